@@ -1,0 +1,38 @@
+#include "gui/list_entries.h"
+
+#include <algorithm>
+
+#include "gui/text.h"
+
+namespace gui {
+
+namespace {
+
+bool TextLess(const ListEntry& a, const ListEntry& b) {
+  return CompareTextIgnoringCase(a.text, b.text) < 0;
+}
+
+}  // namespace
+
+int ListEntries::Add(std::u16string text, Object object) {
+  ListEntry entry{std::move(text), object};
+  auto place = sorted_ ? std::upper_bound(entries_.begin(), entries_.end(),
+                                          entry, TextLess)
+                       : entries_.end();
+  return static_cast<int>(entries_.insert(place, std::move(entry)) -
+                          entries_.begin());
+}
+
+int ListEntries::Insert(int index, std::u16string text, Object object) {
+  index = std::clamp(index, 0, Count());
+  entries_.insert(entries_.begin() + index, ListEntry{std::move(text), object});
+  return index;
+}
+
+void ListEntries::SetSorted(bool sorted) {
+  if (sorted && !sorted_)
+    std::stable_sort(entries_.begin(), entries_.end(), TextLess);
+  sorted_ = sorted;
+}
+
+}  // namespace gui

@@ -1,0 +1,106 @@
+#include "sizing/size_presets.h"
+
+#include "gui/text.h"
+
+namespace sizing {
+
+const char16_t* const kPresetTexts[19] = {
+    u"640 x 480",   u"800 x 600",   u"1024 x 768",     u"1152 x 864",
+    u"1280 x 720",  u"1280 x 800",  u"1280 x 960",     u"1280 x 1024",
+    u"1400 x 1050", u"1440 x 900",  u"1600 x 1024",    u"1600 x 1200",
+    u"1680 x 1050", u"1920 x 1080", u"1920 x 1200",    u"2048 x 1536",
+    u"2560 x 2048", u"3840 x 2400", u"Произвольное..."};
+
+namespace {
+
+int HexDigitValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+// One or more hexadecimal digits worth at most FFFFFFFF, as 32 bits.
+bool ReadHexDigits(std::u16string_view digits, std::uint32_t& bits) {
+  if (digits.empty()) return false;
+  std::uint64_t value = 0;
+  for (char16_t c : digits) {
+    int digit = HexDigitValue(c);
+    if (digit < 0) return false;
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+    if (value > 0xFFFFFFFFu) return false;
+  }
+  bits = static_cast<std::uint32_t>(value);
+  return true;
+}
+
+// One or more decimal digits whose magnitude fits `limit`.
+bool ReadDecimalDigits(std::u16string_view digits, std::uint64_t limit,
+                       std::uint64_t& magnitude) {
+  if (digits.empty()) return false;
+  std::uint64_t value = 0;
+  for (char16_t c : digits) {
+    if (c < u'0' || c > u'9') return false;
+    value = value * 10 + static_cast<std::uint64_t>(c - u'0');
+    if (value > limit) return false;
+  }
+  magnitude = value;
+  return true;
+}
+
+std::size_t HexPrefixLength(std::u16string_view text) {
+  if (!text.empty() && (text[0] == u'$' || text[0] == u'x' || text[0] == u'X'))
+    return 1;
+  if (text.size() >= 2 && text[0] == u'0' &&
+      (text[1] == u'x' || text[1] == u'X'))
+    return 2;
+  return 0;
+}
+
+}  // namespace
+
+bool ParseSizeValue(std::u16string_view text, std::int32_t& value) {
+  text = gui::Trim(text);
+  if (text.empty()) return false;
+  const bool negative = text[0] == u'-';
+  if (text[0] == u'-' || text[0] == u'+') text.remove_prefix(1);
+
+  if (std::size_t prefix = HexPrefixLength(text)) {
+    std::uint32_t bits = 0;
+    if (!ReadHexDigits(text.substr(prefix), bits)) return false;
+    if (negative) bits = 0u - bits;  // two's complement, wrapping
+    value = static_cast<std::int32_t>(bits);
+    return true;
+  }
+
+  const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+  std::uint64_t magnitude = 0;
+  if (!ReadDecimalDigits(text, limit, magnitude)) return false;
+  std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+  value = static_cast<std::int32_t>(negative ? 0u - bits : bits);
+  return true;
+}
+
+void ResolutionClick(const gui::ItemsControl& resolution,
+                     gui::TextControl& width, gui::TextControl& height) {
+  const int index = resolution.ItemIndex();
+  // The last item is the custom one: it never fills anything.
+  if (index < 0 || index >= resolution.Count() - 1) return;
+  std::u16string_view text = resolution.ItemText(index);
+  const std::size_t separator = text.find(u" x ");
+  if (separator == std::u16string_view::npos) return;
+  std::int32_t w = 0;
+  std::int32_t h = 0;
+  if (!ParseSizeValue(text.substr(0, separator), w)) return;
+  if (!ParseSizeValue(text.substr(separator + 2), h)) return;
+  width.SetText(gui::IntToStr(w));
+  height.SetText(gui::IntToStr(h));
+}
+
+void ScreenWidthKeyPress(char16_t& key) {
+  const bool control = key < 32;
+  const bool digit = key >= u'0' && key <= u'9';
+  if (!control && !digit) key = 0;
+}
+
+}  // namespace sizing

@@ -1,0 +1,140 @@
+#include "tests/fakes/fake_window_system.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fakes {
+
+winsys::Handle FakeWindowSystem::Add(FakeWindow window) {
+  if (window.handle == 0) window.handle = nextHandle_ += 0x10;
+  windows_.push_back(std::move(window));
+  return windows_.back().handle;
+}
+
+FakeWindow& FakeWindowSystem::Window(winsys::Handle h) {
+  FakeWindow* w = Find(h);
+  if (!w) throw std::logic_error("no such fake window");
+  return *w;
+}
+
+void FakeWindowSystem::Close(winsys::Handle h) {
+  windows_.erase(
+      std::remove_if(windows_.begin(), windows_.end(),
+                     [h](const FakeWindow& w) { return w.handle == h; }),
+      windows_.end());
+}
+
+FakeWindow* FakeWindowSystem::Find(winsys::Handle h) {
+  for (FakeWindow& w : windows_)
+    if (w.handle == h) return &w;
+  return nullptr;
+}
+
+winsys::Handle FakeWindowSystem::FindWindowOfClass(const char16_t* className,
+                                                   const char16_t* title) {
+  for (const FakeWindow& w : windows_)
+    if (!w.child && w.className == className && w.title == title)
+      return w.handle;
+  return 0;
+}
+
+winsys::Handle FakeWindowSystem::GetWindow(winsys::Handle h,
+                                           winsys::Relation relation) {
+  if (relation == winsys::Relation::Next) {
+    ++nextQueries;
+    if (onNext) onNext(h);
+    auto loop = nextOverride.find(h);
+    if (loop != nextOverride.end()) return loop->second;
+  }
+  if (Find(h) == nullptr) return 0;
+  bool passed = relation == winsys::Relation::First;
+  for (const FakeWindow& w : windows_) {
+    if (w.child) continue;
+    if (passed) return w.handle;
+    passed = w.handle == h;
+  }
+  return 0;
+}
+
+winsys::ProcessId FakeWindowSystem::WindowProcessId(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w ? w->process : 0;
+}
+
+bool FakeWindowSystem::IsWindowVisible(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w && w->visible;
+}
+
+int FakeWindowSystem::WindowTextLength(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  if (!w) return 0;
+  return w->reportedLength >= 0 ? w->reportedLength
+                                : static_cast<int>(w->title.size());
+}
+
+int FakeWindowSystem::CopyWindowText(winsys::Handle h, char16_t* buffer,
+                                     int size) {
+  const FakeWindow* w = Find(h);
+  if (size <= 0) return 0;
+  int n = 0;
+  if (w) n = std::min(static_cast<int>(w->title.size()), size - 1);
+  if (w) std::copy_n(w->title.begin(), n, buffer);
+  buffer[n] = u'\0';
+  return n;
+}
+
+bool FakeWindowSystem::IsWindow(winsys::Handle h) { return Find(h) != nullptr; }
+
+bool FakeWindowSystem::SetWindowPos(winsys::Handle h, int x, int y, int width,
+                                    int height, unsigned flags) {
+  positionChanges.push_back({h, x, y, width, height, flags});
+  FakeWindow* w = Find(h);
+  if (!w) return false;
+  if (!(flags & winsys::kSwpNoMove)) {
+    w->rect.Left = x;
+    w->rect.Top = y;
+  }
+  w->rect.Right = w->rect.Left + width;
+  w->rect.Bottom = w->rect.Top + height;
+  return true;
+}
+
+bool FakeWindowSystem::SendMessageWithTimeout(winsys::Handle h,
+                                              unsigned message,
+                                              std::uintptr_t wParam,
+                                              std::intptr_t lParam,
+                                              unsigned timeoutMs) {
+  sentMessages.push_back({h, message, wParam, lParam, timeoutMs});
+  const FakeWindow* w = Find(h);
+  return w && w->answers;
+}
+
+bool FakeWindowSystem::TaskbarRect(winsys::Rect& rect) {
+  if (taskbarKnown) rect = taskbar;
+  return taskbarKnown;
+}
+
+bool FakeWindowSystem::GetWindowRect(winsys::Handle h, winsys::Rect& rect) {
+  ++rectQueries;
+  const FakeWindow* w = Find(h);
+  if (!w || !w->measurable) return false;
+  rect = w->rect;
+  return true;
+}
+
+bool FakeWindowSystem::GetCursorPos(winsys::Point& point) {
+  if (cursorReadable) point = cursor;
+  return cursorReadable;
+}
+
+winsys::Handle FakeWindowSystem::WindowFromPoint(winsys::Point) {
+  return underPointer;
+}
+
+winsys::Handle FakeWindowSystem::GetParent(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w ? w->parent : 0;
+}
+
+}  // namespace fakes

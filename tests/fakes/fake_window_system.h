@@ -1,0 +1,100 @@
+// A scripted window system: a table of windows that a test sets up, which
+// records what the logic asks of it. It can do what a real desktop does only
+// by chance: lose a window mid-walk, loop its Z order, report a title length
+// larger than the title, fail a rectangle query.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "winsys/winsys.h"
+
+namespace fakes {
+
+constexpr winsys::ProcessId kOwnProcess = 1;
+constexpr winsys::ProcessId kOtherProcess = 2;
+constexpr winsys::Handle kDesktop = 0x10;
+
+struct FakeWindow {
+  winsys::Handle handle = 0;  // 0: the fake assigns one
+  std::u16string className = u"Target";
+  std::u16string title{};
+  int reportedLength = -1;  // -1: the title's own length
+  bool visible = true;
+  bool child = false;  // children are not in the top-level Z order
+  winsys::ProcessId process = kOtherProcess;
+  winsys::Handle parent = 0;  // a child's parent or a pop-up's owner
+  winsys::Rect rect{};
+  bool measurable = true;  // false: GetWindowRect fails
+  bool answers = true;     // false: plays a program that does not answer
+};
+
+struct SentMessage {
+  winsys::Handle h;
+  unsigned message;
+  std::uintptr_t wParam;
+  std::intptr_t lParam;
+  unsigned timeoutMs;
+};
+
+struct PositionChange {
+  winsys::Handle h;
+  int x, y, width, height;
+  unsigned flags;
+};
+
+class FakeWindowSystem final : public winsys::WindowSystem {
+ public:
+  // Adds a window below those added before it: the first added is the
+  // topmost.
+  winsys::Handle Add(FakeWindow window);
+  FakeWindow& Window(winsys::Handle h);
+  void Close(winsys::Handle h);
+
+  // Called with h each time the walk asks for the window after h.
+  std::function<void(winsys::Handle)> onNext;
+  // Replaces what GetWindow gives after a window: to loop the Z order.
+  std::map<winsys::Handle, winsys::Handle> nextOverride;
+
+  bool taskbarKnown = true;
+  winsys::Rect taskbar{0, 984, 1280, 1024};
+  bool cursorReadable = true;
+  winsys::Point cursor;
+  winsys::Handle underPointer = 0;
+
+  std::vector<PositionChange> positionChanges;
+  std::vector<SentMessage> sentMessages;
+  int rectQueries = 0;
+  int nextQueries = 0;
+
+  winsys::Handle FindWindowOfClass(const char16_t* className,
+                                   const char16_t* title) override;
+  winsys::Handle GetWindow(winsys::Handle h,
+                           winsys::Relation relation) override;
+  winsys::ProcessId WindowProcessId(winsys::Handle h) override;
+  winsys::ProcessId OwnProcessId() override { return kOwnProcess; }
+  bool IsWindowVisible(winsys::Handle h) override;
+  int WindowTextLength(winsys::Handle h) override;
+  int CopyWindowText(winsys::Handle h, char16_t* buffer, int size) override;
+  bool IsWindow(winsys::Handle h) override;
+  bool SetWindowPos(winsys::Handle h, int x, int y, int width, int height,
+                    unsigned flags) override;
+  bool SendMessageWithTimeout(winsys::Handle h, unsigned message,
+                              std::uintptr_t wParam, std::intptr_t lParam,
+                              unsigned timeoutMs) override;
+  bool TaskbarRect(winsys::Rect& rect) override;
+  bool GetWindowRect(winsys::Handle h, winsys::Rect& rect) override;
+  winsys::Handle GetDesktopWindow() override { return kDesktop; }
+  bool GetCursorPos(winsys::Point& point) override;
+  winsys::Handle WindowFromPoint(winsys::Point point) override;
+  winsys::Handle GetParent(winsys::Handle h) override;
+
+ private:
+  FakeWindow* Find(winsys::Handle h);
+  std::vector<FakeWindow> windows_;  // Z order, top first
+  winsys::Handle nextHandle_ = 0x1000;
+};
+
+}  // namespace fakes

@@ -1,0 +1,61 @@
+#include "gui/text.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/list_entries.h"
+
+namespace {
+
+TEST(TrimTest, RemovesCodesUpTo32FromBothEndsOnly) {
+  EXPECT_EQ(gui::Trim(std::u16string(u"\0\x1F a b \x20\t", 8)), u"a b");
+  EXPECT_EQ(gui::Trim(u"\u00A0x\u00A0"), u"\u00A0x\u00A0");
+  EXPECT_EQ(gui::Trim(u" \r\n "), u"");
+  EXPECT_EQ(gui::Trim(u"!"), u"!");
+}
+
+TEST(IntToStrTest, WritesSignedDecimal) {
+  EXPECT_EQ(gui::IntToStr(0), u"0");
+  EXPECT_EQ(gui::IntToStr(1280), u"1280");
+  EXPECT_EQ(gui::IntToStr(-5), u"-5");
+  EXPECT_EQ(gui::IntToStr(2147483647), u"2147483647");
+  EXPECT_EQ(gui::IntToStr(-2147483647 - 1), u"-2147483648");
+}
+
+TEST(CompareTextIgnoringCaseTest, FoldsLatinAndCyrillic) {
+  struct Pair {
+    std::u16string a, b;
+    int sign;
+  };
+  const Pair pairs[] = {
+      {u"abc", u"ABC", 0},   {u"Блокнот", u"БЛОКНОТ", 0},
+      {u"ёж", u"ЁЖ", 0},     {u"Über", u"über", 0},
+      {u"a", u"B", -1},      {u"B", u"g", -1},
+      {u"ab", u"a", 1},      {u"Я", u"а", 1},
+      {u"Łódź", u"łÓDŹ", 0}, {u"(без заголовка)", u"a", -1},
+  };
+  for (const Pair& p : pairs) {
+    int result = gui::CompareTextIgnoringCase(p.a, p.b);
+    EXPECT_EQ((result > 0) - (result < 0), p.sign)
+        << std::string(p.a.begin(), p.a.end());
+  }
+}
+
+TEST(ListEntriesTest, SortedModeSortsOnceThenAddsInPlaceInsertStays) {
+  gui::ListEntries entries;
+  entries.Add(u"gamma", 1);
+  entries.Add(u"Beta", 2);
+  entries.Add(u"beta", 3);
+  entries.Add(u"alpha", 4);
+  entries.SetSorted(true);
+  entries.Add(u"Delta", 5);
+  entries.Add(u"BETA", 6);
+  EXPECT_EQ(entries.Insert(0, u"zulu", 7), 0);
+  EXPECT_EQ(entries.Insert(99, u"end", 8), 7);
+  std::vector<gui::Object> order;
+  for (int i = 0; i < entries.Count(); ++i)
+    order.push_back(entries.At(i).object);
+  // Equal texts keep the order in which they came.
+  EXPECT_EQ(order, (std::vector<gui::Object>{7, 4, 2, 3, 6, 5, 1, 8}));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "selection/window_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/fakes/fake_controls.h"
+#include "tests/fakes/fake_window_system.h"
+
+namespace {
+
+using fakes::FakeWindow;
+
+constexpr winsys::Handle kMain = 0x500;
+
+// A desktop with the tooltip window the walk starts from and our own window.
+class WindowListTest : public ::testing::Test {
+ protected:
+  WindowListTest() {
+    ws.Add({.className = u"tooltips_class32", .visible = false});
+    ws.Add({.handle = kMain, .title = u"Main", .process = fakes::kOwnProcess});
+  }
+
+  winsys::Handle Add(std::u16string title, bool visible = true) {
+    return ws.Add({.title = std::move(title), .visible = visible});
+  }
+
+  std::vector<std::u16string> Texts() const {
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.TextAt(i));
+    return texts;
+  }
+
+  void Refresh() { selection::RefreshWindowList(ws, list, kMain); }
+
+  fakes::FakeWindowSystem ws;
+  fakes::FakeList list;
+};
+
+TEST_F(WindowListTest, ListsVisibleWindowsOfOtherProgramsSortedFirstSelected) {
+  Add(u"gamma");
+  Add(u"Beta");
+  Add(u"hidden", false);
+  Add(u"alpha");
+  ws.Add({.title = u"Our hint", .process = fakes::kOwnProcess});
+  Refresh();
+  EXPECT_EQ(Texts(),
+            (std::vector<std::u16string>{u"alpha", u"Beta", u"gamma"}));
+  EXPECT_EQ(list.ItemIndex(), 0);
+  EXPECT_TRUE(list.Sorted());
+  EXPECT_EQ(list.updateDepth, 0);
+}
+
+struct TitleCase {
+  const char* name;
+  std::u16string title;
+  int reportedLength;        // -1: the title's own
+  const char16_t* listedAs;  // nullptr: skipped
+};
+
+class TitleTest : public WindowListTest,
+                  public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleTest, IsTrimmedReplacedOrSkipped) {
+  const TitleCase& c = GetParam();
+  ws.Add({.title = c.title, .reportedLength = c.reportedLength});
+  Refresh();
+  if (c.listedAs == nullptr) {
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.ItemIndex(), -1);
+  } else {
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{c.listedAs});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitleTest,
+    ::testing::Values(
+        TitleCase{"Empty", u"", -1, selection::kUntitled},
+        TitleCase{"ControlsAndBlanksOnly", std::u16string(u"\t \r\n\0 ", 6), -1,
+                  selection::kUntitled},
+        TitleCase{"LiterallyThePlaceholder", u"(без заголовка)", -1,
+                  selection::kUntitled},
+        TitleCase{"Start", u"Start", -1, nullptr},
+        TitleCase{"Pusk", u"Пуск", -1, nullptr},
+        TitleCase{"ProgramManager", u"Program Manager", -1, nullptr},
+        TitleCase{"StartInBlanks", u"  Start\t", -1, nullptr},
+        TitleCase{"StartSmall", u"start", -1, u"start"},
+        TitleCase{"PuskSmall", u"пуск", -1, u"пуск"},
+        TitleCase{"StartAndMore", u"Start menu", -1, u"Start menu"},
+        TitleCase{"ProgramManagerDigit", u"Program Manager2", -1,
+                  u"Program Manager2"},
+        TitleCase{"TrimmedEnds", u" \tНа  краю\r\n", -1, u"На  краю"},
+        TitleCase{"NoBreakSpaceStays", u"\u00A0edge\u00A0", -1,
+                  u"\u00A0edge\u00A0"},
+        TitleCase{"LengthLargerThanText", u"short", 40, u"short"},
+        TitleCase{"SurrogatePairKept", u"A\U0001F600B", -1, u"A\U0001F600B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowListTest, SameTitlesGiveOneEntryEachWithItsOwnHandle) {
+  winsys::Handle first = Add(u"Twin");
+  winsys::Handle second = Add(u"Twin");
+  Refresh();
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.ObjectAt(0), first);
+  EXPECT_EQ(list.ObjectAt(1), second);
+}
+
+TEST_F(WindowListTest, NoTooltipWindowGivesAnEmptyWalk) {
+  fakes::FakeWindowSystem bare;
+  bare.Add({.title = u"Somebody"});
+  selection::RefreshWindowList(bare, list, kMain);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+TEST_F(WindowListTest, RebuildSelectsFirstEntryAgainAndDropsPickerEntries) {
+  Add(u"b");
+  Add(u"c");
+  Refresh();
+  list.Insert(0, u"Program Manager", 0x9990);
+  list.SetItemIndex(2);
+  Add(u"a");
+  Refresh();
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  EXPECT_EQ(list.ItemIndex(), 0);
+}
+
+TEST_F(WindowListTest, WindowClosingMidWalkEndsTheWalkWithoutHarm) {
+  Add(u"one");
+  winsys::Handle two = Add(u"two");
+  Add(u"three");
+  ws.onNext = [&](winsys::Handle h) {
+    if (h == two) ws.Close(two);
+  };
+  Refresh();
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"one", u"two"}));
+}
+
+TEST_F(WindowListTest, LoopingZOrderEndsAndListsNoHandleTwice) {
+  winsys::Handle one = Add(u"one");
+  winsys::Handle two = Add(u"two");
+  ws.nextOverride[two] = one;
+  Refresh();
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"one", u"two"}));
+  EXPECT_LE(ws.nextQueries, 65537);
+}
+
+TEST_F(WindowListTest, TitleIsReadOnlyForWindowsThatPassTheOtherTests) {
+  // A hidden window with a huge reported length would cost an allocation.
+  ws.Add({.title = u"x", .reportedLength = 1 << 30, .visible = false});
+  Refresh();
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(GetWindowTitleTest, ReadsUntrimmedAndEmptyForNoWindow) {
+  fakes::FakeWindowSystem ws;
+  winsys::Handle h = ws.Add({.title = u"  Блокнот  "});
+  EXPECT_EQ(selection::GetWindowTitle(ws, h), u"  Блокнот  ");
+  EXPECT_EQ(selection::GetWindowTitle(ws, 0xDEAD), u"");
+}
+
+TEST(SelectedWindowTest, NoneOutsideTheEntries) {
+  fakes::FakeList list;
+  list.Add(u"a", 0x77);
+  for (int index : {-1, 1, 5}) {
+    list.itemIndex = index;
+    EXPECT_EQ(selection::SelectedWindow(list), 0u) << index;
+  }
+  list.itemIndex = 0;
+  EXPECT_EQ(selection::SelectedWindow(list), 0x77u);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The window-system operations on Win32: each one a direct call.
+#pragma once
+
+#include "winsys/winsys.h"
+
+namespace winsys {
+
+class Win32WindowSystem final : public WindowSystem {
+ public:
+  Handle FindWindowOfClass(const char16_t* className,
+                           const char16_t* title) override;
+  Handle GetWindow(Handle h, Relation relation) override;
+  ProcessId WindowProcessId(Handle h) override;
+  ProcessId OwnProcessId() override;
+  bool IsWindowVisible(Handle h) override;
+  int WindowTextLength(Handle h) override;
+  int CopyWindowText(Handle h, char16_t* buffer, int size) override;
+  bool IsWindow(Handle h) override;
+  bool SetWindowPos(Handle h, int x, int y, int width, int height,
+                    unsigned flags) override;
+  bool SendMessageWithTimeout(Handle h, unsigned message, std::uintptr_t wParam,
+                              std::intptr_t lParam,
+                              unsigned timeoutMs) override;
+  bool TaskbarRect(Rect& rect) override;
+  bool GetWindowRect(Handle h, Rect& rect) override;
+  Handle GetDesktopWindow() override;
+  bool GetCursorPos(Point& point) override;
+  Handle WindowFromPoint(Point point) override;
+  Handle GetParent(Handle h) override;
+};
+
+}  // namespace winsys

@@ -1,0 +1,92 @@
+// The window-system operations that the program's logic uses, and nothing
+// else of the window system. The logic sees only this header, so it builds
+// and is tested natively against a fake; the Win32 implementation is a thin
+// forwarder to user32, shell32 and kernel32 (wide API throughout).
+#pragma once
+
+#include <cstdint>
+
+namespace winsys {
+
+// Opaque window handle of any program; 0 names no window. We hold such
+// handles without owning them: one may stop naming a window at any time.
+using Handle = std::uintptr_t;
+using ProcessId = std::uint32_t;
+
+struct Rect {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Right = 0;
+  std::int32_t Bottom = 0;
+
+  friend bool operator==(const Rect& a, const Rect& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right &&
+           a.Bottom == b.Bottom;
+  }
+  friend bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+};
+
+struct Point {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+};
+
+// GetWindow's relations, with the values of GW_HWNDFIRST and GW_HWNDNEXT.
+enum class Relation : unsigned { First = 0, Next = 2 };
+
+// SetWindowPos flags, with Win32's values.
+constexpr unsigned kSwpNoMove = 0x0002;
+constexpr unsigned kSwpNoZOrder = 0x0004;
+constexpr unsigned kSwpNoActivate = 0x0010;
+constexpr unsigned kSwpAsyncWindowPos = 0x4000;
+
+// Messages, with Win32's values.
+constexpr unsigned kWmNull = 0x0000;
+constexpr unsigned kWmSize = 0x0005;
+constexpr std::uintptr_t kSizeRestored = 0;
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // FindWindowW: a top-level window of the class whose title equals `title`
+  // exactly (an empty text matches only an empty title), or 0.
+  virtual Handle FindWindowOfClass(const char16_t* className,
+                                   const char16_t* title) = 0;
+  // GetWindow with GW_HWNDFIRST / GW_HWNDNEXT; 0 after the last or for 0.
+  virtual Handle GetWindow(Handle h, Relation relation) = 0;
+  // GetWindowThreadProcessId: the process that owns h, or 0.
+  virtual ProcessId WindowProcessId(Handle h) = 0;
+  // GetCurrentProcessId.
+  virtual ProcessId OwnProcessId() = 0;
+  virtual bool IsWindowVisible(Handle h) = 0;
+  // GetWindowTextLengthW: the title's length in UTF-16 units, or more; 0 if
+  // none.
+  virtual int WindowTextLength(Handle h) = 0;
+  // GetWindowTextW: copies at most size - 1 units and a terminating NUL;
+  // gives the number of units copied.
+  virtual int CopyWindowText(Handle h, char16_t* buffer, int size) = 0;
+  virtual bool IsWindow(Handle h) = 0;
+  // SetWindowPos with insert-after 0; the result is whether it succeeded.
+  virtual bool SetWindowPos(Handle h, int x, int y, int width, int height,
+                            unsigned flags) = 0;
+  // SendMessageTimeoutW with SMTO_ABORTIFHUNG: true when the window's
+  // program handled the message within the time limit.
+  virtual bool SendMessageWithTimeout(Handle h, unsigned message,
+                                      std::uintptr_t wParam,
+                                      std::intptr_t lParam,
+                                      unsigned timeoutMs) = 0;
+  // SHAppBarMessage(ABM_GETTASKBARPOS): the taskbar's rectangle; false when
+  // the query failed.
+  virtual bool TaskbarRect(Rect& rect) = 0;
+  // GetWindowRect: false when h names no window.
+  virtual bool GetWindowRect(Handle h, Rect& rect) = 0;
+  virtual Handle GetDesktopWindow() = 0;
+  // GetCursorPos: false when the position cannot be read.
+  virtual bool GetCursorPos(Point& point) = 0;
+  virtual Handle WindowFromPoint(Point point) = 0;
+  // GetParent: a child's parent, an owned pop-up's owner, else 0.
+  virtual Handle GetParent(Handle h) = 0;
+};
+
+}  // namespace winsys
