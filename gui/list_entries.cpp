@@ -16,9 +16,12 @@ bool TextLess(const ListEntry& a, const ListEntry& b) {
 
 int ListEntries::Add(std::u16string text, Object object) {
   ListEntry entry{std::move(text), object};
-  auto place = sorted_ ? std::upper_bound(entries_.begin(), entries_.end(),
-                                          entry, TextLess)
-                       : entries_.end();
+  // Entries that come in order go to the end without a search.
+  const bool inOrder = !sorted_ || entries_.empty() ||
+                       !TextLess(entry, entries_.back());
+  auto place = inOrder ? entries_.end()
+                       : std::upper_bound(entries_.begin(), entries_.end(),
+                                          entry, TextLess);
   return static_cast<int>(entries_.insert(place, std::move(entry)) -
                           entries_.begin());
 }

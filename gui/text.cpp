@@ -56,6 +56,7 @@ char16_t FoldCase(char16_t c) {
 int CompareTextIgnoringCase(std::u16string_view a, std::u16string_view b) {
   std::size_t n = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;  // the common case, and no folding needed
     char16_t x = FoldCase(a[i]);
     char16_t y = FoldCase(b[i]);
     if (x != y) return x < y ? -1 : 1;

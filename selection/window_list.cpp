@@ -1,7 +1,10 @@
 #include "selection/window_list.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
+#include "gui/list_entries.h"
 #include "gui/text.h"
 
 namespace selection {
@@ -59,9 +62,10 @@ winsys::Handle SelectedWindow(const gui::ListControl& list) {
 
 namespace {
 
-// Adds every window that the list offers, from the top of the Z order down.
-void AddOtherProgramsWindows(winsys::WindowSystem& ws, gui::ListControl& list,
-                             winsys::Handle mainWindow) {
+// Every window that the list offers, from the top of the Z order down.
+std::vector<gui::ListEntry> OtherProgramsWindows(winsys::WindowSystem& ws,
+                                                 winsys::Handle mainWindow) {
+  std::vector<gui::ListEntry> found;
   winsys::Handle tooltip = ws.FindWindowOfClass(u"tooltips_class32", u"");
   winsys::Handle h = ws.GetWindow(tooltip, winsys::Relation::First);
   const winsys::ProcessId ownProcess = ws.OwnProcessId();
@@ -74,8 +78,13 @@ void AddOtherProgramsWindows(winsys::WindowSystem& ws, gui::ListControl& list,
     if (!ws.IsWindowVisible(h)) continue;
     std::u16string title = DisplayTitle(ws, h);
     if (IsShellWindowTitle(title)) continue;
-    list.Add(std::move(title), h);
+    found.push_back({std::move(title), h});
   }
+  return found;
+}
+
+bool TextLess(const gui::ListEntry& a, const gui::ListEntry& b) {
+  return gui::CompareTextIgnoringCase(a.text, b.text) < 0;
 }
 
 }  // namespace
@@ -85,7 +94,12 @@ void RefreshWindowList(winsys::WindowSystem& ws, gui::ListControl& list,
   list.Clear();
   {
     UpdateBracket bracket(list);
-    AddOtherProgramsWindows(ws, list, mainWindow);
+    std::vector<gui::ListEntry> found = OtherProgramsWindows(ws, mainWindow);
+    // Added in order, each entry lands at the end of a sorted list instead of
+    // being moved into its place: the rebuild stays N log N.
+    std::stable_sort(found.begin(), found.end(), TextLess);
+    for (gui::ListEntry& entry : found)
+      list.Add(std::move(entry.text), entry.object);
     list.SetSorted(true);
   }
   if (list.Count() > 0) list.SetItemIndex(0);

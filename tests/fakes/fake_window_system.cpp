@@ -7,6 +7,7 @@ namespace fakes {
 
 winsys::Handle FakeWindowSystem::Add(FakeWindow window) {
   if (window.handle == 0) window.handle = nextHandle_ += 0x10;
+  index_[window.handle] = windows_.size();
   windows_.push_back(std::move(window));
   return windows_.back().handle;
 }
@@ -22,12 +23,18 @@ void FakeWindowSystem::Close(winsys::Handle h) {
       std::remove_if(windows_.begin(), windows_.end(),
                      [h](const FakeWindow& w) { return w.handle == h; }),
       windows_.end());
+  Reindex();
+}
+
+void FakeWindowSystem::Reindex() {
+  index_.clear();
+  for (std::size_t i = 0; i < windows_.size(); ++i)
+    index_[windows_[i].handle] = i;
 }
 
 FakeWindow* FakeWindowSystem::Find(winsys::Handle h) {
-  for (FakeWindow& w : windows_)
-    if (w.handle == h) return &w;
-  return nullptr;
+  auto it = index_.find(h);
+  return it == index_.end() ? nullptr : &windows_[it->second];
 }
 
 winsys::Handle FakeWindowSystem::FindWindowOfClass(const char16_t* className,
@@ -46,13 +53,11 @@ winsys::Handle FakeWindowSystem::GetWindow(winsys::Handle h,
     auto loop = nextOverride.find(h);
     if (loop != nextOverride.end()) return loop->second;
   }
-  if (Find(h) == nullptr) return 0;
-  bool passed = relation == winsys::Relation::First;
-  for (const FakeWindow& w : windows_) {
-    if (w.child) continue;
-    if (passed) return w.handle;
-    passed = w.handle == h;
-  }
+  auto it = index_.find(h);
+  if (it == index_.end()) return 0;
+  std::size_t i = relation == winsys::Relation::First ? 0 : it->second + 1;
+  for (; i < windows_.size(); ++i)
+    if (!windows_[i].child) return windows_[i].handle;
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,10 @@ class FakeWindowSystem final : public winsys::WindowSystem {
 
  private:
   FakeWindow* Find(winsys::Handle h);
+  void Reindex();
   std::vector<FakeWindow> windows_;  // Z order, top first
+  // Where each window stands in windows_: keeps long walks linear.
+  std::unordered_map<winsys::Handle, std::size_t> index_;
   winsys::Handle nextHandle_ = 0x1000;
 };
 

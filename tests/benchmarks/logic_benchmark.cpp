@@ -1,0 +1,151 @@
+// The program's own logic over the fake window system, each measured beside
+// a baseline that does only the unavoidable work, so a regression in our code
+// shows as a ratio without the noise of a real window system.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "selection/window_list.h"
+#include "sizing/size_presets.h"
+#include "sizing/size_readout.h"
+#include "tests/fakes/fake_controls.h"
+#include "tests/fakes/fake_window_system.h"
+
+namespace {
+
+constexpr winsys::Handle kMain = 0x500;
+
+// A desktop of n windows of other programs: a third hidden, titles of
+// various lengths, Cyrillic and Latin, in no order.
+void FillDesktop(fakes::FakeWindowSystem& ws, int n) {
+  ws.Add({.className = u"tooltips_class32", .visible = false});
+  const std::u16string words[] = {u"Блокнот", u"notepad", u"Документ",
+                                  u"Report", u"Калькулятор", u"browser"};
+  for (int i = 0; i < n; ++i) {
+    std::u16string title = words[(i * 7) % 6];
+    for (int k = 0; k < i % 5; ++k) title += u" " + words[(i + k) % 6];
+    title += u" " + std::u16string(1, char16_t(u'0' + i % 10));
+    ws.Add({.title = std::move(title), .visible = i % 3 != 0});
+  }
+}
+
+// Exactly the window-system calls a refresh must make, and nothing else.
+void FloorWalk(fakes::FakeWindowSystem& ws) {
+  char16_t buffer[512];
+  winsys::Handle tip = ws.FindWindowOfClass(u"tooltips_class32", u"");
+  const winsys::ProcessId own = ws.OwnProcessId();
+  for (winsys::Handle h = ws.GetWindow(tip, winsys::Relation::First); h != 0;
+       h = ws.GetWindow(h, winsys::Relation::Next)) {
+    if (h == kMain || ws.WindowProcessId(h) == own || !ws.IsWindowVisible(h))
+      continue;
+    int length = ws.WindowTextLength(h);
+    benchmark::DoNotOptimize(ws.CopyWindowText(h, buffer, length + 1));
+  }
+}
+
+void BM_RefreshFloor(benchmark::State& state) {
+  fakes::FakeWindowSystem ws;
+  FillDesktop(ws, static_cast<int>(state.range(0)));
+  for (auto _ : state) FloorWalk(ws);
+}
+
+void BM_RefreshWindowList(benchmark::State& state) {
+  fakes::FakeWindowSystem ws;
+  FillDesktop(ws, static_cast<int>(state.range(0)));
+  fakes::FakeList list;
+  list.SetSorted(true);  // as from the second refresh on
+  for (auto _ : state) selection::RefreshWindowList(ws, list, kMain);
+}
+
+void BM_RectQuery(benchmark::State& state) {
+  fakes::FakeWindowSystem ws;
+  winsys::Handle h = ws.Add({.rect = {1, 2, 3, 4}});
+  winsys::Rect r;
+  for (auto _ : state) benchmark::DoNotOptimize(ws.GetWindowRect(h, r));
+}
+
+void BM_UnchangedTick(benchmark::State& state) {
+  fakes::FakeWindowSystem ws;
+  winsys::Handle h = ws.Add({.rect = {1, 2, 3, 4}});
+  fakes::FakeList list;
+  list.Add(u"w", h);
+  list.SetItemIndex(0);
+  fakes::FakeText info;
+  winsys::Rect last;
+  sizing::Timer1Timer(ws, list, info, last);
+  for (auto _ : state) sizing::Timer1Timer(ws, list, info, last);
+}
+
+const std::u16string kSizeTexts[] = {u"1024", u" 768 ", u"$500", u"-2147483648",
+                                     u"0x7FFFFFFF", u"12.5", u"", u"+800"};
+
+// Baseline: one pass over each text, which any reading must make.
+void BM_ScanTexts(benchmark::State& state) {
+  for (auto _ : state)
+    for (const std::u16string& text : kSizeTexts) {
+      unsigned sum = 0;
+      for (char16_t c : text) sum += c;
+      benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_ParseSizeValue(benchmark::State& state) {
+  for (auto _ : state)
+    for (const std::u16string& text : kSizeTexts) {
+      std::int32_t value = 0;
+      benchmark::DoNotOptimize(sizing::ParseSizeValue(text, value));
+      benchmark::DoNotOptimize(value);
+    }
+}
+
+BENCHMARK(BM_RefreshFloor)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_RefreshWindowList)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_RectQuery);
+BENCHMARK(BM_UnchangedTick);
+BENCHMARK(BM_ScanTexts);
+BENCHMARK(BM_ParseSizeValue);
+
+// Keeps each run's time so that the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+
+  void PrintRatio(const char* what, const std::string& measured,
+                  const std::string& baseline) const {
+    auto m = times_.find(measured);
+    auto b = times_.find(baseline);
+    if (m == times_.end() || b == times_.end() || b->second <= 0) return;
+    std::printf("%-44s %8.2f\n", what, m->second / b->second);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n%-44s %8s\n", "ratio (measured / baseline, same run)", "x");
+  reporter.PrintRatio("refresh / floor walk, 1,000 windows",
+                      "BM_RefreshWindowList/1000", "BM_RefreshFloor/1000");
+  reporter.PrintRatio("refresh / floor walk, 10,000 windows",
+                      "BM_RefreshWindowList/10000", "BM_RefreshFloor/10000");
+  reporter.PrintRatio("refresh 10,000 / refresh 1,000",
+                      "BM_RefreshWindowList/10000",
+                      "BM_RefreshWindowList/1000");
+  reporter.PrintRatio("unchanged tick / one rectangle query",
+                      "BM_UnchangedTick", "BM_RectQuery");
+  reporter.PrintRatio("ParseSizeValue / one scan of the texts",
+                      "BM_ParseSizeValue", "BM_ScanTexts");
+  benchmark::Shutdown();
+  return 0;
+}
