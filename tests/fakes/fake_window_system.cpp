@@ -100,8 +100,13 @@ bool FakeWindowSystem::SetWindowPos(winsys::Handle h, int x, int y, int width,
     w->rect.Left = x;
     w->rect.Top = y;
   }
-  w->rect.Right = w->rect.Left + width;
-  w->rect.Bottom = w->rect.Top + height;
+  // Wrap as 32-bit coordinates do, instead of overflowing.
+  w->rect.Right =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(w->rect.Left) +
+                                static_cast<std::uint32_t>(width));
+  w->rect.Bottom =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(w->rect.Top) +
+                                static_cast<std::uint32_t>(height));
   return true;
 }
 
