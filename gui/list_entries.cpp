@@ -17,8 +17,8 @@ bool TextLess(const ListEntry& a, const ListEntry& b) {
 int ListEntries::Add(std::u16string text, Object object) {
   ListEntry entry{std::move(text), object};
   // Entries that come in order go to the end without a search.
-  const bool inOrder = !sorted_ || entries_.empty() ||
-                       !TextLess(entry, entries_.back());
+  const bool inOrder =
+      !sorted_ || entries_.empty() || !TextLess(entry, entries_.back());
   auto place = inOrder ? entries_.end()
                        : std::upper_bound(entries_.begin(), entries_.end(),
                                           entry, TextLess);

@@ -21,8 +21,8 @@ constexpr winsys::Handle kMain = 0x500;
 // various lengths, Cyrillic and Latin, in no order.
 void FillDesktop(fakes::FakeWindowSystem& ws, int n) {
   ws.Add({.className = u"tooltips_class32", .visible = false});
-  const std::u16string words[] = {u"Блокнот", u"notepad", u"Документ",
-                                  u"Report", u"Калькулятор", u"browser"};
+  const std::u16string words[] = {u"Блокнот", u"notepad",     u"Документ",
+                                  u"Report",  u"Калькулятор", u"browser"};
   for (int i = 0; i < n; ++i) {
     std::u16string title = words[(i * 7) % 6];
     for (int k = 0; k < i % 5; ++k) title += u" " + words[(i + k) % 6];
@@ -78,8 +78,9 @@ void BM_UnchangedTick(benchmark::State& state) {
   for (auto _ : state) sizing::Timer1Timer(ws, list, info, last);
 }
 
-const std::u16string kSizeTexts[] = {u"1024", u" 768 ", u"$500", u"-2147483648",
-                                     u"0x7FFFFFFF", u"12.5", u"", u"+800"};
+const std::u16string kSizeTexts[] = {
+    u"1024",       u" 768 ", u"$500", u"-2147483648",
+    u"0x7FFFFFFF", u"12.5",  u"",     u"+800"};
 
 // Baseline: one pass over each text, which any reading must make.
 void BM_ScanTexts(benchmark::State& state) {
