@@ -1,7 +1,8 @@
 #include "winsys/win32_window_system.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 
 namespace winsys {
 
