@@ -22,8 +22,9 @@ int ListEntries::Add(std::u16string text, Object object) {
   auto place = inOrder ? entries_.end()
                        : std::upper_bound(entries_.begin(), entries_.end(),
                                           entry, TextLess);
-  return static_cast<int>(entries_.insert(place, std::move(entry)) -
-                          entries_.begin());
+  // begin() only after the insert: the insert may move the entries.
+  auto inserted = entries_.insert(place, std::move(entry));
+  return static_cast<int>(inserted - entries_.begin());
 }
 
 int ListEntries::Insert(int index, std::u16string text, Object object) {
