@@ -1,0 +1,34 @@
+// Static text on the form's background, widening with its text.
+#pragma once
+
+#include "gui/control.h"
+#include "gui/controls.h"
+#include "gui/win32_handles.h"
+
+namespace gui {
+
+class Label final : public Control, public TextControl {
+ public:
+  // A font and colour of its own instead of the form's; set before Create.
+  void SetFont(FontSpec font, COLORREF color);
+
+  std::u16string Text() const override { return WindowText(Handle()); }
+  void SetText(std::u16string_view text) override;
+
+  void Rescale() override;
+  HBRUSH CtlColor(HDC dc) override;
+
+ protected:
+  WindowKind Kind() const override;
+  HFONT ControlFont() const override;
+
+ private:
+  void AutoSize();
+
+  bool ownFont_ = false;
+  FontSpec fontSpec_;
+  COLORREF color_ = CLR_INVALID;
+  OwnedFont font_;
+};
+
+}  // namespace gui

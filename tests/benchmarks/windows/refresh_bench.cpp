@@ -1,0 +1,97 @@
+#include "refresh_bench.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "bench_host.h"
+#include "gui/application.h"
+#include "gui/combo_box.h"
+#include "gui/form.h"
+#include "selection/window_list.h"
+#include "winsys/win32_window_system.h"
+
+namespace bench {
+
+namespace {
+
+// A window with the real drop-down, as the utility's main window has it.
+class ListForm final : public gui::Form {
+ public:
+  explicit ListForm(gui::Application& application)
+      : Form(application, L"SizerBenchListForm", gui::Bounds{0, 0, 520, 80}) {
+    list.Create(*this, nullptr, 105, gui::Bounds{8, 8, 401, 21});
+  }
+  gui::ComboBox list;
+};
+
+// Exactly the window-system calls that a refresh makes, and nothing else.
+int FloorWalk(HWND own) {
+  static wchar_t title[65536];
+  int listed = 0;
+  const DWORD ownProcess = ::GetCurrentProcessId();
+  HWND tooltip = ::FindWindowW(L"tooltips_class32", L"");
+  for (HWND h = ::GetWindow(tooltip, GW_HWNDFIRST); h;
+       h = ::GetWindow(h, GW_HWNDNEXT)) {
+    DWORD process = 0;
+    if (h == own) continue;
+    ::GetWindowThreadProcessId(h, &process);
+    if (process == ownProcess || !::IsWindowVisible(h)) continue;
+    int length = ::GetWindowTextLengthW(h);
+    ::GetWindowTextW(h, title, std::min(length + 1, 65536));
+    ++listed;
+  }
+  return listed;
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  ::QueryPerformanceFrequency(&frequency);
+  return double(to.QuadPart - from.QuadPart) / frequency.QuadPart;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+void RunRefreshBench(const wchar_t* selfPath) {
+  gui::Application application(::GetModuleHandleW(nullptr));
+  ListForm* form = nullptr;
+  application.CreateForm(form);
+  form->Show(SW_SHOWNOACTIVATE);
+  winsys::Win32WindowSystem ws;
+  const winsys::Handle own = reinterpret_cast<winsys::Handle>(form->Handle());
+  std::printf("%8s %8s %12s %12s %8s\n", "windows", "listed", "floor ms",
+              "refresh ms", "ratio");
+  double refreshAt500 = 0, refreshAt5000 = 0;
+  for (int count : {100, 500, 1000, 5000}) {
+    WindowHost host(selfPath, count);
+    const int repetitions = std::max(5, 20000 / count);
+    std::vector<double> floor, refresh;
+    int listed = 0;
+    for (int i = 0; i < repetitions; ++i) {
+      LARGE_INTEGER t0, t1, t2;
+      ::QueryPerformanceCounter(&t0);
+      listed = FloorWalk(form->Handle());
+      ::QueryPerformanceCounter(&t1);
+      selection::RefreshWindowList(ws, form->list, own);
+      ::QueryPerformanceCounter(&t2);
+      floor.push_back(Seconds(t0, t1));
+      refresh.push_back(Seconds(t1, t2));
+    }
+    const double f = Median(floor), r = Median(refresh);
+    if (count == 500) refreshAt500 = r;
+    if (count == 5000) refreshAt5000 = r;
+    std::printf("%8d %8d %12.2f %12.2f %8.2f\n", count, listed, f * 1000,
+                r * 1000, r / f);
+  }
+  std::printf("refresh at 5,000 / refresh at 500: %.1f (10 x N log N: %.1f)\n",
+              refreshAt5000 / refreshAt500, 10.0 * 12.29 / 8.97);
+}
+
+}  // namespace bench

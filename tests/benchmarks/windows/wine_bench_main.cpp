@@ -1,0 +1,36 @@
+// The benchmarks that need a real window system, run under Wine:
+//   wine_bench startup UTILITY.exe EMPTY.exe [repetitions]
+//   wine_bench refresh
+//   wine_bench host N READY_EVENT    (used by the others)
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <exception>
+
+#include "bench_host.h"
+#include "refresh_bench.h"
+#include "startup_bench.h"
+
+int wmain(int argc, wchar_t** argv) {
+  wchar_t self[MAX_PATH];
+  ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+  if (argc >= 3 && std::wcscmp(argv[1], L"host") == 0)
+    return bench::RunWindowHost(_wtoi(argv[2]), L"Local\\SizerBenchHostReady");
+  if (argc >= 4 && std::wcscmp(argv[1], L"startup") == 0) {
+    bench::RunStartupBench(self, argv[2], argv[3],
+                           argc >= 5 ? _wtoi(argv[4]) : 15);
+    return 0;
+  }
+  if (argc >= 2 && std::wcscmp(argv[1], L"refresh") == 0) {
+    try {
+      bench::RunRefreshBench(self);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "refresh benchmark failed: %s\n", error.what());
+      return 1;
+    }
+    return 0;
+  }
+  std::fwprintf(stderr, L"usage: wine_bench startup|refresh|host ...\n");
+  return 2;
+}
