@@ -10,7 +10,9 @@
 #include "gui/application.h"
 #include "gui/combo_box.h"
 #include "gui/form.h"
+#include "gui/label.h"
 #include "selection/window_list.h"
+#include "sizing/size_readout.h"
 #include "winsys/win32_window_system.h"
 
 namespace bench {
@@ -23,8 +25,10 @@ class ListForm final : public gui::Form {
   explicit ListForm(gui::Application& application)
       : Form(application, L"SizerBenchListForm", gui::Bounds{0, 0, 520, 80}) {
     list.Create(*this, nullptr, 105, gui::Bounds{8, 8, 401, 21});
+    info.Create(*this, nullptr, 104, gui::Bounds{8, 40, 3, 13});
   }
   gui::ComboBox list;
+  gui::Label info;
 };
 
 // Exactly the window-system calls that a refresh makes, and nothing else.
@@ -55,6 +59,36 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// The timer's tick on a window whose rectangle has not changed, against one
+// bare rectangle query of the same window.
+void RunTickBench(const wchar_t* selfPath, winsys::WindowSystem& ws,
+                  ListForm& form) {
+  WindowHost host(selfPath, 3);
+  selection::RefreshWindowList(ws, form.list,
+                               reinterpret_cast<winsys::Handle>(form.Handle()));
+  if (form.list.Count() == 0) return;
+  const HWND target = reinterpret_cast<HWND>(form.list.ObjectAt(0));
+  winsys::Rect last;
+  sizing::Timer1Timer(ws, form.list, form.info, last);
+  constexpr int kTicks = 20000;
+  std::vector<double> query, tick;
+  for (int round = 0; round < 9; ++round) {
+    LARGE_INTEGER t0, t1, t2;
+    RECT rect;
+    ::QueryPerformanceCounter(&t0);
+    for (int i = 0; i < kTicks; ++i) ::GetWindowRect(target, &rect);
+    ::QueryPerformanceCounter(&t1);
+    for (int i = 0; i < kTicks; ++i)
+      sizing::Timer1Timer(ws, form.list, form.info, last);
+    ::QueryPerformanceCounter(&t2);
+    query.push_back(Seconds(t0, t1));
+    tick.push_back(Seconds(t1, t2));
+  }
+  const double q = Median(query) / kTicks, t = Median(tick) / kTicks;
+  std::printf("unchanged tick %.3f us, rectangle query %.3f us, ratio %.2f\n",
+              t * 1e6, q * 1e6, t / q);
 }
 
 }  // namespace
@@ -92,6 +126,7 @@ void RunRefreshBench(const wchar_t* selfPath) {
   }
   std::printf("refresh at 5,000 / refresh at 500: %.1f (10 x N log N: %.1f)\n",
               refreshAt5000 / refreshAt500, 10.0 * 12.29 / 8.97);
+  RunTickBench(selfPath, ws, *form);
 }
 
 }  // namespace bench
