@@ -1,0 +1,161 @@
+#include "target_program.h"
+
+#include "bench_environment.h"
+#include "reply_fields.h"
+
+namespace bench {
+
+TargetProgram::TargetProgram(Arch arch)
+    : channel_({"wine", TargetExecutable(arch)},
+               ProcessOptions{WineEnvironment(Bench().wine), true,
+                              Bench().LogFile("target.log")}) {
+  // The first answer also waits out Wine's start.
+  channel_.Ask("pid", kLongWait);
+}
+
+TargetProgram::~TargetProgram() { channel_.Close(); }
+
+Hwnd TargetProgram::Open(const std::string& title,
+                         const WindowOptions& options) {
+  std::string command = "open";
+  if (!options.visible) command += " hidden";
+  if (!options.activate) command += " noactivate";
+  if (options.popup) command += " popup";
+  if (options.owner != 0) command += " owner " + Field(options.owner);
+  if (options.placed) {
+    command += " at " + std::to_string(options.left) + " " +
+               std::to_string(options.top) + " " +
+               std::to_string(options.width) + " " +
+               std::to_string(options.height);
+  }
+  return HandleField(AtLeast(channel_.Ask(command + " " + Quote(title)), 1)[0]);
+}
+
+Hwnd TargetProgram::AddButton(Hwnd parent, const Rect& bounds,
+                              const std::string& text) {
+  return AddControl(parent, "button", bounds, text);
+}
+
+Hwnd TargetProgram::AddEdit(Hwnd parent, const Rect& bounds,
+                            const std::string& text) {
+  return AddControl(parent, "edit", bounds, text);
+}
+
+Hwnd TargetProgram::AddControl(Hwnd parent, const char* kind,
+                               const Rect& bounds, const std::string& text) {
+  return HandleField(
+      AtLeast(channel_.Ask("control " + Field(parent) + " " + kind + " " +
+                           std::to_string(bounds.left) + " " +
+                           std::to_string(bounds.top) + " " +
+                           std::to_string(bounds.Width()) + " " +
+                           std::to_string(bounds.Height()) + " " + Quote(text)),
+              1)[0]);
+}
+
+void TargetProgram::Close(Hwnd window) {
+  channel_.Ask("close " + Field(window));
+}
+
+Hwnd TargetProgram::CreateTooltip() {
+  return HandleField(AtLeast(channel_.Ask("tooltip"), 1)[0]);
+}
+
+void TargetProgram::Hang(int milliseconds) {
+  channel_.Ask("hang " + std::to_string(milliseconds));
+}
+
+std::vector<std::string> TargetProgram::TakeEvents(Hwnd window) {
+  return channel_.Ask("events " + Field(window));
+}
+
+unsigned TargetProgram::ProcessId() {
+  return static_cast<unsigned>(Number(AtLeast(channel_.Ask("pid"), 1)[0]));
+}
+
+Hwnd TargetProgram::Find(const std::string& className,
+                         const std::string& title) {
+  return HandleField(AtLeast(
+      channel_.Ask("find " + (className.empty() ? "-" : Quote(className)) +
+                   " " + (title.empty() ? "-" : Quote(title))),
+      1)[0]);
+}
+
+std::vector<Hwnd> TargetProgram::TopLevelWindows() {
+  return Handles(channel_.Ask("toplevel"));
+}
+
+std::vector<Hwnd> TargetProgram::Children(Hwnd window) {
+  return Handles(channel_.Ask("children " + Field(window)));
+}
+
+bool TargetProgram::Exists(Hwnd window) {
+  return AtLeast(channel_.Ask("exists " + Field(window)), 1)[0] == "1";
+}
+
+WindowInfo TargetProgram::Info(Hwnd window) {
+  const auto fields = AtLeast(channel_.Ask("info " + Field(window)), 16);
+  WindowInfo info;
+  info.className = Unquote(fields[0]);
+  info.id = Number(fields[1]);
+  info.style = static_cast<unsigned>(Number(fields[2]));
+  info.exStyle = static_cast<unsigned>(Number(fields[3]));
+  info.processId = static_cast<unsigned>(Number(fields[4]));
+  info.visible = fields[5] == "1";
+  info.bounds = RectFields(fields, 6);
+  info.client = RectFields(fields, 10);
+  info.parent = HandleField(fields[14]);
+  info.owner = HandleField(fields[15]);
+  return info;
+}
+
+std::string TargetProgram::Title(Hwnd window) {
+  return Unquote(AtLeast(channel_.Ask("title " + Field(window)), 1)[0]);
+}
+
+std::string TargetProgram::Text(Hwnd window) {
+  return Unquote(AtLeast(channel_.Ask("text " + Field(window)), 1)[0]);
+}
+
+ComboState TargetProgram::Combo(Hwnd comboBox) {
+  const auto fields = AtLeast(channel_.Ask("combo " + Field(comboBox)), 1);
+  ComboState state;
+  state.selected = static_cast<int>(Number(fields[0]));
+  for (std::size_t i = 1; i < fields.size(); ++i) {
+    state.entries.push_back(Unquote(fields[i]));
+  }
+  return state;
+}
+
+int TargetProgram::Checked(Hwnd button) {
+  return static_cast<int>(
+      Number(AtLeast(channel_.Ask("checked " + Field(button)), 1)[0]));
+}
+
+FocusState TargetProgram::Focus(Hwnd windowOfThread) {
+  const auto fields =
+      AtLeast(channel_.Ask("focus " + Field(windowOfThread)), 3);
+  return FocusState{HandleField(fields[0]), HandleField(fields[1]),
+                    HandleField(fields[2])};
+}
+
+Hwnd TargetProgram::Foreground() {
+  return HandleField(AtLeast(channel_.Ask("foreground"), 1)[0]);
+}
+
+Rect TargetProgram::Taskbar() { return RectFields(channel_.Ask("taskbar"), 0); }
+
+int TargetProgram::Dpi() {
+  return static_cast<int>(Number(AtLeast(channel_.Ask("dpi"), 1)[0]));
+}
+
+TextSize TargetProgram::MeasureText(const std::string& face, int points,
+                                    const std::string& text) {
+  const Fields fields =
+      AtLeast(channel_.Ask("textsize " + Quote(face) + " " +
+                           std::to_string(points) + " " + Quote(text)),
+              2);
+  return TextSize{static_cast<int>(Number(fields[0])),
+                  static_cast<int>(Number(fields[1]))};
+}
+
+}  // namespace bench

@@ -1,0 +1,111 @@
+// The helper target program under Wine, seen from the driver: it opens and
+// closes windows of another program on request, tells what they received,
+// plays a hung program, and answers questions about any window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+#include "helper_channel.h"
+#include "windows_programs.h"
+
+namespace bench {
+
+struct WindowOptions {
+  bool visible = true;
+  bool activate = true;
+  bool popup = false;
+  Hwnd owner = 0;
+  bool placed = false;
+  int left = 0, top = 0, width = 0, height = 0;
+
+  static WindowOptions Hidden() {
+    WindowOptions options;
+    options.visible = false;
+    return options;
+  }
+  static WindowOptions At(int left, int top, int width, int height) {
+    WindowOptions options;
+    options.placed = true;
+    options.left = left;
+    options.top = top;
+    options.width = width;
+    options.height = height;
+    return options;
+  }
+};
+
+struct WindowInfo {
+  std::string className;
+  long long id = 0;
+  unsigned style = 0;
+  unsigned exStyle = 0;
+  unsigned processId = 0;
+  bool visible = false;
+  Rect bounds;
+  Rect client;      // on the screen
+  Hwnd parent = 0;  // the desktop window for a top-level window
+  Hwnd owner = 0;
+};
+
+struct ComboState {
+  int selected = -1;
+  std::vector<std::string> entries;
+};
+
+struct TextSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct FocusState {
+  Hwnd focus = 0;
+  Hwnd active = 0;
+  Hwnd capture = 0;
+};
+
+class TargetProgram {
+ public:
+  explicit TargetProgram(Arch arch);
+  ~TargetProgram();
+
+  // Texts are UTF-8 on this side.
+  Hwnd Open(const std::string& title, const WindowOptions& options = {});
+  Hwnd AddButton(Hwnd parent, const Rect& bounds, const std::string& text);
+  Hwnd AddEdit(Hwnd parent, const Rect& bounds, const std::string& text);
+  void Close(Hwnd window);
+  Hwnd CreateTooltip();
+  // The helper's windows stop answering for that long, from now on.
+  void Hang(int milliseconds);
+  std::vector<std::string> TakeEvents(Hwnd window);
+
+  unsigned ProcessId();
+  // Empty class or title: any.
+  Hwnd Find(const std::string& className, const std::string& title);
+  std::vector<Hwnd> TopLevelWindows();
+  std::vector<Hwnd> Children(Hwnd window);
+  bool Exists(Hwnd window);
+  WindowInfo Info(Hwnd window);
+  std::string Title(Hwnd window);
+  // Sent to the control itself, so it also reads edit fields of others.
+  std::string Text(Hwnd window);
+  ComboState Combo(Hwnd comboBox);
+  int Checked(Hwnd button);
+  FocusState Focus(Hwnd windowOfThread);
+  Hwnd Foreground();
+  Rect Taskbar();
+  int Dpi();
+  // The width of a text and the text height in a font face and size, at
+  // the screen's DPI now.
+  TextSize MeasureText(const std::string& face, int points,
+                       const std::string& text);
+
+ private:
+  Hwnd AddControl(Hwnd parent, const char* kind, const Rect& bounds,
+                  const std::string& text);
+
+  HelperChannel channel_;
+};
+
+}  // namespace bench

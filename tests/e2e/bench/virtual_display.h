@@ -1,0 +1,20 @@
+// An Xvfb display of the bench's own, on the first free number from 20 up,
+// so that it never meets a developer's display or another run's.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace bench {
+
+struct DisplayInfo {
+  std::string name;  // ":20"
+  pid_t serverPid = -1;
+};
+
+// Starts the display and leaves it running; it is ended by StopDisplay.
+DisplayInfo StartDisplay(int width, int height, const std::string& logFile);
+void StopDisplay(const DisplayInfo& display);
+
+}  // namespace bench

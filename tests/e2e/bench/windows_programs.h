@@ -1,0 +1,20 @@
+// The Windows programs of one build: the utility and the bench's helpers,
+// for each architecture that the tests run on.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace bench {
+
+enum class Arch { X86_64, I686 };
+
+std::string ArchName(Arch arch);
+std::string SizerExecutable(Arch arch);
+std::string TargetExecutable(Arch arch);
+std::string ProbeExecutable(Arch arch);
+
+// For the tests' messages.
+inline void PrintTo(Arch arch, std::ostream* out) { *out << ArchName(arch); }
+
+}  // namespace bench

@@ -1,0 +1,53 @@
+// The program's real window-system operations, run under Wine in the probe
+// program and called from here one at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "geometry.h"
+#include "helper_channel.h"
+#include "windows_programs.h"
+
+namespace bench {
+
+struct CopiedText {
+  int copied = 0;
+  std::string text;
+};
+
+class WinsysProbe {
+ public:
+  explicit WinsysProbe(Arch arch);
+  ~WinsysProbe();
+
+  Hwnd FindWindowOfClass(const std::string& className,
+                         const std::string& title);
+  Hwnd GetWindowFirst(Hwnd window);
+  Hwnd GetWindowNext(Hwnd window);
+  unsigned WindowProcessId(Hwnd window);
+  unsigned OwnProcessId();
+  bool IsWindowVisible(Hwnd window);
+  int WindowTextLength(Hwnd window);
+  CopiedText CopyWindowText(Hwnd window, int size);
+  bool IsWindow(Hwnd window);
+  bool SetWindowPos(Hwnd window, int x, int y, int width, int height,
+                    unsigned flags);
+  bool SendMessageWithTimeout(Hwnd window, unsigned message,
+                              std::uintptr_t wParam, std::intptr_t lParam,
+                              unsigned timeoutMs);
+  // False when the query failed.
+  bool TaskbarRect(Rect& rect);
+  bool GetWindowRect(Hwnd window, Rect& rect);
+  Hwnd GetDesktopWindow();
+  bool GetCursorPos(int& x, int& y);
+  Hwnd WindowFromPoint(int x, int y);
+  Hwnd GetParent(Hwnd window);
+
+ private:
+  bool RectReply(const std::string& command, Rect& rect);
+
+  HelperChannel channel_;
+};
+
+}  // namespace bench

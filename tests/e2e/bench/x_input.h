@@ -1,0 +1,17 @@
+// A person's input, through the X server of the bench's display: the pointer
+// and the keyboard as xdotool drives them. Screen coordinates are the
+// desktop's, which fills the display from its top left corner.
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+void MovePointer(int x, int y);
+void Click(int x, int y);
+// Key names as xdotool knows them: "Tab", "alt+F4", "Down".
+void PressKeys(const std::string& keys);
+// UTF-8 text, typed key by key.
+void TypeText(const std::string& text);
+
+}  // namespace bench

@@ -1,0 +1,287 @@
+// The utility's main window as a person meets it: its caption, every control
+// at its place with its text, the Tab order, and closing it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "bench/bench_environment.h"
+#include "bench/x_input.h"
+#include "bench/x_screen.h"
+#include "protocol/line_protocol.h"
+#include "screen_density.h"
+#include "sizer_session.h"
+#include "test_names.h"
+
+namespace bench {
+namespace {
+
+constexpr unsigned kWsTabStop = 0x00010000;
+constexpr unsigned kWsVisible = 0x10000000;
+constexpr int kLayoutTextHeight = 13;
+
+enum class TabStop { Yes, No, ByMarkedItem };
+
+// How a control's size comes about: laid out, or from its font.
+enum class Sizing {
+  Laid,
+  // A label is as wide as its text and as high as a line of it; the
+  // layout's size is what that came to with the layout's font.
+  ToText,
+  // A drop-down list is as high as its item height makes it.
+  ByItemHeight,
+};
+
+struct LayoutRow {
+  const char* name;
+  int id;
+  const char* className;
+  int left, top, width, height;  // in the parent's client area, at 96 DPI
+  const char* text;              // nullptr: not a text of its own
+  Sizing sizing;
+  TabStop tabStop;
+  int parentId;  // 0: the main window
+};
+
+const LayoutRow kLayout[] = {
+    {"Label1", control::kLabel1, "Static", 16, 17, 81, 13,
+     "Выберите окно:", Sizing::ToText, TabStop::No, 0},
+    {"Label2", control::kLabel2, "Static", 16, 45, 65, 13,
+     "Разрешение:", Sizing::ToText, TabStop::No, 0},
+    {"x", control::kX, "Static", 165, 44, 6, 13, "x", Sizing::ToText,
+     TabStop::No, 0},
+    // Empty until the timer's first tick fills it.
+    {"LInfo", control::kLInfo, "Static", 240, 40, 3, 13, nullptr,
+     Sizing::ToText, TabStop::No, 0},
+    {"Window", control::kWindow, "ComboBox", 104, 14, 401, 21, nullptr,
+     Sizing::ByItemHeight, TabStop::Yes, 0},
+    {"Button1", control::kButton1, "Button", 510, 12, 65, 24, "Обновить",
+     Sizing::Laid, TabStop::Yes, 0},
+    {"Resolution", control::kResolution, "Button", 104, 65, 401, 225, "",
+     Sizing::Laid, TabStop::ByMarkedItem, 0},
+    {"ScreenWidth", control::kScreenWidth, "Edit", 104, 42, 57, 18, "",
+     Sizing::Laid, TabStop::Yes, 0},
+    {"ScreenHeight", control::kScreenHeight, "Edit", 175, 42, 57, 18, "",
+     Sizing::Laid, TabStop::Yes, 0},
+    {"cbExcludeStartBar", control::kCbExcludeStartBar, "Button", 104, 304, 401,
+     17, "Учитывать высоту панели окон (\"Пуск\")", Sizing::Laid, TabStop::Yes,
+     0},
+    {"Button2", control::kButton2, "Button", 103, 328, 145, 25,
+     "Задать размеры окну", Sizing::Laid, TabStop::Yes, 0},
+    {"Panel1", control::kPanel1, "TPanel", 512, 40, 32, 32, "", Sizing::Laid,
+     TabStop::No, 0},
+    {"Image1", control::kImage1, "TImage", 0, 0, 32, 32, "", Sizing::Laid,
+     TabStop::No, control::kPanel1},
+};
+
+const char* const kPresets[control::kPresetCount] = {
+    "640 x 480",   "800 x 600",   "1024 x 768",     "1152 x 864",
+    "1280 x 720",  "1280 x 800",  "1280 x 960",     "1280 x 1024",
+    "1400 x 1050", "1440 x 900",  "1600 x 1024",    "1600 x 1200",
+    "1680 x 1050", "1920 x 1080", "1920 x 1200",    "2048 x 1536",
+    "2560 x 2048", "3840 x 2400", "Произвольное..."};
+
+// A layout measure on a screen whose text height is `textHeight`, rounded
+// to the nearest pixel.
+int Scaled(int value, int textHeight) {
+  return (2 * value * textHeight + kLayoutTextHeight) / (2 * kLayoutTextHeight);
+}
+
+class MainWindowTest : public ::testing::TestWithParam<Arch> {
+ protected:
+  MainWindowTest() : session_(GetParam()), sizer_(session_.StartSizer()) {}
+
+  TargetProgram& Target() { return session_.Target(); }
+  Hwnd Focused() { return sizer_.FocusedControl(); }
+
+  SizerSession session_;
+  SizerProgram& sizer_;
+};
+
+TEST_P(MainWindowTest, IsCaptionedWithTheApplicationTitle) {
+  const std::string caption = Target().Title(sizer_.MainWindow());
+  EXPECT_EQ(caption, kApplicationTitle);
+  EXPECT_EQ(FromUtf8(caption).size(), 31u);
+}
+
+TEST_P(MainWindowTest, LaysOutThePresetsInThreeColumnsOfSeven) {
+  const Hwnd group = sizer_.Control(control::kResolution);
+  Rect previous;
+  for (int i = 0; i < control::kPresetCount; ++i) {
+    SCOPED_TRACE(kPresets[i]);
+    const Hwnd item = sizer_.Control(control::kFirstPreset + i);
+    const WindowInfo info = Target().Info(item);
+    EXPECT_EQ(info.parent, group);
+    EXPECT_EQ(Target().Text(item), kPresets[i]);
+    EXPECT_EQ(Target().Checked(item), 0) << "no preset is marked at start";
+    if (i % 7 == 0) {
+      EXPECT_TRUE(i == 0 || info.bounds.left > previous.right - 1);
+    } else {
+      EXPECT_EQ(info.bounds.left, previous.left);
+      EXPECT_GE(info.bounds.top, previous.bottom);
+    }
+    previous = info.bounds;
+  }
+}
+
+TEST_P(MainWindowTest, TabMovesThroughTheControlsInTheirOrder) {
+  sizer_.ClickCaption();
+  ASSERT_TRUE(WaitUntil([&] {
+    return Focused() == sizer_.Control(control::kWindow);
+  })) << "the first control in the Tab order has the focus";
+  // The presets are passed over while none is marked, the panel always.
+  for (const int id :
+       {control::kButton1, control::kScreenWidth, control::kScreenHeight,
+        control::kCbExcludeStartBar, control::kButton2, control::kWindow}) {
+    PressKeys("Tab");
+    EXPECT_TRUE(WaitUntil([&] { return Focused() == sizer_.Control(id); }))
+        << "Tab should reach control " << id;
+  }
+}
+
+TEST_P(MainWindowTest, TabStopsOnThePresetOnceOneIsMarked) {
+  const int marked = control::kFirstPreset + 3;
+  Click(sizer_.CenterX(marked), sizer_.CenterY(marked));
+  ASSERT_TRUE(WaitUntil([&] { return Focused() == sizer_.Control(marked); }));
+
+  PressKeys("Tab");
+  EXPECT_TRUE(WaitUntil(
+      [&] { return Focused() == sizer_.Control(control::kScreenWidth); }));
+  PressKeys("shift+Tab");
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == sizer_.Control(marked); }));
+  PressKeys("shift+Tab");
+  EXPECT_TRUE(WaitUntil(
+      [&] { return Focused() == sizer_.Control(control::kButton1); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arch, MainWindowTest,
+                         ::testing::Values(Arch::X86_64, Arch::I686),
+                         ArchTestName);
+
+// The layout at a screen density, with a picture of the window to look at.
+class MainWindowLayoutTest
+    : public ::testing::TestWithParam<std::tuple<Arch, int>> {
+ protected:
+  MainWindowLayoutTest()
+      : density_(std::get<1>(GetParam())),
+        session_(std::get<0>(GetParam())),
+        sizer_(session_.StartSizer()) {}
+
+  ScreenDensity density_;
+  SizerSession session_;
+  SizerProgram& sizer_;
+};
+
+TEST_P(MainWindowLayoutTest, PlacesEveryControlAsLaidOut) {
+  const auto [arch, dpi] = GetParam();
+  TargetProgram& target = session_.Target();
+  // The layout scales with the text height of its font on this screen: 13
+  // at 96 DPI with the layout's own Tahoma, less with Wine's.
+  ASSERT_EQ(target.Dpi(), dpi);
+  const int textHeight = target.MeasureText("Tahoma", 8, "").height;
+  const WindowInfo main = target.Info(sizer_.MainWindow());
+  // The window stays where it was laid out; its size scales.
+  EXPECT_EQ(main.bounds, (Rect{351, 220, 351 + Scaled(601, textHeight),
+                               220 + Scaled(400, textHeight)}));
+
+  for (const LayoutRow& row : kLayout) {
+    SCOPED_TRACE(row.name);
+    const Hwnd control = sizer_.Control(row.id);
+    const WindowInfo info = target.Info(control);
+    const std::string text = target.Text(control);
+    const Rect parent = row.parentId == 0
+                            ? main.client
+                            : target.Info(sizer_.Control(row.parentId)).client;
+    EXPECT_EQ(info.className, row.className);
+    EXPECT_TRUE(info.style & kWsVisible);
+    EXPECT_EQ(info.bounds.left - parent.left, Scaled(row.left, textHeight));
+    EXPECT_EQ(info.bounds.top - parent.top, Scaled(row.top, textHeight));
+    if (row.sizing == Sizing::ToText && !text.empty()) {
+      const TextSize size = target.MeasureText("Tahoma", 8, text);
+      EXPECT_EQ(info.bounds.Width(), size.width);
+      EXPECT_EQ(info.bounds.Height(), size.height);
+    } else {
+      EXPECT_EQ(info.bounds.Width(), Scaled(row.width, textHeight));
+      EXPECT_NEAR(
+          info.bounds.Height(), Scaled(row.height, textHeight),
+          row.sizing == Sizing::ByItemHeight && textHeight != 13 ? 2 : 0);
+    }
+    if (row.text != nullptr) {
+      EXPECT_EQ(text, row.text);
+    }
+    if (row.tabStop != TabStop::ByMarkedItem) {
+      EXPECT_EQ((info.style & kWsTabStop) != 0, row.tabStop == TabStop::Yes);
+    }
+  }
+  Screenshot(main.bounds,
+             Bench().ScreenshotFile("main-window-" + std::to_string(dpi) +
+                                    "dpi-" + ArchName(arch) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dpi, MainWindowLayoutTest,
+    ::testing::Combine(::testing::Values(Arch::X86_64, Arch::I686),
+                       ::testing::Values(96, 144)),
+    [](const ::testing::TestParamInfo<std::tuple<Arch, int>>& info) {
+      return ArchName(std::get<0>(info.param)) + "_" +
+             std::to_string(std::get<1>(info.param)) + "dpi";
+    });
+
+// Closing by the window system's means ends the program: nothing is asked.
+enum class CloseBy { Keyboard, CloseButton };
+
+std::string CloseByName(CloseBy way) {
+  return way == CloseBy::Keyboard ? "AltF4" : "CloseButton";
+}
+
+void PrintTo(CloseBy way, std::ostream* out) { *out << CloseByName(way); }
+
+class ClosingTest : public ::testing::TestWithParam<std::tuple<Arch, CloseBy>> {
+};
+
+TEST_P(ClosingTest, ClosingTheMainWindowEndsTheProgram) {
+  SizerSession session(std::get<0>(GetParam()));
+  SizerProgram& sizer = session.StartSizer();
+  TargetProgram& target = session.Target();
+  sizer.ClickCaption();
+  ASSERT_TRUE(
+      WaitUntil([&] { return target.Foreground() == sizer.MainWindow(); }));
+
+  if (std::get<1>(GetParam()) == CloseBy::Keyboard) {
+    // From the refresh button: in the list, which has the focus at start,
+    // F4 opens the list, with Alt too.
+    PressKeys("Tab");
+    ASSERT_TRUE(WaitUntil([&] {
+      return sizer.FocusedControl() == sizer.Control(control::kButton1);
+    }));
+    PressKeys("alt+F4");
+  } else {
+    // The rightmost of the caption's buttons, about as wide as the caption
+    // is high.
+    const WindowInfo main = target.Info(sizer.MainWindow());
+    const int frame = main.client.left - main.bounds.left;
+    const int caption = main.client.top - main.bounds.top - frame;
+    Click(main.bounds.right - frame - caption / 2,
+          main.bounds.top + frame + caption / 2);
+  }
+
+  int status = -1;
+  ASSERT_TRUE(sizer.Process().WaitForExit(kLongWait, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_FALSE(target.Exists(sizer.MainWindow()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arch, ClosingTest,
+    ::testing::Combine(::testing::Values(Arch::X86_64, Arch::I686),
+                       ::testing::Values(CloseBy::Keyboard,
+                                         CloseBy::CloseButton)),
+    [](const ::testing::TestParamInfo<std::tuple<Arch, CloseBy>>& info) {
+      return ArchName(std::get<0>(info.param)) + "_" +
+             CloseByName(std::get<1>(info.param));
+    });
+
+}  // namespace
+}  // namespace bench

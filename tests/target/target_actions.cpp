@@ -1,0 +1,115 @@
+#include "target_actions.h"
+
+#include <string>
+
+#include "win32_fields.h"
+
+namespace bench {
+
+namespace {
+
+bool ParseBounds(const Arguments& args, std::size_t first, RECT& bounds) {
+  long long values[4];
+  for (int i = 0; i < 4; ++i) {
+    if (first + i >= args.size() || !ParseInt(args[first + i], values[i])) {
+      return false;
+    }
+  }
+  bounds = RECT{static_cast<LONG>(values[0]), static_cast<LONG>(values[1]),
+                static_cast<LONG>(values[2]), static_cast<LONG>(values[3])};
+  return true;
+}
+
+// open [hidden] [noactivate] [popup] [owner H] [at X Y W H] "TITLE"
+bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
+  if (args.empty() || !UnquoteWide(args.back(), request.title)) return false;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == "hidden") {
+      request.visible = false;
+    } else if (args[i] == "noactivate") {
+      request.activate = false;
+    } else if (args[i] == "popup") {
+      request.popup = true;
+    } else if (args[i] == "owner" && i + 2 < args.size() &&
+               ParseHandle(args[i + 1], request.owner)) {
+      ++i;
+    } else if (args[i] == "at" && ParseBounds(args, i + 1, request.bounds)) {
+      request.placed = true;
+      i += 4;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Created(HWND window) {
+  return window != nullptr ? Ok(FormatHandle(window)) : Fail("not created");
+}
+
+}  // namespace
+
+void AddTargetActions(CommandTable& commands, GuiThreadChannel& gui,
+                      TargetWindows& windows, EventLog& log) {
+  commands["open"] = [&](const Arguments& args) {
+    WindowRequest request;
+    if (!ParseWindowRequest(args, request)) {
+      return Fail(
+          "usage: open [hidden] [noactivate] [popup] [owner H] "
+          "[at X Y W H] TITLE");
+    }
+    return gui.Run([&] { return Created(windows.Open(request)); });
+  };
+  // control PARENT button|edit X Y W H "TEXT"
+  commands["control"] = [&](const Arguments& args) {
+    HWND parent;
+    RECT bounds;
+    std::wstring text;
+    if (args.size() != 7 || !ParseHandle(args[0], parent) ||
+        (args[1] != "button" && args[1] != "edit") ||
+        !ParseBounds(args, 2, bounds) || !UnquoteWide(args[6], text)) {
+      return Fail("usage: control PARENT button|edit X Y W H TEXT");
+    }
+    const ControlKind kind =
+        args[1] == "button" ? ControlKind::Button : ControlKind::Edit;
+    return gui.Run([&] {
+      return Created(windows.AddControl(parent, kind, bounds, text));
+    });
+  };
+  commands["close"] = [&](const Arguments& args) {
+    HWND window;
+    if (args.size() != 1 || !ParseHandle(args[0], window)) {
+      return Fail("usage: close H");
+    }
+    return gui.Run(
+        [&] { return windows.Close(window) ? Ok() : Fail("not ours"); });
+  };
+  commands["tooltip"] = [&](const Arguments&) {
+    return gui.Run([&] { return Created(windows.CreateTooltip()); });
+  };
+  // The GUI thread answers nothing, neither input nor sent messages, for
+  // MS milliseconds from the reply on.
+  commands["hang"] = [&](const Arguments& args) {
+    long long ms = 0;
+    if (args.size() != 1 || !ParseInt(args[0], ms) || ms <= 0) {
+      return Fail("usage: hang MS");
+    }
+    return gui.Run([] { return Ok(); }, static_cast<DWORD>(ms));
+  };
+  // ok EVENT ... : what the window received since the last take, in order.
+  commands["events"] = [&](const Arguments& args) {
+    HWND window;
+    std::vector<std::string> events;
+    if (args.size() != 1 || !ParseHandle(args[0], window)) {
+      return Fail("usage: events H");
+    }
+    if (!log.Take(window, events)) return Fail("not tracked");
+    std::string fields;
+    for (const std::string& event : events) {
+      fields += (fields.empty() ? "" : " ") + event;
+    }
+    return Ok(fields);
+  };
+}
+
+}  // namespace bench

@@ -1,0 +1,42 @@
+// The bench's helper target program: another program on the desktop whose
+// windows the utility lists, measures and resizes. It takes commands on
+// standard input and answers on standard output (see target_actions.cpp and
+// window_queries.cpp for the commands), and ends when its input ends.
+#include <windows.h>
+
+#include "console_channel.h"
+#include "event_log.h"
+#include "gui_thread_channel.h"
+#include "target_actions.h"
+#include "target_windows.h"
+#include "window_queries.h"
+
+namespace {
+
+DWORD WINAPI ServeCommands(void* commands) {
+  bench::ServeCommandLines([commands](const std::string& line) {
+    return bench::AnswerCommandLine(
+        *static_cast<const bench::CommandTable*>(commands), line);
+  });
+  ExitProcess(0);
+}
+
+}  // namespace
+
+int main() {
+  // Physical pixels in every answer, as the utility itself sees them.
+  SetProcessDPIAware();
+  bench::EventLog log;
+  bench::TargetWindows windows(log);
+  bench::GuiThreadChannel gui;
+  bench::CommandTable commands;
+  bench::AddWindowQueries(commands);
+  bench::AddTargetActions(commands, gui, windows, log);
+  CloseHandle(CreateThread(nullptr, 0, ServeCommands, &commands, 0, nullptr));
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return 0;
+}

@@ -1,0 +1,111 @@
+#include "target_windows.h"
+
+#include <commctrl.h>
+
+#include "win32_fields.h"
+
+namespace bench {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"BenchTargetWindow";
+
+}  // namespace
+
+TargetWindows::TargetWindows(EventLog& log) : log_(log) {
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &TargetWindows::WindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExW(&windowClass);
+}
+
+HWND TargetWindows::Open(const WindowRequest& request) {
+  const DWORD style = request.popup
+                          ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
+                          : WS_OVERLAPPEDWINDOW;
+  const int left = request.placed ? request.bounds.left : CW_USEDEFAULT;
+  const int top = request.placed ? request.bounds.top : CW_USEDEFAULT;
+  const int width = request.placed ? request.bounds.right : 400;
+  const int height = request.placed ? request.bounds.bottom : 300;
+  const HWND window = CreateWindowExW(
+      0, kWindowClass, request.title.c_str(), style, left, top, width, height,
+      request.owner, nullptr, GetModuleHandleW(nullptr), &log_);
+  if (window == nullptr) return nullptr;
+  log_.Track(window);
+  if (request.visible) {
+    ShowWindow(window, request.activate ? SW_SHOW : SW_SHOWNOACTIVATE);
+    UpdateWindow(window);
+  }
+  return window;
+}
+
+HWND TargetWindows::AddControl(HWND parent, ControlKind kind,
+                               const RECT& bounds, const std::wstring& text) {
+  const bool button = kind == ControlKind::Button;
+  const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                      (button ? BS_PUSHBUTTON : WS_BORDER | ES_AUTOHSCROLL);
+  return CreateWindowExW(
+      0, button ? L"Button" : L"Edit", text.c_str(), style, bounds.left,
+      bounds.top, bounds.right, bounds.bottom, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId_++)),
+      GetModuleHandleW(nullptr), nullptr);
+}
+
+bool TargetWindows::Close(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId() && DestroyWindow(window);
+}
+
+HWND TargetWindows::CreateTooltip() {
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  return CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                         WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+LRESULT CALLBACK TargetWindows::WindowProc(HWND window, UINT message,
+                                           WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* log =
+      reinterpret_cast<EventLog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (log == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_WINDOWPOSCHANGED: {
+      // Not passed on: the system would answer it with a WM_SIZE of its own,
+      // and then a size notification in the log would prove nothing about
+      // who sent it.
+      const auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+      log->Record(window, "poschanged:" + std::to_string(pos->x) + ":" +
+                              std::to_string(pos->y) + ":" +
+                              std::to_string(pos->cx) + ":" +
+                              std::to_string(pos->cy) + ":" +
+                              FormatHex(pos->flags));
+      return 0;
+    }
+    case WM_SIZE:
+      log->Record(window, "size:" + std::to_string(wParam) + ":" +
+                              std::to_string(LOWORD(lParam)) + ":" +
+                              std::to_string(HIWORD(lParam)));
+      return 0;
+    case WM_ACTIVATE:
+      log->Record(window, "activate:" + std::to_string(LOWORD(wParam)));
+      break;
+    case WM_NCDESTROY:
+      log->Forget(window);
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace bench

@@ -1,0 +1,49 @@
+// The helper's own windows: top-level windows of a real class (so that hit
+// tests land on them), pop-ups with owners, child controls and a tooltip.
+// Used on the GUI thread only.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "event_log.h"
+
+namespace bench {
+
+struct WindowRequest {
+  std::wstring title;
+  bool visible = true;
+  bool activate = true;
+  // A captioned pop-up, as dialog boxes are; with `owner` it is owned.
+  bool popup = false;
+  HWND owner = nullptr;
+  bool placed = false;
+  RECT bounds{};  // left, top, width, height when `placed`
+};
+
+enum class ControlKind { Button, Edit };
+
+class TargetWindows {
+ public:
+  explicit TargetWindows(EventLog& log);
+  TargetWindows(const TargetWindows&) = delete;
+  TargetWindows& operator=(const TargetWindows&) = delete;
+
+  HWND Open(const WindowRequest& request);
+  HWND AddControl(HWND parent, ControlKind kind, const RECT& bounds,
+                  const std::wstring& text);
+  bool Close(HWND window);
+  // As every program with tooltips has one: a top-level window of the class
+  // "tooltips_class32" with an empty title.
+  HWND CreateTooltip();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam);
+
+  EventLog& log_;
+  int nextControlId_ = 1000;
+};
+
+}  // namespace bench
