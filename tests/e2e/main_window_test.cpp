@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -27,9 +28,9 @@ enum class TabStop { Yes, No, ByMarkedItem };
 // How a control's size comes about: laid out, or from its font.
 enum class Sizing {
   Laid,
-  // A label is as wide as its text and as high as a line of it; the
-  // layout's size is what that came to with the layout's font.
-  ToText,
+  // A label is as laid out, and wider where its text needs more room:
+  // another build of the same face may set it a few pixels wider.
+  WidensToItsText,
   // A drop-down list is as high as its item height makes it.
   ByItemHeight,
 };
@@ -47,14 +48,14 @@ struct LayoutRow {
 
 const LayoutRow kLayout[] = {
     {"Label1", control::kLabel1, "Static", 16, 17, 81, 13,
-     "Выберите окно:", Sizing::ToText, TabStop::No, 0},
+     "Выберите окно:", Sizing::WidensToItsText, TabStop::No, 0},
     {"Label2", control::kLabel2, "Static", 16, 45, 65, 13,
-     "Разрешение:", Sizing::ToText, TabStop::No, 0},
-    {"x", control::kX, "Static", 165, 44, 6, 13, "x", Sizing::ToText,
+     "Разрешение:", Sizing::WidensToItsText, TabStop::No, 0},
+    {"x", control::kX, "Static", 165, 44, 6, 13, "x", Sizing::WidensToItsText,
      TabStop::No, 0},
     // Empty until the timer's first tick fills it.
     {"LInfo", control::kLInfo, "Static", 240, 40, 3, 13, nullptr,
-     Sizing::ToText, TabStop::No, 0},
+     Sizing::WidensToItsText, TabStop::No, 0},
     {"Window", control::kWindow, "ComboBox", 104, 14, 401, 21, nullptr,
      Sizing::ByItemHeight, TabStop::Yes, 0},
     {"Button1", control::kButton1, "Button", 510, 12, 65, 24, "Обновить",
@@ -177,10 +178,13 @@ class MainWindowLayoutTest
 TEST_P(MainWindowLayoutTest, PlacesEveryControlAsLaidOut) {
   const auto [arch, dpi] = GetParam();
   TargetProgram& target = session_.Target();
-  // The layout scales with the text height of its font on this screen: 13
-  // at 96 DPI with the layout's own Tahoma, less with Wine's.
+  // The layout scales with the text height of its font on this screen,
+  // which is the layout's own at 96 DPI: there it is exactly as laid out.
   ASSERT_EQ(target.Dpi(), dpi);
   const int textHeight = target.MeasureText("Tahoma", 8, "").height;
+  if (dpi == 96) {
+    ASSERT_EQ(textHeight, kLayoutTextHeight);
+  }
   const WindowInfo main = target.Info(sizer_.MainWindow());
   // The window stays where it was laid out; its size scales.
   EXPECT_EQ(main.bounds, (Rect{351, 220, 351 + Scaled(601, textHeight),
@@ -198,16 +202,13 @@ TEST_P(MainWindowLayoutTest, PlacesEveryControlAsLaidOut) {
     EXPECT_TRUE(info.style & kWsVisible);
     EXPECT_EQ(info.bounds.left - parent.left, Scaled(row.left, textHeight));
     EXPECT_EQ(info.bounds.top - parent.top, Scaled(row.top, textHeight));
-    if (row.sizing == Sizing::ToText && !text.empty()) {
-      const TextSize size = target.MeasureText("Tahoma", 8, text);
-      EXPECT_EQ(info.bounds.Width(), size.width);
-      EXPECT_EQ(info.bounds.Height(), size.height);
-    } else {
-      EXPECT_EQ(info.bounds.Width(), Scaled(row.width, textHeight));
-      EXPECT_NEAR(
-          info.bounds.Height(), Scaled(row.height, textHeight),
-          row.sizing == Sizing::ByItemHeight && textHeight != 13 ? 2 : 0);
+    int width = Scaled(row.width, textHeight);
+    if (row.sizing == Sizing::WidensToItsText) {
+      width = std::max(width, target.MeasureText("Tahoma", 8, text).width);
     }
+    EXPECT_EQ(info.bounds.Width(), width);
+    EXPECT_NEAR(info.bounds.Height(), Scaled(row.height, textHeight),
+                row.sizing == Sizing::ByItemHeight && textHeight != 13 ? 2 : 0);
     if (row.text != nullptr) {
       EXPECT_EQ(text, row.text);
     }

@@ -1,12 +1,14 @@
 // The bench's helper target program: another program on the desktop whose
 // windows the utility lists, measures and resizes. It takes commands on
-// standard input and answers on standard output (see target_actions.cpp and
-// window_queries.cpp for the commands), and ends when its input ends.
+// standard input and answers on standard output (see target_actions.cpp,
+// self_actions.cpp and window_queries.cpp for the commands), and ends when
+// its input ends.
 #include <windows.h>
 
 #include "console_channel.h"
 #include "event_log.h"
 #include "gui_thread_channel.h"
+#include "self_actions.h"
 #include "target_actions.h"
 #include "target_windows.h"
 #include "window_queries.h"
@@ -32,6 +34,7 @@ int main() {
   bench::CommandTable commands;
   bench::AddWindowQueries(commands);
   bench::AddTargetActions(commands, gui, windows, log);
+  bench::AddSelfActions(commands, gui);
   CloseHandle(CreateThread(nullptr, 0, ServeCommands, &commands, 0, nullptr));
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

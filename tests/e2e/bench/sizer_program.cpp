@@ -18,6 +18,9 @@ SizerProgram::SizerProgram(Arch arch, TargetProgram& observer)
   if (!WaitUntil([&] { return observer_.Find(kMainWindowClass, "") == 0; })) {
     throw BenchError("a main window of another run is still there");
   }
+  // Parked in the corner, so that no control shows under the pointer
+  // before a test moves it.
+  MovePointer(0, 0);
   process_ = ChildProcess({"wine", executable},
                           ProcessOptions{WineEnvironment(Bench().wine), false,
                                          Bench().LogFile("sizer.log")});

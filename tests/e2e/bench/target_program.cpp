@@ -64,6 +64,15 @@ void TargetProgram::Hang(int milliseconds) {
   channel_.Ask("hang " + std::to_string(milliseconds));
 }
 
+void TargetProgram::Resize(Hwnd window, int width, int height) {
+  channel_.Ask("resize " + Field(window) + " " + std::to_string(width) + " " +
+               std::to_string(height));
+}
+
+void TargetProgram::SetClipboardText(const std::string& text) {
+  channel_.Ask("clipboard " + Quote(text));
+}
+
 std::vector<std::string> TargetProgram::TakeEvents(Hwnd window) {
   return channel_.Ask("events " + Field(window));
 }

@@ -79,6 +79,10 @@ class TargetProgram {
   // The helper's windows stop answering for that long, from now on.
   void Hang(int milliseconds);
   std::vector<std::string> TakeEvents(Hwnd window);
+  // What a program does on its own: resize its window where it is, put
+  // text on the clipboard.
+  void Resize(Hwnd window, int width, int height);
+  void SetClipboardText(const std::string& text);
 
   unsigned ProcessId();
   // Empty class or title: any.

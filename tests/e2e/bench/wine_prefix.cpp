@@ -1,5 +1,6 @@
 #include "wine_prefix.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "bench_error.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Milliseconds kPrefixLimit{180000};
 constexpr Milliseconds kServerLimit{60000};
+constexpr char kWineFontDir[] = "/usr/share/wine/fonts";
 
 void RunWine(const WineSetup& wine, const std::vector<std::string>& command,
              Milliseconds limit) {
@@ -35,6 +37,25 @@ std::string BenchRegistry(const WineSetup& wine) {
          size + "\"\n\n";
 }
 
+// Debian's Wine does not look in its own font folder, so without these
+// copies Tahoma, the layout's font, falls back to another face and the
+// caption buttons, drawn with Marlett, to plain letters.
+void InstallWineFonts(const WineSetup& wine) {
+  const std::filesystem::path fonts =
+      std::filesystem::path(wine.prefix) / "drive_c/windows/Fonts";
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(kWineFontDir, error)) {
+    if (entry.path().extension() == ".ttf") {
+      std::filesystem::copy_file(
+          entry.path(), fonts / entry.path().filename(),
+          std::filesystem::copy_options::overwrite_existing, error);
+      if (error) throw BenchError("cannot copy " + entry.path().string());
+    }
+  }
+  if (error) throw BenchError(std::string("no fonts in ") + kWineFontDir);
+}
+
 }  // namespace
 
 std::vector<std::string> WineEnvironment(const WineSetup& wine) {
@@ -47,6 +68,7 @@ void MakeFreshPrefix(const WineSetup& wine) {
   if (wine.prefix.size() < 2) throw BenchError("no prefix named");
   RunCommand({"rm", "-rf", wine.prefix}, {}, kServerLimit);
   RunWine(wine, {"wineboot", "-i"}, kPrefixLimit);
+  InstallWineFonts(wine);
   const std::string registry = wine.prefix + "/bench.reg";
   std::ofstream(registry) << BenchRegistry(wine);
   RunWine(wine, {"wine", "reg", "import", registry}, kServerLimit);

@@ -37,6 +37,12 @@ void MovePointer(int x, int y) { Xdotool(MoveTo(x, y)); }
 
 void Click(int x, int y) { Xdotool(Then(MoveTo(x, y), {"click", "1"})); }
 
+void PressLeftButton(int x, int y) {
+  Xdotool(Then(MoveTo(x, y), {"mousedown", "1"}));
+}
+
+void ReleaseLeftButton() { Xdotool({"mouseup", "1"}); }
+
 void PressKeys(const std::string& keys) {
   Xdotool({"key", "--delay", "30", keys});
 }

@@ -9,6 +9,10 @@ namespace bench {
 
 void MovePointer(int x, int y);
 void Click(int x, int y);
+// The left button held down at that place, for a drag in steps with
+// MovePointer, and let go wherever the pointer is then.
+void PressLeftButton(int x, int y);
+void ReleaseLeftButton();
 // Key names as xdotool knows them: "Tab", "alt+F4", "Down".
 void PressKeys(const std::string& keys);
 // UTF-8 text, typed key by key.
