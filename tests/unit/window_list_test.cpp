@@ -54,8 +54,8 @@ TEST_F(WindowListTest, ListsVisibleWindowsOfOtherProgramsSortedFirstSelected) {
 struct TitleCase {
   const char* name;
   std::u16string title;
-  int reportedLength;        // -1: the title's own
-  const char16_t* listedAs;  // nullptr: skipped
+  int reportedLength;       // -1: the title's own
+  std::u16string listedAs;  // empty: skipped
 };
 
 class TitleTest : public WindowListTest,
@@ -65,7 +65,7 @@ TEST_P(TitleTest, IsTrimmedReplacedOrSkipped) {
   const TitleCase& c = GetParam();
   ws.Add({.title = c.title, .reportedLength = c.reportedLength});
   Refresh();
-  if (c.listedAs == nullptr) {
+  if (c.listedAs.empty()) {
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.ItemIndex(), -1);
   } else {
@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                   selection::kUntitled},
         TitleCase{"LiterallyThePlaceholder", u"(без заголовка)", -1,
                   selection::kUntitled},
-        TitleCase{"Start", u"Start", -1, nullptr},
-        TitleCase{"Pusk", u"Пуск", -1, nullptr},
-        TitleCase{"ProgramManager", u"Program Manager", -1, nullptr},
-        TitleCase{"StartInBlanks", u"  Start\t", -1, nullptr},
+        TitleCase{"Start", u"Start", -1, u""},
+        TitleCase{"Pusk", u"Пуск", -1, u""},
+        TitleCase{"ProgramManager", u"Program Manager", -1, u""},
+        TitleCase{"StartInBlanks", u"  Start\t", -1, u""},
         TitleCase{"StartSmall", u"start", -1, u"start"},
         TitleCase{"PuskSmall", u"пуск", -1, u"пуск"},
         TitleCase{"StartAndMore", u"Start menu", -1, u"Start menu"},
@@ -94,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"NoBreakSpaceStays", u"\u00A0edge\u00A0", -1,
                   u"\u00A0edge\u00A0"},
         TitleCase{"LengthLargerThanText", u"short", 40, u"short"},
-        TitleCase{"SurrogatePairKept", u"A\U0001F600B", -1, u"A\U0001F600B"}),
+        TitleCase{"SurrogatePairKept", u"A\U0001F600B", -1, u"A\U0001F600B"},
+        TitleCase{"UnpairedSurrogatesKept", u"\xD800x\xDFFF", -1,
+                  u"\xD800x\xDFFF"},
+        TitleCase{"RightToLeftAndCombiningKept", u"\u05E9\u05DC\u0301 a\u0308",
+                  -1, u"\u05E9\u05DC\u0301 a\u0308"},
+        TitleCase{"LongTitleWhole", std::u16string(32000, u'Ж'), -1,
+                  std::u16string(32000, u'Ж')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowListTest, SameTitlesGiveOneEntryEachWithItsOwnHandle) {
