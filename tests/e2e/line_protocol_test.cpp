@@ -37,6 +37,17 @@ TEST(LineProtocolTest, QuotesEveryTextSoThatItReadsBackUnchanged) {
   }
 }
 
+TEST(LineProtocolTest, KeepsLoneSurrogatesInUtf8ForTheDriver) {
+  for (const std::u16string& text :
+       {std::u16string(u"a\xD83D"),
+        std::u16string(u"\xDE42"
+                       u"b"),
+        std::u16string(u"\xDE42\xD83D"), std::u16string(u"\U0001F642")}) {
+    EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+  }
+  EXPECT_EQ(ToUtf8(u"\xD83D"), "\xED\xA0\xBD");
+}
+
 TEST(LineProtocolTest, RefusesMalformedTexts) {
   for (const char* field : {"", "\"", "no quotes", "\"open", "\"bad \\q\"",
                             "\"short \\x4\"", "\"end \\\""}) {

@@ -221,10 +221,88 @@ TEST_P(MainWindowLayoutTest, PlacesEveryControlAsLaidOut) {
                                     "dpi-" + ArchName(arch) + ".png"));
 }
 
+bool Intersect(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom &&
+         b.top < a.bottom;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top &&
+         inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// Where a control shows something. A label's window may reach past its
+// text, and that part is transparent margin, free for the next control.
+struct Footprint {
+  const char* name;
+  Rect bounds;
+};
+
+TEST_P(MainWindowLayoutTest, NoControlOverlapsAnotherAndEveryTextFits) {
+  TargetProgram& target = session_.Target();
+  const int textHeight = target.MeasureText("Tahoma", 8, "").height;
+  const auto textWidth = [&](const std::string& text) {
+    return target.MeasureText("Tahoma", 8, text).width;
+  };
+  // A check box or radio button: its box and the gap before its caption.
+  const int box = Scaled(13 + 4, textHeight);
+  // A push button: its bevel on either side.
+  const int bevel = Scaled(2, textHeight);
+  // The size label takes its room at the first tick.
+  EXPECT_TRUE(WaitUntil(
+      [&] { return !target.Text(sizer_.Control(control::kLInfo)).empty(); }));
+  const WindowInfo main = target.Info(sizer_.MainWindow());
+
+  std::vector<Footprint> shown;
+  for (const LayoutRow& row : kLayout) {
+    if (row.parentId != 0) continue;
+    SCOPED_TRACE(row.name);
+    const Hwnd control = sizer_.Control(row.id);
+    Rect bounds = target.Info(control).bounds;
+    const std::string text = target.Text(control);
+    EXPECT_TRUE(Inside(bounds, main.client))
+        << bounds << " is cut by the client area " << main.client;
+    if (row.sizing == Sizing::WidensToItsText) {
+      bounds.right = bounds.left + textWidth(text);
+    }
+    if (!text.empty()) {
+      EXPECT_GE(bounds.Height(), textHeight) << text;
+    }
+    if (row.id == control::kButton1 || row.id == control::kButton2) {
+      EXPECT_LE(textWidth(text) + 2 * bevel, bounds.Width()) << text;
+    } else if (row.id == control::kCbExcludeStartBar) {
+      EXPECT_LE(box + textWidth(text), bounds.Width()) << text;
+    }
+    shown.push_back({row.name, bounds});
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      EXPECT_FALSE(Intersect(shown[i].bounds, shown[j].bounds))
+          << shown[i].name << " " << shown[i].bounds << " overlaps "
+          << shown[j].name << " " << shown[j].bounds;
+    }
+  }
+
+  const Rect group = target.Info(sizer_.Control(control::kResolution)).client;
+  std::vector<Rect> items;
+  for (int i = 0; i < control::kPresetCount; ++i) {
+    SCOPED_TRACE(kPresets[i]);
+    const Rect item =
+        target.Info(sizer_.Control(control::kFirstPreset + i)).bounds;
+    EXPECT_TRUE(Inside(item, group)) << item << " outside " << group;
+    EXPECT_LE(box + textWidth(kPresets[i]), item.Width());
+    EXPECT_GE(item.Height(), textHeight);
+    for (const Rect& other : items) {
+      EXPECT_FALSE(Intersect(item, other)) << item << " overlaps " << other;
+    }
+    items.push_back(item);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dpi, MainWindowLayoutTest,
     ::testing::Combine(::testing::Values(Arch::X86_64, Arch::I686),
-                       ::testing::Values(96, 144)),
+                       ::testing::Values(96, 120, 144, 192)),
     [](const ::testing::TestParamInfo<std::tuple<Arch, int>>& info) {
       return ArchName(std::get<0>(info.param)) + "_" +
              std::to_string(std::get<1>(info.param)) + "dpi";

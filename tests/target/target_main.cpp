@@ -12,6 +12,7 @@
 #include "target_actions.h"
 #include "target_windows.h"
 #include "window_queries.h"
+#include "window_state_actions.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main() {
   bench::AddWindowQueries(commands);
   bench::AddTargetActions(commands, gui, windows, log);
   bench::AddSelfActions(commands, gui);
+  bench::AddWindowStateActions(commands, gui);
   CloseHandle(CreateThread(nullptr, 0, ServeCommands, &commands, 0, nullptr));
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

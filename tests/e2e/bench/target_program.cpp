@@ -1,6 +1,7 @@
 #include "target_program.h"
 
 #include "bench_environment.h"
+#include "bench_error.h"
 #include "reply_fields.h"
 
 namespace bench {
@@ -71,6 +72,19 @@ void TargetProgram::Resize(Hwnd window, int width, int height) {
 
 void TargetProgram::SetClipboardText(const std::string& text) {
   channel_.Ask("clipboard " + Quote(text));
+}
+
+void TargetProgram::ShowAs(Hwnd window, const std::string& state) {
+  channel_.Ask("showas " + Field(window) + " " + state);
+}
+
+void TargetProgram::Terminate() {
+  try {
+    channel_.Ask("terminate");
+  } catch (const BenchError&) {
+    return;  // no reply: the helper has ended
+  }
+  throw BenchError("the helper did not end");
 }
 
 std::vector<std::string> TargetProgram::TakeEvents(Hwnd window) {

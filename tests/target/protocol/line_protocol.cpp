@@ -177,9 +177,8 @@ std::string ToUtf8(const std::u16string& text) {
       AppendUtf8(out,
                  0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-      AppendUtf8(out, 0xFFFD);
     } else {
+      // A lone surrogate as its own three bytes, which FromUtf8 reads back.
       AppendUtf8(out, unit);
     }
   }

@@ -23,6 +23,8 @@ bool UnquoteText(const std::string& field, std::u16string& text);
 // many blanks it holds. False when a quoted text is not closed.
 bool SplitFields(const std::string& line, std::vector<std::string>& fields);
 
+// UTF-8 both ways, lossless: a lone surrogate becomes its own three-byte
+// form (as in WTF-8), so that a title holding one compares unchanged.
 std::string ToUtf8(const std::u16string& text);
 std::u16string FromUtf8(const std::string& text);
 

@@ -1,0 +1,233 @@
+// The utility facing another program that misbehaves or changes under it:
+// it stops answering, closes, dies, hides, or is minimised between
+// the refresh, the choice in the list, a tick and the apply button. Whatever
+// the other program does, the main window goes on answering a person's
+// clicks, shows no error box, lives on, and acts on the window only as it
+// should.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "bench/list_choice.h"
+#include "bench/x_input.h"
+#include "sizer_session.h"
+#include "sizing_steps.h"
+#include "test_names.h"
+
+namespace bench {
+namespace {
+
+constexpr char kOtherTitle[] = "fault target";
+const Rect kOtherPlace{10, 400, 310, 600};
+// How soon the main window must handle a click, however the other program
+// behaves.
+constexpr Milliseconds kAnswerLimit{1500};
+constexpr int kHangMilliseconds = 2000;
+constexpr unsigned kMinimisedStyle = 0x20000000;  // WS_MINIMIZE
+
+enum class Fault { kNone, kHang, kClose, kKill, kHide, kMinimize };
+
+// What the apply button does to the window in that state.
+enum class Outcome { kSized, kSizedOnceItAnswers, kLeftAlone, kStaysMinimised };
+
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  Outcome outcome;
+  // Whether a refresh after the fault still lists the window.
+  bool listedAfter;
+};
+
+const FaultCase kFaultCases[] = {
+    {"Answers", Fault::kNone, Outcome::kSized, true},
+    {"HungFor2s", Fault::kHang, Outcome::kSizedOnceItAnswers, true},
+    {"Closed", Fault::kClose, Outcome::kLeftAlone, false},
+    {"ProcessKilled", Fault::kKill, Outcome::kLeftAlone, false},
+    {"Hidden", Fault::kHide, Outcome::kLeftAlone, false},
+    {"Minimised", Fault::kMinimize, Outcome::kStaysMinimised, true},
+};
+
+// The window of another program, in a helper process of its own so that it
+// can hang or die while the observer goes on answering; the utility has
+// refreshed its list and the window is chosen in it.
+class FaultScene {
+ public:
+  explicit FaultScene(Arch arch)
+      : session_(arch),
+        other_(std::in_place, arch),
+        window_(other_->Open(
+            kOtherTitle,
+            WindowOptions::At(kOtherPlace.left, kOtherPlace.top,
+                              kOtherPlace.Width(), kOtherPlace.Height()))),
+        sizer_(session_.StartSizer()) {}
+
+  TargetProgram& Observer() { return session_.Target(); }
+  TargetProgram& Other() { return *other_; }
+  SizerProgram& Sizer() { return sizer_; }
+  Hwnd Window() const { return window_; }
+
+  void Inflict(Fault fault) {
+    switch (fault) {
+      case Fault::kNone:
+      case Fault::kHang:  // at the press itself, see the test
+        break;
+      case Fault::kClose:
+        other_->Close(window_);
+        break;
+      case Fault::kKill:
+        other_->Terminate();
+        other_.reset();
+        break;
+      case Fault::kHide:
+        other_->ShowAs(window_, "hide");
+        break;
+      case Fault::kMinimize:
+        other_->ShowAs(window_, "minimize");
+        break;
+    }
+  }
+
+ private:
+  SizerSession session_;
+  std::optional<TargetProgram> other_;
+  Hwnd window_;
+  SizerProgram& sizer_;
+};
+
+// A real click on a preset shows in the size fields within the limit: only
+// input proves that the main window answers, since a message sent to it is
+// handled even while it waits on another program.
+bool AnswersClick(FaultScene& scene, int preset, const std::string& width,
+                  const std::string& height) {
+  SizerProgram& sizer = scene.Sizer();
+  ClickControl(sizer, preset);
+  return WaitUntil(
+      [&] {
+        return ControlText(scene.Observer(), sizer, control::kScreenWidth) ==
+                   width &&
+               ControlText(scene.Observer(), sizer, control::kScreenHeight) ==
+                   height;
+      },
+      kAnswerLimit);
+}
+
+// The utility's own top-level windows that a person sees, besides its main
+// window and tooltips, and any dialog, shown or not: an error box.
+std::vector<std::string> StrayWindows(FaultScene& scene) {
+  TargetProgram& observer = scene.Observer();
+  const Hwnd main = scene.Sizer().MainWindow();
+  const unsigned processId = observer.Info(main).processId;
+  std::vector<std::string> strays;
+  for (const Hwnd window : observer.TopLevelWindows()) {
+    const WindowInfo info = observer.Info(window);
+    if (window == main || info.processId != processId) continue;
+    if (info.className == "#32770" ||
+        (info.visible && info.className != "tooltips_class32")) {
+      strays.push_back(info.className + " \"" + observer.Title(window) + "\"");
+    }
+  }
+  return strays;
+}
+
+bool Listed(FaultScene& scene) {
+  const std::vector<std::string> entries =
+      scene.Observer().Combo(scene.Sizer().Control(control::kWindow)).entries;
+  return std::find(entries.begin(), entries.end(), kOtherTitle) !=
+         entries.end();
+}
+
+class FaultMatrixTest
+    : public ::testing::TestWithParam<std::tuple<Arch, FaultCase>> {};
+
+TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
+  const auto [arch, row] = GetParam();
+  FaultScene scene(arch);
+  TargetProgram& observer = scene.Observer();
+  SizerProgram& sizer = scene.Sizer();
+  ClickControl(sizer, control::kButton1);
+  ChooseListEntry(sizer, observer, kOtherTitle);
+  const std::string chosenSize =
+      SizeText(kOtherPlace.Width(), kOtherPlace.Height());
+  ASSERT_TRUE(WaitUntil([&] {
+    return ControlText(observer, sizer, control::kLInfo) == chosenSize;
+  }));
+
+  scene.Inflict(row.fault);
+  // A tick reads the window in its new state: the label follows a window
+  // that is still there and keeps the last size of one that is gone.
+  if (observer.Exists(scene.Window())) {
+    EXPECT_TRUE(WaitUntil([&] {
+      const Rect now = observer.Info(scene.Window()).bounds;
+      return ControlText(observer, sizer, control::kLInfo) ==
+             SizeText(now.Width(), now.Height());
+    }));
+  }
+  ASSERT_TRUE(AnswersClick(scene, kPreset640x480, "640", "480"));
+  const Rect before = observer.Exists(scene.Window())
+                          ? observer.Info(scene.Window()).bounds
+                          : Rect{};
+
+  if (row.fault == Fault::kHang) scene.Other().Hang(kHangMilliseconds);
+  ClickControl(sizer, control::kButton2);
+  EXPECT_TRUE(AnswersClick(scene, kPreset800x600, "800", "600"))
+      << "after apply";
+  if (!observer.Exists(scene.Window())) {
+    // Ticks since the window went have changed nothing.
+    EXPECT_EQ(ControlText(observer, sizer, control::kLInfo), chosenSize);
+  }
+  ClickControl(sizer, control::kButton1);
+  EXPECT_TRUE(AnswersClick(scene, kPreset640x480, "640", "480"))
+      << "after refresh";
+  EXPECT_EQ(Listed(scene), row.listedAfter);
+
+  switch (row.outcome) {
+    case Outcome::kSized:
+    case Outcome::kSizedOnceItAnswers: {
+      Rect bounds;
+      EXPECT_TRUE(WaitUntil(
+          [&] {
+            bounds = observer.Info(scene.Window()).bounds;
+            return bounds.Width() == 640 && bounds.Height() == 480;
+          },
+          kLongWait))
+          << bounds;
+      EXPECT_EQ(bounds.left, kOtherPlace.left);
+      EXPECT_EQ(bounds.top, kOtherPlace.top);
+      break;
+    }
+    case Outcome::kLeftAlone:
+      if (observer.Exists(scene.Window())) {
+        const WindowInfo info = observer.Info(scene.Window());
+        EXPECT_EQ(info.bounds, before);
+        EXPECT_FALSE(info.visible);
+      }
+      break;
+    case Outcome::kStaysMinimised: {
+      // Wine keeps the icon where and as it is; the size goes to the
+      // restored placement, if anywhere.
+      const WindowInfo info = observer.Info(scene.Window());
+      EXPECT_EQ(info.bounds, before);
+      EXPECT_NE(info.style & kMinimisedStyle, 0u);
+      break;
+    }
+  }
+  EXPECT_TRUE(sizer.Process().Running());
+  EXPECT_EQ(StrayWindows(scene), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arch, FaultMatrixTest,
+    ::testing::Combine(::testing::Values(Arch::X86_64, Arch::I686),
+                       ::testing::ValuesIn(kFaultCases)),
+    [](const ::testing::TestParamInfo<std::tuple<Arch, FaultCase>>& info) {
+      return ArchName(std::get<0>(info.param)) + "_" +
+             std::get<1>(info.param).name;
+    });
+
+}  // namespace
+}  // namespace bench
