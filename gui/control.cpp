@@ -99,6 +99,20 @@ LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
+bool Control::HandleOwnPaint(UINT message, LRESULT& result) {
+  if (message == WM_ERASEBKGND) {
+    result = 1;
+    return true;
+  }
+  if (message != WM_PAINT) return false;
+  PAINTSTRUCT paint;
+  HDC dc = ::BeginPaint(window_, &paint);
+  PaintOn(dc);
+  ::EndPaint(window_, &paint);
+  result = 0;
+  return true;
+}
+
 LRESULT Control::Default(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::CallWindowProcW(defaultProc_, window_, message, wParam, lParam);
 }

@@ -59,6 +59,10 @@ class Control : public Component {
   virtual Bounds Placement() const;
   virtual HFONT ControlFont() const;
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // For own-class windows that draw all of themselves: nothing is erased
+  // first, and WM_PAINT draws through PaintOn. True when it took `message`.
+  bool HandleOwnPaint(UINT message, LRESULT& result);
+  virtual void PaintOn(HDC /*dc*/) const {}
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
   const Scale& CurrentScale() const;
 

@@ -39,17 +39,8 @@ void Image::PaintOn(HDC dc) const {
 }
 
 LRESULT Image::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = ::BeginPaint(Handle(), &paint);
-      PaintOn(dc);
-      ::EndPaint(Handle(), &paint);
-      return 0;
-    }
-  }
+  LRESULT result = 0;
+  if (HandleOwnPaint(message, result)) return result;
   return MouseControl::HandleMessage(message, wParam, lParam);
 }
 

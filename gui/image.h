@@ -21,7 +21,7 @@ class Image final : public MouseControl, public VisibleControl {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void PaintOn(HDC dc) const;
+  void PaintOn(HDC dc) const override;
 
   const wchar_t* iconName_ = nullptr;
   OwnedIcon icon_;

@@ -17,20 +17,12 @@ void Panel::PaintOn(HDC dc) const {
 }
 
 LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = ::BeginPaint(Handle(), &paint);
-      PaintOn(dc);
-      ::EndPaint(Handle(), &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      // What a transparent child draws underneath itself.
-      PaintOn(reinterpret_cast<HDC>(wParam));
-      return 0;
+  LRESULT result = 0;
+  if (HandleOwnPaint(message, result)) return result;
+  if (message == WM_PRINTCLIENT) {
+    // What a transparent child draws underneath itself.
+    PaintOn(reinterpret_cast<HDC>(wParam));
+    return 0;
   }
   return MouseControl::HandleMessage(message, wParam, lParam);
 }

@@ -11,7 +11,7 @@ class Panel final : public MouseControl {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void PaintOn(HDC dc) const;
+  void PaintOn(HDC dc) const override;
 };
 
 }  // namespace gui

@@ -19,18 +19,18 @@ UINT WindowDpi(HWND window) {
   return static_cast<UINT>(::GetDeviceCaps(screen.Get(), LOGPIXELSY));
 }
 
-HFONT CreateFontAt(const FontSpec& spec, UINT dpi) {
+HFONT CreateFontAt(const FontSpec& wanted, UINT dpi) {
   LOGFONTW font = {};
-  font.lfHeight = -::MulDiv(spec.points, static_cast<int>(dpi), 72);
+  font.lfHeight = -::MulDiv(wanted.points, static_cast<int>(dpi), 72);
   font.lfWeight = FW_NORMAL;
-  font.lfUnderline = spec.underline ? TRUE : FALSE;
+  font.lfUnderline = wanted.underline ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   font.lfPitchAndFamily = DEFAULT_PITCH;
-  for (int i = 0; i < LF_FACESIZE - 1 && spec.face[i]; ++i)
-    font.lfFaceName[i] = spec.face[i];
+  for (int i = 0; i < LF_FACESIZE - 1 && wanted.face[i]; ++i)
+    font.lfFaceName[i] = wanted.face[i];
   return ::CreateFontIndirectW(&font);
 }
 

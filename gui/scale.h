@@ -33,7 +33,7 @@ struct FontSpec {
   bool underline = false;
 };
 
-HFONT CreateFontAt(const FontSpec& spec, UINT dpi);
+HFONT CreateFontAt(const FontSpec& wanted, UINT dpi);
 
 // The tmHeight of `font` as drawn on `window`.
 int TextHeightOf(HWND window, HFONT font);
