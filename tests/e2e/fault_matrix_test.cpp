@@ -1,11 +1,13 @@
 // The utility facing another program that misbehaves or changes under it:
-// it stops answering, closes, dies, hides, or is minimised between
-// the refresh, the choice in the list, a tick and the apply button. Whatever
+// it stops answering for a while or for good, closes, dies, hides, or is
+// minimised or maximised between the refresh, the choice in the list, a
+// tick, a pick with the crosshair and the apply button. Whatever
 // the other program does, the main window goes on answering a person's
 // clicks, shows no error box, lives on, and acts on the window only as it
 // should.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -28,12 +30,32 @@ const Rect kOtherPlace{10, 400, 310, 600};
 // behaves.
 constexpr Milliseconds kAnswerLimit{1500};
 constexpr int kHangMilliseconds = 2000;
+// Longer than the test: the program is ended with the scene, still hung.
+constexpr int kHangForGoodMilliseconds = 600000;
+// How long a window that cannot be resized is watched for a change.
+constexpr Milliseconds kUnchangedFor{1500};
 constexpr unsigned kMinimisedStyle = 0x20000000;  // WS_MINIMIZE
+constexpr unsigned kMaximisedStyle = 0x01000000;  // WS_MAXIMIZE
 
-enum class Fault { kNone, kHang, kClose, kKill, kHide, kMinimize };
+enum class Fault {
+  kNone,
+  kHang,
+  kHangForGood,
+  kClose,
+  kKill,
+  kHide,
+  kMinimize,
+  kMaximize
+};
 
 // What the apply button does to the window in that state.
-enum class Outcome { kSized, kSizedOnceItAnswers, kLeftAlone, kStaysMinimised };
+enum class Outcome {
+  kSized,
+  kSizedOnceItAnswers,
+  kUnchangedWhileHung,
+  kLeftAlone,
+  kStaysMinimised
+};
 
 struct FaultCase {
   const char* name;
@@ -46,10 +68,13 @@ struct FaultCase {
 const FaultCase kFaultCases[] = {
     {"Answers", Fault::kNone, Outcome::kSized, true},
     {"HungFor2s", Fault::kHang, Outcome::kSizedOnceItAnswers, true},
+    {"HungForGood", Fault::kHangForGood, Outcome::kUnchangedWhileHung, true},
     {"Closed", Fault::kClose, Outcome::kLeftAlone, false},
     {"ProcessKilled", Fault::kKill, Outcome::kLeftAlone, false},
     {"Hidden", Fault::kHide, Outcome::kLeftAlone, false},
     {"Minimised", Fault::kMinimize, Outcome::kStaysMinimised, true},
+    // Sized where it is, as any window; it keeps its maximised state.
+    {"Maximised", Fault::kMaximize, Outcome::kSized, true},
 };
 
 // The window of another program, in a helper process of its own so that it
@@ -76,6 +101,9 @@ class FaultScene {
       case Fault::kNone:
       case Fault::kHang:  // at the press itself, see the test
         break;
+      case Fault::kHangForGood:
+        other_->Hang(kHangForGoodMilliseconds);
+        break;
       case Fault::kClose:
         other_->Close(window_);
         break;
@@ -89,7 +117,20 @@ class FaultScene {
       case Fault::kMinimize:
         other_->ShowAs(window_, "minimize");
         break;
+      case Fault::kMaximize:
+        other_->ShowAs(window_, "maximize");
+        // A person switches back to the utility, which it covers.
+        Observer().BringForward(sizer_.MainWindow());
+        break;
     }
+  }
+
+  // Whether the window can be seen, and so picked, at its first place
+  // (which a maximised window covers too, out of the utility's way).
+  bool Seen() {
+    if (!Observer().Exists(window_)) return false;
+    const WindowInfo info = Observer().Info(window_);
+    return info.visible && (info.style & kMinimisedStyle) == 0;
   }
 
  private:
@@ -134,6 +175,35 @@ std::vector<std::string> StrayWindows(FaultScene& scene) {
   return strays;
 }
 
+std::string SelectedEntry(FaultScene& scene) {
+  const ComboState list =
+      scene.Observer().Combo(scene.Sizer().Control(control::kWindow));
+  if (list.selected < 0 ||
+      list.selected >= static_cast<int>(list.entries.size())) {
+    return {};
+  }
+  return list.entries[list.selected];
+}
+
+// A drag of the crosshair from the utility onto the middle of `place`, let
+// go there; true once the main window shows its picture again.
+bool PickAt(FaultScene& scene, const Rect& place) {
+  SizerProgram& sizer = scene.Sizer();
+  PressLeftButton(sizer.CenterX(control::kImage1),
+                  sizer.CenterY(control::kImage1));
+  MovePointer(place.CenterX() - 5, place.CenterY());
+  MovePointer(place.CenterX(), place.CenterY());
+  // The picker reads the pointer on each move; let the last one be seen.
+  WaitUntil([&] { return SelectedEntry(scene) == kOtherTitle; },
+            Milliseconds{500});
+  ReleaseLeftButton();
+  return WaitUntil(
+      [&] {
+        return scene.Observer().Info(sizer.Control(control::kImage1)).visible;
+      },
+      kAnswerLimit);
+}
+
 bool Listed(FaultScene& scene) {
   const std::vector<std::string> entries =
       scene.Observer().Combo(scene.Sizer().Control(control::kWindow)).entries;
@@ -149,25 +219,41 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
   FaultScene scene(arch);
   TargetProgram& observer = scene.Observer();
   SizerProgram& sizer = scene.Sizer();
+  const auto labelShows = [&](const Rect& bounds) {
+    return ControlText(observer, sizer, control::kLInfo) ==
+           SizeText(bounds.Width(), bounds.Height());
+  };
   ClickControl(sizer, control::kButton1);
   ChooseListEntry(sizer, observer, kOtherTitle);
-  const std::string chosenSize =
-      SizeText(kOtherPlace.Width(), kOtherPlace.Height());
-  ASSERT_TRUE(WaitUntil([&] {
-    return ControlText(observer, sizer, control::kLInfo) == chosenSize;
-  }));
+  ASSERT_TRUE(WaitUntil([&] { return labelShows(kOtherPlace); }));
 
   scene.Inflict(row.fault);
   // A tick reads the window in its new state: the label follows a window
   // that is still there and keeps the last size of one that is gone.
   if (observer.Exists(scene.Window())) {
-    EXPECT_TRUE(WaitUntil([&] {
-      const Rect now = observer.Info(scene.Window()).bounds;
-      return ControlText(observer, sizer, control::kLInfo) ==
-             SizeText(now.Width(), now.Height());
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return labelShows(observer.Info(scene.Window()).bounds); }));
   }
+
+  // The crosshair at the window's place, its entry still in the list:
+  // it chooses the window only where it can still be seen.
+  const bool seen = scene.Seen();
+  ASSERT_TRUE(PickAt(scene, kOtherPlace)) << "after the pick";
+  if (seen) {
+    EXPECT_EQ(SelectedEntry(scene), kOtherTitle);
+  } else {
+    EXPECT_NE(SelectedEntry(scene), kOtherTitle);
+  }
+  // Chosen again in the list: a window that is gone changes nothing.
+  const std::string labelBefore = ControlText(observer, sizer, control::kLInfo);
+  ChooseListEntry(sizer, observer, kOtherTitle);
   ASSERT_TRUE(AnswersClick(scene, kPreset640x480, "640", "480"));
+  if (observer.Exists(scene.Window())) {
+    EXPECT_TRUE(WaitUntil(
+        [&] { return labelShows(observer.Info(scene.Window()).bounds); }));
+  } else {
+    EXPECT_EQ(ControlText(observer, sizer, control::kLInfo), labelBefore);
+  }
   const Rect before = observer.Exists(scene.Window())
                           ? observer.Info(scene.Window()).bounds
                           : Rect{};
@@ -176,10 +262,6 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
   ClickControl(sizer, control::kButton2);
   EXPECT_TRUE(AnswersClick(scene, kPreset800x600, "800", "600"))
       << "after apply";
-  if (!observer.Exists(scene.Window())) {
-    // Ticks since the window went have changed nothing.
-    EXPECT_EQ(ControlText(observer, sizer, control::kLInfo), chosenSize);
-  }
   ClickControl(sizer, control::kButton1);
   EXPECT_TRUE(AnswersClick(scene, kPreset640x480, "640", "480"))
       << "after refresh";
@@ -196,8 +278,21 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
           },
           kLongWait))
           << bounds;
-      EXPECT_EQ(bounds.left, kOtherPlace.left);
-      EXPECT_EQ(bounds.top, kOtherPlace.top);
+      EXPECT_EQ(bounds.left, before.left);
+      EXPECT_EQ(bounds.top, before.top);
+      if (row.fault == Fault::kMaximize) {
+        EXPECT_NE(observer.Info(scene.Window()).style & kMaximisedStyle, 0u);
+      }
+      break;
+    }
+    case Outcome::kUnchangedWhileHung: {
+      // The resize waits for the program to answer again, which it never
+      // does here; meanwhile nothing moves.
+      const auto changed = [&] {
+        return observer.Info(scene.Window()).bounds != before;
+      };
+      EXPECT_FALSE(WaitUntil(changed, kUnchangedFor));
+      EXPECT_TRUE(observer.Info(scene.Window()).visible);
       break;
     }
     case Outcome::kLeftAlone:

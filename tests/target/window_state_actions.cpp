@@ -10,19 +10,32 @@
 namespace bench {
 
 void AddWindowStateActions(CommandTable& commands, GuiThreadChannel& gui) {
-  // showas H hide|minimize: the window takes that state.
+  // showas H hide|minimize|maximize: the window takes that state.
   commands["showas"] = [&](const Arguments& args) {
     static const std::map<std::string, int> kStates = {
-        {"hide", SW_HIDE}, {"minimize", SW_MINIMIZE}};
+        {"hide", SW_HIDE},
+        {"minimize", SW_MINIMIZE},
+        {"maximize", SW_MAXIMIZE}};
     HWND window;
     if (args.size() != 2 || !ParseHandle(args[0], window) ||
         kStates.count(args[1]) == 0) {
-      return Fail("usage: showas H hide|minimize");
+      return Fail("usage: showas H hide|minimize|maximize");
     }
     const int state = kStates.at(args[1]);
     return gui.Run([&] {
       ShowWindow(window, state);
       return Ok();
+    });
+  };
+  // foreground H: the window comes to the front and is activated, as when
+  // a person switches to it.
+  commands["foreground"] = [&](const Arguments& args) {
+    HWND window;
+    if (args.size() != 1 || !ParseHandle(args[0], window)) {
+      return Fail("usage: foreground H");
+    }
+    return gui.Run([&] {
+      return SetForegroundWindow(window) ? Ok() : Fail("not brought forward");
     });
   };
   // terminate: the process ends at once, as when it is killed; no reply.

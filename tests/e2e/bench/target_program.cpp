@@ -78,6 +78,10 @@ void TargetProgram::ShowAs(Hwnd window, const std::string& state) {
   channel_.Ask("showas " + Field(window) + " " + state);
 }
 
+void TargetProgram::BringForward(Hwnd window) {
+  channel_.Ask("foreground " + Field(window));
+}
+
 void TargetProgram::Terminate() {
   try {
     channel_.Ask("terminate");

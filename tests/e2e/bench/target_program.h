@@ -83,8 +83,10 @@ class TargetProgram {
   // text on the clipboard.
   void Resize(Hwnd window, int width, int height);
   void SetClipboardText(const std::string& text);
-  // "hide" or "minimize", as the window system does it.
+  // "hide", "minimize" or "maximize", as the window system does it.
   void ShowAs(Hwnd window, const std::string& state);
+  // Any program's window to the front, activated.
+  void BringForward(Hwnd window);
   // The helper ends at once, as when its process is killed.
   void Terminate();
 
