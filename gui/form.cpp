@@ -43,6 +43,21 @@ bool IsMinimisedShow(int showCommand) {
          showCommand == SW_SHOWMINNOACTIVE || showCommand == SW_FORCEMINIMIZE;
 }
 
+// The part of the window's screen that the taskbar leaves free.
+RECT WorkArea(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST),
+                    &monitor);
+  return monitor.rcWork;
+}
+
+// `value`, moved as little as it takes to lie between `low` and `high`; at
+// `low` where there is no such room.
+int IntoRange(int value, int low, int high) {
+  return std::max(low, std::min(value, high));
+}
+
 }  // namespace
 
 Form::Form(Application& application, const wchar_t* className, Bounds bounds)
@@ -54,10 +69,15 @@ Form::Form(Application& application, const wchar_t* className, Bounds bounds)
                     application.Instance(), this);
   if (!window_) throw std::runtime_error("Cannot create the window.");
   ApplyDpi(WindowDpi(window_));
-  // The window stays where it was laid out; its size follows the text.
-  ::SetWindowPos(window_, nullptr, 0, 0, scale_(bounds.width),
-                 scale_(bounds.height),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The window stays where it was laid out, its size following the text,
+  // unless that would put part of it off the screen.
+  const int width = scale_(bounds.width);
+  const int height = scale_(bounds.height);
+  const RECT work = WorkArea(window_);
+  ::SetWindowPos(window_, nullptr,
+                 IntoRange(bounds.left, work.left, work.right - width),
+                 IntoRange(bounds.top, work.top, work.bottom - height), width,
+                 height, SWP_NOZORDER | SWP_NOACTIVATE);
   hint_.Create(window_, application.Instance());
 }
 

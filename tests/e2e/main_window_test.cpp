@@ -1,19 +1,23 @@
 // The utility's main window as a person meets it: its caption, every control
-// at its place with its text, the Tab order, and closing it.
+// at its place with its text at every screen density, the hint, the Tab
+// order, and closing it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "bench/bench_environment.h"
+#include "bench/list_choice.h"
 #include "bench/x_input.h"
 #include "bench/x_screen.h"
 #include "protocol/line_protocol.h"
 #include "screen_density.h"
 #include "sizer_session.h"
+#include "sizing_steps.h"
 #include "test_names.h"
 
 namespace bench {
@@ -22,6 +26,8 @@ namespace {
 constexpr unsigned kWsTabStop = 0x00010000;
 constexpr unsigned kWsVisible = 0x10000000;
 constexpr int kLayoutTextHeight = 13;
+constexpr char kHint[] = "Нажми и тащи на нужное окно...";
+constexpr char kDensityTargetTitle[] = "density target";
 
 enum class TabStop { Yes, No, ByMarkedItem };
 
@@ -161,6 +167,16 @@ INSTANTIATE_TEST_SUITE_P(Arch, MainWindowTest,
                          ::testing::Values(Arch::X86_64, Arch::I686),
                          ArchTestName);
 
+bool Intersect(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom &&
+         b.top < a.bottom;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top &&
+         inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
 // The layout at a screen density, with a picture of the window to look at.
 class MainWindowLayoutTest
     : public ::testing::TestWithParam<std::tuple<Arch, int>> {
@@ -186,9 +202,16 @@ TEST_P(MainWindowLayoutTest, PlacesEveryControlAsLaidOut) {
     ASSERT_EQ(textHeight, kLayoutTextHeight);
   }
   const WindowInfo main = target.Info(sizer_.MainWindow());
-  // The window stays where it was laid out; its size scales.
-  EXPECT_EQ(main.bounds, (Rect{351, 220, 351 + Scaled(601, textHeight),
-                               220 + Scaled(400, textHeight)}));
+  // Its size scales; it stays where it was laid out unless it would then
+  // reach past the screen, and is moved only as far as that takes.
+  EXPECT_EQ(main.bounds.Width(), Scaled(601, textHeight));
+  EXPECT_EQ(main.bounds.Height(), Scaled(400, textHeight));
+  const Rect work = target.WorkArea(sizer_.MainWindow());
+  EXPECT_TRUE(Inside(main.bounds, work)) << main.bounds << " in " << work;
+  EXPECT_TRUE(main.bounds.left == 351 || main.bounds.right == work.right)
+      << main.bounds;
+  EXPECT_TRUE(main.bounds.top == 220 || main.bounds.bottom == work.bottom)
+      << main.bounds;
 
   for (const LayoutRow& row : kLayout) {
     SCOPED_TRACE(row.name);
@@ -219,16 +242,6 @@ TEST_P(MainWindowLayoutTest, PlacesEveryControlAsLaidOut) {
   Screenshot(main.bounds,
              Bench().ScreenshotFile("main-window-" + std::to_string(dpi) +
                                     "dpi-" + ArchName(arch) + ".png"));
-}
-
-bool Intersect(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom &&
-         b.top < a.bottom;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top &&
-         inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
 // Where a control shows something. A label's window may reach past its
@@ -297,6 +310,67 @@ TEST_P(MainWindowLayoutTest, NoControlOverlapsAnotherAndEveryTextFits) {
     }
     items.push_back(item);
   }
+}
+
+// The hint over the crosshair, in the font of this screen, with a picture of
+// the window and the hint to look at.
+TEST_P(MainWindowLayoutTest, ShowsTheHintOverTheCrosshair) {
+  const auto [arch, dpi] = GetParam();
+  TargetProgram& target = session_.Target();
+  const Hwnd crosshair = sizer_.Control(control::kImage1);
+  const Rect image = target.Info(crosshair).bounds;
+  MovePointer(image.CenterX() - 2, image.CenterY());
+  MovePointer(image.CenterX(), image.CenterY());
+  const unsigned processId = target.Info(sizer_.MainWindow()).processId;
+  Hwnd hint = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (const Hwnd window : target.TopLevelWindows()) {
+      const WindowInfo info = target.Info(window);
+      if (info.processId == processId && info.visible &&
+          info.className == "tooltips_class32") {
+        hint = window;
+        return true;
+      }
+    }
+    return false;
+  })) << "no hint shows";
+  const Rect bounds = target.Info(hint).bounds;
+  const TextSize text = target.MeasureText("Tahoma", 8, kHint);
+  EXPECT_GE(bounds.Width(), text.width) << bounds;
+  EXPECT_GE(bounds.Height(), text.height) << bounds;
+  EXPECT_TRUE(Inside(bounds, target.WorkArea(hint))) << bounds;
+  // Near the pointer, below it, as hints show.
+  EXPECT_LE(std::abs(bounds.top - image.CenterY()), 3 * text.height) << bounds;
+  const Rect main = target.Info(sizer_.MainWindow()).bounds;
+  const Rect both{
+      std::min(main.left, bounds.left), std::min(main.top, bounds.top),
+      std::max(main.right, bounds.right), std::max(main.bottom, bounds.bottom)};
+  Screenshot(both, Bench().ScreenshotFile("hint-" + std::to_string(dpi) +
+                                          "dpi-" + ArchName(arch) + ".png"));
+  MovePointer(0, 0);
+}
+
+// The manifest makes the utility aware of the screen's density: the size it
+// gives is in the screen's own pixels, as the X server counts them.
+TEST_P(MainWindowLayoutTest, GivesTheSizeInPhysicalPixels) {
+  TargetProgram& target = session_.Target();
+  const Hwnd window =
+      target.Open(kDensityTargetTitle, WindowOptions::At(10, 30, 300, 200));
+  Click(sizer_.CenterX(control::kButton1), sizer_.CenterY(control::kButton1));
+  ChooseListEntry(sizer_, target, kDensityTargetTitle);
+  Click(sizer_.CenterX(kPreset800x600), sizer_.CenterY(kPreset800x600));
+  ASSERT_TRUE(WaitUntil([&] {
+    return target.Text(sizer_.Control(control::kScreenWidth)) == "800";
+  }));
+  Click(sizer_.CenterX(control::kButton2), sizer_.CenterY(control::kButton2));
+
+  const Rect expected{10, 30, 810, 630};
+  Rect xBounds;
+  EXPECT_TRUE(WaitUntil([&] {
+    return XWindowBounds(kDensityTargetTitle, xBounds) && xBounds == expected;
+  })) << "the X server shows "
+      << xBounds;
+  EXPECT_EQ(target.Info(window).bounds, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -196,6 +196,21 @@ std::string Taskbar(const Arguments&) {
   return Ok(FormatRect(data.rc));
 }
 
+// workarea H: what the taskbar leaves free of the screen that H is on.
+std::string WorkArea(const Arguments& args) {
+  HWND window;
+  if (args.size() != 1 || !ParseHandle(args[0], window)) {
+    return Fail("usage: workarea H");
+  }
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST),
+                       &monitor)) {
+    return Fail("no monitor");
+  }
+  return Ok(FormatRect(monitor.rcWork));
+}
+
 // textsize FACE POINTS TEXT: ok WIDTH HEIGHT, the width of TEXT and the text
 // height (tmHeight) in that face and size on this screen: what a label sized
 // to its text measures.
@@ -243,6 +258,7 @@ void AddWindowQueries(CommandTable& commands) {
   commands["focus"] = Focus;
   commands["foreground"] = Foreground;
   commands["taskbar"] = Taskbar;
+  commands["workarea"] = WorkArea;
   commands["dpi"] = ScreenDpi;
   commands["textsize"] = TextSize;
 }

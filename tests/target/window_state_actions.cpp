@@ -27,12 +27,12 @@ void AddWindowStateActions(CommandTable& commands, GuiThreadChannel& gui) {
       return Ok();
     });
   };
-  // foreground H: the window comes to the front and is activated, as when
+  // bringforward H: the window comes to the front and is activated, as when
   // a person switches to it.
-  commands["foreground"] = [&](const Arguments& args) {
+  commands["bringforward"] = [&](const Arguments& args) {
     HWND window;
     if (args.size() != 1 || !ParseHandle(args[0], window)) {
-      return Fail("usage: foreground H");
+      return Fail("usage: bringforward H");
     }
     return gui.Run([&] {
       return SetForegroundWindow(window) ? Ok() : Fail("not brought forward");

@@ -79,7 +79,7 @@ void TargetProgram::ShowAs(Hwnd window, const std::string& state) {
 }
 
 void TargetProgram::BringForward(Hwnd window) {
-  channel_.Ask("foreground " + Field(window));
+  channel_.Ask("bringforward " + Field(window));
 }
 
 void TargetProgram::Terminate() {
@@ -170,6 +170,10 @@ Hwnd TargetProgram::Foreground() {
 }
 
 Rect TargetProgram::Taskbar() { return RectFields(channel_.Ask("taskbar"), 0); }
+
+Rect TargetProgram::WorkArea(Hwnd window) {
+  return RectFields(channel_.Ask("workarea " + Field(window)), 0);
+}
 
 int TargetProgram::Dpi() {
   return static_cast<int>(Number(AtLeast(channel_.Ask("dpi"), 1)[0]));

@@ -105,6 +105,8 @@ class TargetProgram {
   FocusState Focus(Hwnd windowOfThread);
   Hwnd Foreground();
   Rect Taskbar();
+  // What the taskbar leaves free of the screen that the window is on.
+  Rect WorkArea(Hwnd window);
   int Dpi();
   // The width of a text and the text height in a font face and size, at
   // the screen's DPI now.
