@@ -1,13 +1,12 @@
 // The utility facing another program that misbehaves or changes under it:
-// it stops answering for a while or for good, closes, dies, hides, or is
-// minimised or maximised between the refresh, the choice in the list, a
-// tick, a pick with the crosshair and the apply button. Whatever
+// it stops answering for a while or for good, closes, dies, hides or is
+// minimised between the refresh, the choice in the list, a tick, a pick
+// with the crosshair and the apply button, or is maximised all along. Whatever
 // the other program does, the main window goes on answering a person's
 // clicks, shows no error box, lives on, and acts on the window only as it
 // should.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -82,14 +81,14 @@ const FaultCase kFaultCases[] = {
 // refreshed its list and the window is chosen in it.
 class FaultScene {
  public:
-  explicit FaultScene(Arch arch)
+  FaultScene(Arch arch, Fault fault)
       : session_(arch),
         other_(std::in_place, arch),
         window_(other_->Open(
             kOtherTitle,
             WindowOptions::At(kOtherPlace.left, kOtherPlace.top,
                               kOtherPlace.Width(), kOtherPlace.Height()))),
-        sizer_(session_.StartSizer()) {}
+        sizer_(StartSizerAfter(fault)) {}
 
   TargetProgram& Observer() { return session_.Target(); }
   TargetProgram& Other() { return *other_; }
@@ -117,12 +116,20 @@ class FaultScene {
       case Fault::kMinimize:
         other_->ShowAs(window_, "minimize");
         break;
-      case Fault::kMaximize:
-        other_->ShowAs(window_, "maximize");
-        // A person switches back to the utility, which it covers.
-        Observer().BringForward(sizer_.MainWindow());
+      case Fault::kMaximize:  // before the utility started, see there
         break;
     }
+  }
+
+  // A maximised window covers the screen: it takes that state before the
+  // utility starts, which then shows in front of it as a program does
+  // that a person starts.
+  SizerProgram& StartSizerAfter(Fault fault) {
+    if (fault == Fault::kMaximize) {
+      other_->ShowAs(window_, "maximize");
+      WaitUntil([&] { return Observer().Foreground() == window_; });
+    }
+    return session_.StartSizer();
   }
 
   // Whether the window can be seen, and so picked, at its first place
@@ -216,7 +223,7 @@ class FaultMatrixTest
 
 TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
   const auto [arch, row] = GetParam();
-  FaultScene scene(arch);
+  FaultScene scene(arch, row.fault);
   TargetProgram& observer = scene.Observer();
   SizerProgram& sizer = scene.Sizer();
   const auto labelShows = [&](const Rect& bounds) {
@@ -225,9 +232,12 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
   };
   ClickControl(sizer, control::kButton1);
   ChooseListEntry(sizer, observer, kOtherTitle);
-  ASSERT_TRUE(WaitUntil([&] { return labelShows(kOtherPlace); }));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return labelShows(observer.Info(scene.Window()).bounds); }));
 
   scene.Inflict(row.fault);
+  ASSERT_TRUE(AnswersClick(scene, kPreset800x600, "800", "600"))
+      << "after the fault";
   // A tick reads the window in its new state: the label follows a window
   // that is still there and keeps the last size of one that is gone.
   if (observer.Exists(scene.Window())) {

@@ -27,17 +27,6 @@ void AddWindowStateActions(CommandTable& commands, GuiThreadChannel& gui) {
       return Ok();
     });
   };
-  // bringforward H: the window comes to the front and is activated, as when
-  // a person switches to it.
-  commands["bringforward"] = [&](const Arguments& args) {
-    HWND window;
-    if (args.size() != 1 || !ParseHandle(args[0], window)) {
-      return Fail("usage: bringforward H");
-    }
-    return gui.Run([&] {
-      return SetForegroundWindow(window) ? Ok() : Fail("not brought forward");
-    });
-  };
   // terminate: the process ends at once, as when it is killed; no reply.
   commands["terminate"] = [](const Arguments&) {
     TerminateProcess(GetCurrentProcess(), 1);

@@ -78,10 +78,6 @@ void TargetProgram::ShowAs(Hwnd window, const std::string& state) {
   channel_.Ask("showas " + Field(window) + " " + state);
 }
 
-void TargetProgram::BringForward(Hwnd window) {
-  channel_.Ask("bringforward " + Field(window));
-}
-
 void TargetProgram::Terminate() {
   try {
     channel_.Ask("terminate");

@@ -85,8 +85,6 @@ class TargetProgram {
   void SetClipboardText(const std::string& text);
   // "hide", "minimize" or "maximize", as the window system does it.
   void ShowAs(Hwnd window, const std::string& state);
-  // Any program's window to the front, activated.
-  void BringForward(Hwnd window);
   // The helper ends at once, as when its process is killed.
   void Terminate();
 
