@@ -1,6 +1,7 @@
 #include "selection/window_list.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace {
 // Other programs reorder, open and close windows while we walk; the system
 // holds at most 65,536 window handles, so no honest walk is longer.
 constexpr int kMaxWalkSteps = 65536;
+
+// The most units a title is read with: the copy's size is an int.
+constexpr int kMaxTitleRoom = std::numeric_limits<int>::max() / 2;
 
 // Ends the list's update bracket however the rebuild ends, so that an entry
 // the control refuses does not leave it without redrawing.
@@ -37,13 +41,25 @@ bool IsShellWindowTitle(std::u16string_view title) {
 }  // namespace
 
 std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h) {
-  int length = ws.WindowTextLength(h);
+  const int length = ws.WindowTextLength(h);
   if (length <= 0) return {};
-  std::u16string title(static_cast<std::size_t>(length), u'\0');
-  int copied = ws.CopyWindowText(h, title.data(), length + 1);
-  // The reported length may exceed what is copied: keep what came.
-  title.resize(copied < 0 ? 0 : copied < length ? copied : length);
-  return title;
+  // Its program may retitle the window between the two calls. A copy that
+  // fills the buffer may be a longer new title cut short, so the buffer has
+  // room for one unit more than reported, and a copy that fills even that is
+  // made again into a larger one. A copy that does not fill it is a whole
+  // title, as it was at that moment.
+  int room = length < kMaxTitleRoom ? length + 1 : kMaxTitleRoom;
+  std::u16string title;
+  while (true) {
+    title.assign(static_cast<std::size_t>(room), u'\0');
+    const int copied = ws.CopyWindowText(h, title.data(), room + 1);
+    if (copied < room || room == kMaxTitleRoom) {
+      // The reported length may exceed what is copied: keep what came.
+      title.resize(copied < 0 ? 0 : copied < room ? copied : room);
+      return title;
+    }
+    room = room < kMaxTitleRoom / 2 ? room * 2 : kMaxTitleRoom;
+  }
 }
 
 std::u16string DisplayTitle(winsys::WindowSystem& ws, winsys::Handle h) {
@@ -62,6 +78,17 @@ winsys::Handle SelectedWindow(const gui::ListControl& list) {
 
 namespace {
 
+// The window after h in the Z order. A window closed under the walk, or
+// leaving the Z order as it is destroyed, has nothing after it though it is
+// not the last: the walk then starts again from the top, passing over the
+// windows already seen, so that none below it is lost.
+winsys::Handle NextWindow(winsys::WindowSystem& ws, winsys::Handle h,
+                          winsys::Handle start) {
+  const winsys::Handle next = ws.GetWindow(h, winsys::Relation::Next);
+  if (next != 0 || ws.GetWindow(h, winsys::Relation::Last) == h) return next;
+  return ws.GetWindow(start, winsys::Relation::First);
+}
+
 // Every window that the list offers, from the top of the Z order down.
 std::vector<gui::ListEntry> OtherProgramsWindows(winsys::WindowSystem& ws,
                                                  winsys::Handle mainWindow) {
@@ -71,7 +98,7 @@ std::vector<gui::ListEntry> OtherProgramsWindows(winsys::WindowSystem& ws,
   const winsys::ProcessId ownProcess = ws.OwnProcessId();
   std::unordered_set<winsys::Handle> seen;
   for (int step = 0; h != 0 && step < kMaxWalkSteps;
-       ++step, h = ws.GetWindow(h, winsys::Relation::Next)) {
+       ++step, h = NextWindow(ws, h, tooltip)) {
     if (!seen.insert(h).second) continue;
     if (h == mainWindow) continue;
     if (ws.WindowProcessId(h) == ownProcess) continue;

@@ -31,8 +31,9 @@ struct Point {
   std::int32_t Y = 0;
 };
 
-// GetWindow's relations, with the values of GW_HWNDFIRST and GW_HWNDNEXT.
-enum class Relation : unsigned { First = 0, Next = 2 };
+// GetWindow's relations, with the values of GW_HWNDFIRST, GW_HWNDLAST and
+// GW_HWNDNEXT.
+enum class Relation : unsigned { First = 0, Last = 1, Next = 2 };
 
 // SetWindowPos flags, with Win32's values.
 constexpr unsigned kSwpNoMove = 0x0002;
@@ -53,7 +54,9 @@ class WindowSystem {
   // exactly (an empty text matches only an empty title), or 0.
   virtual Handle FindWindowOfClass(const char16_t* className,
                                    const char16_t* title) = 0;
-  // GetWindow with GW_HWNDFIRST / GW_HWNDNEXT; 0 after the last or for 0.
+  // GetWindow with GW_HWNDFIRST / GW_HWNDLAST / GW_HWNDNEXT; 0 after the
+  // last, for 0, and after a window that has left the Z order as it is
+  // destroyed, though it still exists.
   virtual Handle GetWindow(Handle h, Relation relation) = 0;
   // GetWindowThreadProcessId: the process that owns h, or 0.
   virtual ProcessId WindowProcessId(Handle h) = 0;

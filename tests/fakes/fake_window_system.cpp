@@ -55,9 +55,19 @@ winsys::Handle FakeWindowSystem::GetWindow(winsys::Handle h,
   }
   auto it = index_.find(h);
   if (it == index_.end()) return 0;
+  const auto inOrder = [](const FakeWindow& w) {
+    return !w.child && w.inZOrder;
+  };
+  if (relation == winsys::Relation::Last) {
+    for (std::size_t i = windows_.size(); i-- > 0;)
+      if (inOrder(windows_[i])) return windows_[i].handle;
+    return 0;
+  }
+  if (relation == winsys::Relation::Next && !windows_[it->second].inZOrder)
+    return 0;
   std::size_t i = relation == winsys::Relation::First ? 0 : it->second + 1;
   for (; i < windows_.size(); ++i)
-    if (!windows_[i].child) return windows_[i].handle;
+    if (inOrder(windows_[i])) return windows_[i].handle;
   return 0;
 }
 
@@ -74,8 +84,10 @@ bool FakeWindowSystem::IsWindowVisible(winsys::Handle h) {
 int FakeWindowSystem::WindowTextLength(winsys::Handle h) {
   const FakeWindow* w = Find(h);
   if (!w) return 0;
-  return w->reportedLength >= 0 ? w->reportedLength
-                                : static_cast<int>(w->title.size());
+  const int length = w->reportedLength >= 0 ? w->reportedLength
+                                            : static_cast<int>(w->title.size());
+  if (onTextLength) onTextLength(h);
+  return length;
 }
 
 int FakeWindowSystem::CopyWindowText(winsys::Handle h, char16_t* buffer,

@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "winsys/winsys.h"
@@ -25,6 +25,9 @@ struct FakeWindow {
   int reportedLength = -1;  // -1: the title's own length
   bool visible = true;
   bool child = false;  // children are not in the top-level Z order
+  // false: a window being destroyed, which still exists but has left the Z
+  // order, so that nothing comes after it.
+  bool inZOrder = true;
   winsys::ProcessId process = kOtherProcess;
   winsys::Handle parent = 0;  // a child's parent or a pop-up's owner
   winsys::Rect rect{};
@@ -56,6 +59,9 @@ class FakeWindowSystem final : public winsys::WindowSystem {
 
   // Called with h each time the walk asks for the window after h.
   std::function<void(winsys::Handle)> onNext;
+  // Called with h each time h's title length has been read, before it is
+  // returned: to retitle h between the length and the copy.
+  std::function<void(winsys::Handle)> onTextLength;
   // Replaces what GetWindow gives after a window: to loop the Z order.
   std::map<winsys::Handle, winsys::Handle> nextOverride;
 

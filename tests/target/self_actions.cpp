@@ -54,6 +54,19 @@ void AddSelfActions(CommandTable& commands, GuiThreadChannel& gui) {
       return Ok();
     });
   };
+  // retitle H "TEXT": the window takes that title.
+  commands["retitle"] = [&](const Arguments& args) {
+    HWND window;
+    std::wstring title;
+    if (args.size() != 2 || !ParseHandle(args[0], window) ||
+        !UnquoteWide(args[1], title)) {
+      return Fail("usage: retitle H TEXT");
+    }
+    return gui.Run([&] {
+      if (!IsOwnWindow(window)) return Fail("not ours");
+      return SetWindowTextW(window, title.c_str()) ? Ok() : Fail("refused");
+    });
+  };
   commands["clipboard"] = [&](const Arguments& args) {
     std::wstring text;
     if (args.size() != 1 || !UnquoteWide(args[0], text)) {

@@ -1,5 +1,5 @@
 // The commands with which the helper acts as a program on its own would:
-// it resizes its own windows and puts text on the clipboard.
+// it resizes and retitles its own windows and puts text on the clipboard.
 #pragma once
 
 #include "gui_thread_channel.h"

@@ -1,13 +1,16 @@
 // The bench's helper target program: another program on the desktop whose
 // windows the utility lists, measures and resizes. It takes commands on
 // standard input and answers on standard output (see target_actions.cpp,
-// self_actions.cpp and window_queries.cpp for the commands), and ends when
-// its input ends.
+// self_actions.cpp, window_queries.cpp, resource_commands.cpp and
+// restless_window_actions.cpp for the commands), and ends when its input
+// ends.
 #include <windows.h>
 
 #include "console_channel.h"
 #include "event_log.h"
 #include "gui_thread_channel.h"
+#include "resource_commands.h"
+#include "restless_window_actions.h"
 #include "self_actions.h"
 #include "target_actions.h"
 #include "target_windows.h"
@@ -37,6 +40,10 @@ int main() {
   bench::AddTargetActions(commands, gui, windows, log);
   bench::AddSelfActions(commands, gui);
   bench::AddWindowStateActions(commands, gui);
+  bench::TitleFlicker flicker;
+  bench::WindowChurn churn;
+  bench::AddRestlessWindowActions(commands, flicker, churn);
+  bench::AddResourceCommands(commands);
   CloseHandle(CreateThread(nullptr, 0, ServeCommands, &commands, 0, nullptr));
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

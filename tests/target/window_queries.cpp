@@ -164,6 +164,25 @@ std::string Combo(const Arguments& args) {
   return Ok(fields);
 }
 
+// ok SELECTED DROPPED COUNT TOP ROW_HEIGHT: the combo box's state without
+// its entries, cheap to ask again and again of a long list; TOP is the
+// first entry its list shows.
+std::string ComboSelection(const Arguments& args) {
+  HWND window;
+  if (!OneHandle(args, window)) return Fail("usage: comboselection H");
+  LRESULT selected = 0, dropped = 0, count = 0, top = 0, rowHeight = 0;
+  if (!AskControl(window, CB_GETCURSEL, 0, 0, selected) ||
+      !AskControl(window, CB_GETDROPPEDSTATE, 0, 0, dropped) ||
+      !AskControl(window, CB_GETCOUNT, 0, 0, count) ||
+      !AskControl(window, CB_GETTOPINDEX, 0, 0, top) ||
+      !AskControl(window, CB_GETITEMHEIGHT, 0, 0, rowHeight)) {
+    return Fail("no answer");
+  }
+  return Ok(std::to_string(selected) + " " + (dropped ? "1" : "0") + " " +
+            std::to_string(count) + " " + std::to_string(top) + " " +
+            std::to_string(rowHeight));
+}
+
 std::string Checked(const Arguments& args) {
   HWND window;
   if (!OneHandle(args, window)) return Fail("usage: checked H");
@@ -254,6 +273,7 @@ void AddWindowQueries(CommandTable& commands) {
   commands["title"] = Title;
   commands["text"] = Text;
   commands["combo"] = Combo;
+  commands["comboselection"] = ComboSelection;
   commands["checked"] = Checked;
   commands["focus"] = Focus;
   commands["foreground"] = Foreground;

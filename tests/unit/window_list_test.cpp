@@ -132,15 +132,38 @@ TEST_F(WindowListTest, RebuildSelectsFirstEntryAgainAndDropsPickerEntries) {
   EXPECT_EQ(list.ItemIndex(), 0);
 }
 
-TEST_F(WindowListTest, WindowClosingMidWalkEndsTheWalkWithoutHarm) {
+// true: the window is closed; false: it has left the Z order as it is
+// destroyed, but still exists.
+class WindowGoingMidWalkTest : public WindowListTest,
+                               public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WindowGoingMidWalkTest, LeavesNoWindowBelowItOut) {
   Add(u"one");
-  winsys::Handle two = Add(u"two");
+  const winsys::Handle two = Add(u"two");
   Add(u"three");
   ws.onNext = [&](winsys::Handle h) {
-    if (h == two) ws.Close(two);
+    if (h != two) return;
+    if (GetParam()) ws.Close(two);
+    if (!GetParam()) ws.Window(two).inZOrder = false;
   };
   Refresh();
-  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"one", u"two"}));
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"one", u"three", u"two"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowGoingMidWalkTest, ::testing::Bool(),
+                         [](const auto& info) {
+                           return std::string(info.param ? "Closed"
+                                                         : "LeavingTheZOrder");
+                         });
+
+TEST_F(WindowListTest, WindowsClosingUnderEveryStepAreEachListedOnce) {
+  for (int i = 0; i < 50; ++i) Add(u"doomed");
+  ws.onNext = [&](winsys::Handle h) {
+    if (ws.IsWindow(h) && ws.Window(h).title == u"doomed") ws.Close(h);
+  };
+  Refresh();
+  EXPECT_EQ(list.Count(), 50);
+  EXPECT_LE(ws.nextQueries, 65537);
 }
 
 TEST_F(WindowListTest, LoopingZOrderEndsAndListsNoHandleTwice) {
@@ -164,6 +187,27 @@ TEST(GetWindowTitleTest, ReadsUntrimmedAndEmptyForNoWindow) {
   winsys::Handle h = ws.Add({.title = u"  Блокнот  "});
   EXPECT_EQ(selection::GetWindowTitle(ws, h), u"  Блокнот  ");
   EXPECT_EQ(selection::GetWindowTitle(ws, 0xDEAD), u"");
+}
+
+TEST(GetWindowTitleTest, RetitledBetweenLengthAndCopyComesWholeNeverCut) {
+  struct Retitle {
+    const char* name;
+    std::u16string before, after;
+  };
+  const Retitle cases[] = {
+      {"grown by one unit", u"short", u"shorts"},
+      {"grown many times over", u"short", std::u16string(300, u'Ж')},
+      {"shrunk", std::u16string(300, u'Ж'), u"short"},
+  };
+  for (const Retitle& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes::FakeWindowSystem ws;
+    winsys::Handle h = ws.Add({.title = c.before});
+    ws.onTextLength = [&](winsys::Handle window) {
+      ws.Window(window).title = c.after;
+    };
+    EXPECT_EQ(selection::GetWindowTitle(ws, h), c.after);
+  }
 }
 
 TEST(SelectedWindowTest, NoneOutsideTheEntries) {

@@ -74,6 +74,47 @@ void TargetProgram::SetClipboardText(const std::string& text) {
   channel_.Ask("clipboard " + Quote(text));
 }
 
+namespace {
+
+std::string BoundsFields(const Rect& bounds) {
+  return std::to_string(bounds.left) + " " + std::to_string(bounds.top) + " " +
+         std::to_string(bounds.Width()) + " " + std::to_string(bounds.Height());
+}
+
+}  // namespace
+
+void TargetProgram::Retitle(Hwnd window, const std::string& title) {
+  channel_.Ask("retitle " + Field(window) + " " + Quote(title));
+}
+
+Hwnd TargetProgram::StartRetitling(const Rect& bounds, const std::string& first,
+                                   const std::string& second) {
+  return HandleField(
+      AtLeast(channel_.Ask("retitle-loop " + BoundsFields(bounds) + " " +
+                           Quote(first) + " " + Quote(second)),
+              1)[0]);
+}
+
+long long TargetProgram::StopRetitling() {
+  return Number(AtLeast(channel_.Ask("stop-retitle"), 1)[0]);
+}
+
+void TargetProgram::StartChurn(int count, int alive, const Rect& bounds,
+                               const std::string& prefix, bool hideOdd) {
+  channel_.Ask("churn " + std::to_string(count) + " " + std::to_string(alive) +
+               " " + BoundsFields(bounds) + " " + Quote(prefix) +
+               (hideOdd ? " hide-odd" : ""));
+}
+
+ChurnProgress TargetProgram::WaitForChurn(Milliseconds limit) {
+  // The helper waits up to the limit, the reply a little longer.
+  const Fields fields =
+      AtLeast(channel_.Ask("churn-wait " + std::to_string(limit.count()),
+                           limit + Milliseconds(5000)),
+              3);
+  return ChurnProgress{fields[0] == "1", Number(fields[1]), Number(fields[2])};
+}
+
 void TargetProgram::ShowAs(Hwnd window, const std::string& state) {
   channel_.Ask("showas " + Field(window) + " " + state);
 }
@@ -149,6 +190,15 @@ ComboState TargetProgram::Combo(Hwnd comboBox) {
   return state;
 }
 
+ComboSelection TargetProgram::Selection(Hwnd comboBox) {
+  const auto fields =
+      AtLeast(channel_.Ask("comboselection " + Field(comboBox)), 5);
+  return ComboSelection{static_cast<int>(Number(fields[0])), fields[1] == "1",
+                        static_cast<int>(Number(fields[2])),
+                        static_cast<int>(Number(fields[3])),
+                        static_cast<int>(Number(fields[4]))};
+}
+
 int TargetProgram::Checked(Hwnd button) {
   return static_cast<int>(
       Number(AtLeast(channel_.Ask("checked " + Field(button)), 1)[0]));
@@ -183,6 +233,26 @@ TextSize TargetProgram::MeasureText(const std::string& face, int points,
               2);
   return TextSize{static_cast<int>(Number(fields[0])),
                   static_cast<int>(Number(fields[1]))};
+}
+
+ProcessResources TargetProgram::Resources(unsigned processId) {
+  const Fields fields =
+      AtLeast(channel_.Ask("resources " + std::to_string(processId)), 5);
+  ProcessResources resources;
+  resources.windows = Number(fields[0]);
+  resources.gdiObjects = fields[1] == "-" ? -1 : Number(fields[1]);
+  resources.privateBytes = Number(fields[2]);
+  resources.guiResourcesGdi = Number(fields[3]);
+  resources.guiResourcesUser = Number(fields[4]);
+  return resources;
+}
+
+void TargetProgram::HoldFonts(int count) {
+  channel_.Ask("holdfonts " + std::to_string(count));
+}
+
+void TargetProgram::HoldMemory(int kilobytes) {
+  channel_.Ask("holdmemory " + std::to_string(kilobytes));
 }
 
 }  // namespace bench

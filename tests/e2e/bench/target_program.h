@@ -59,10 +59,37 @@ struct TextSize {
   int height = 0;
 };
 
+// A combo box's state without its entries.
+struct ComboSelection {
+  int selected = -1;
+  bool dropped = false;
+  int count = 0;
+  int top = 0;  // the first entry its list shows
+  int rowHeight = 0;
+};
+
+// What a process holds, as the helper reads it from outside: its windows
+// (top-level ones and all their descendants), its GDI objects (-1 where the
+// table of them cannot be read), its private memory, and what
+// GetGuiResources says (a stub that answers 0 in Wine 8).
+struct ProcessResources {
+  long long windows = 0;
+  long long gdiObjects = -1;
+  long long privateBytes = 0;
+  long long guiResourcesGdi = 0;
+  long long guiResourcesUser = 0;
+};
+
 struct FocusState {
   Hwnd focus = 0;
   Hwnd active = 0;
   Hwnd capture = 0;
+};
+
+struct ChurnProgress {
+  bool ended = false;
+  long long opened = 0;
+  long long failed = 0;  // windows that could not be made
 };
 
 class TargetProgram {
@@ -83,6 +110,20 @@ class TargetProgram {
   // text on the clipboard.
   void Resize(Hwnd window, int width, int height);
   void SetClipboardText(const std::string& text);
+  void Retitle(Hwnd window, const std::string& title);
+  // A window of the helper at `bounds` whose own thread retitles it, first
+  // to one text and then the other, over and over, until StopRetitling
+  // closes it and gives how many retitles were made.
+  Hwnd StartRetitling(const Rect& bounds, const std::string& first,
+                      const std::string& second);
+  long long StopRetitling();
+  // `count` windows titled "PREFIX 0", "PREFIX 1", ... opened at `bounds`
+  // and closed again on threads of the helper's own, at most `alive` at a
+  // time, the odd-numbered left hidden with `hideOdd`; WaitForChurn waits
+  // up to `limit` for the last to be closed.
+  void StartChurn(int count, int alive, const Rect& bounds,
+                  const std::string& prefix, bool hideOdd);
+  ChurnProgress WaitForChurn(Milliseconds limit);
   // "hide", "minimize" or "maximize", as the window system does it.
   void ShowAs(Hwnd window, const std::string& state);
   // The helper ends at once, as when its process is killed.
@@ -99,6 +140,7 @@ class TargetProgram {
   // Sent to the control itself, so it also reads edit fields of others.
   std::string Text(Hwnd window);
   ComboState Combo(Hwnd comboBox);
+  ComboSelection Selection(Hwnd comboBox);
   int Checked(Hwnd button);
   FocusState Focus(Hwnd windowOfThread);
   Hwnd Foreground();
@@ -110,6 +152,11 @@ class TargetProgram {
   // the screen's DPI now.
   TextSize MeasureText(const std::string& face, int points,
                        const std::string& text);
+  ProcessResources Resources(unsigned processId);
+  // The helper holds that many fonts, and that much memory, of its own
+  // from now on, in place of what it held.
+  void HoldFonts(int count);
+  void HoldMemory(int kilobytes);
 
  private:
   Hwnd AddControl(Hwnd parent, const char* kind, const Rect& bounds,
