@@ -9,9 +9,6 @@ namespace bench {
 
 namespace {
 
-// How many entries the utility's drop-down shows at once.
-constexpr int kDropDownRows = 8;
-
 // The utility's dropped-down list, a top-level window of its own while it
 // shows; 0 while none shows.
 Hwnd ShownDropDown(TargetProgram& observer, unsigned processId) {
@@ -34,9 +31,7 @@ void ChooseListEntry(SizerProgram& sizer, TargetProgram& observer,
   const auto found =
       std::find(state.entries.begin(), state.entries.end(), entry);
   const int index = static_cast<int>(found - state.entries.begin());
-  const int rows =
-      std::min(static_cast<int>(state.entries.size()), kDropDownRows);
-  if (found == state.entries.end() || index >= rows) {
+  if (found == state.entries.end()) {
     throw BenchError("no entry to click: " + entry);
   }
   const unsigned processId = observer.Info(sizer.MainWindow()).processId;
@@ -49,9 +44,17 @@ void ChooseListEntry(SizerProgram& sizer, TargetProgram& observer,
       })) {
     throw BenchError("the window list did not drop down");
   }
+  // The rows the drop-down shows now, from its first shown entry on.
   const Rect shownRows = observer.Info(dropDown).client;
-  const int rowHeight = shownRows.Height() / rows;
-  Click(shownRows.CenterX(), shownRows.top + index * rowHeight + rowHeight / 2);
+  const ComboSelection shown = observer.Selection(list);
+  const int row = index - shown.top;
+  if (shown.rowHeight <= 0 || row < 0 ||
+      (row + 1) * shown.rowHeight > shownRows.Height()) {
+    PressKeys("Escape");
+    throw BenchError("the entry is not among the rows shown: " + entry);
+  }
+  Click(shownRows.CenterX(),
+        shownRows.top + row * shown.rowHeight + shown.rowHeight / 2);
   if (!WaitUntil([&] {
         return ShownDropDown(observer, processId) == 0 &&
                observer.Combo(list).selected == index;

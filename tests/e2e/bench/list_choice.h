@@ -9,8 +9,8 @@
 
 namespace bench {
 
-// The entry with that text, which must be among the first that the
-// drop-down shows without scrolling.
+// The entry with that text, which must be among the rows that the drop-down
+// shows as it opens, without scrolling.
 void ChooseListEntry(SizerProgram& sizer, TargetProgram& observer,
                      const std::string& entry);
 
