@@ -43,19 +43,24 @@ bool IsMinimisedShow(int showCommand) {
          showCommand == SW_SHOWMINNOACTIVE || showCommand == SW_FORCEMINIMIZE;
 }
 
-// The part of the window's screen that the taskbar leaves free.
-RECT WorkArea(HWND window) {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST),
-                    &monitor);
-  return monitor.rcWork;
-}
-
 // `value`, moved as little as it takes to lie between `low` and `high`; at
 // `low` where there is no such room.
 int IntoRange(int value, int low, int high) {
   return std::max(low, std::min(value, high));
+}
+
+// The laid-out place, moved as little as it takes to keep a window of that
+// size inside the part of its screen that the taskbar leaves free.
+POINT PlaceOnScreen(HWND window, Bounds laidOut, int width, int height) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST),
+                         &monitor)) {
+    return {laidOut.left, laidOut.top};
+  }
+  const RECT& work = monitor.rcWork;
+  return {IntoRange(laidOut.left, work.left, work.right - width),
+          IntoRange(laidOut.top, work.top, work.bottom - height)};
 }
 
 }  // namespace
@@ -73,11 +78,9 @@ Form::Form(Application& application, const wchar_t* className, Bounds bounds)
   // unless that would put part of it off the screen.
   const int width = scale_(bounds.width);
   const int height = scale_(bounds.height);
-  const RECT work = WorkArea(window_);
-  ::SetWindowPos(window_, nullptr,
-                 IntoRange(bounds.left, work.left, work.right - width),
-                 IntoRange(bounds.top, work.top, work.bottom - height), width,
-                 height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const POINT place = PlaceOnScreen(window_, bounds, width, height);
+  ::SetWindowPos(window_, nullptr, place.x, place.y, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   hint_.Create(window_, application.Instance());
 }
 
