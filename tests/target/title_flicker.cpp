@@ -2,19 +2,13 @@
 
 #include <utility>
 
+#include "message_pump.h"
+
 namespace bench {
 
 namespace {
 
 constexpr wchar_t kFlickerClass[] = L"BenchFlickerWindow";
-
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 }  // namespace
 

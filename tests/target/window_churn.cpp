@@ -3,6 +3,8 @@
 #include <deque>
 #include <utility>
 
+#include "message_pump.h"
+
 namespace bench {
 
 namespace {
@@ -12,14 +14,6 @@ constexpr wchar_t kChurnClass[] = L"BenchChurnWindow";
 // it waiting on the server and the desktop: threads side by side get through
 // the thousands in a fraction of the time one would take.
 constexpr long kChurnThreads = 4;
-
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 }  // namespace
 

@@ -9,6 +9,16 @@ namespace {
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
+// The character that a surrogate pair at `i` makes, or 0 where there is no
+// pair.
+char32_t PairAt(const std::u16string& text, std::size_t i) {
+  if (!IsHighSurrogate(text[i]) || i + 1 >= text.size() ||
+      !IsLowSurrogate(text[i + 1])) {
+    return 0;
+  }
+  return 0x10000 + ((text[i] - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+}
+
 void AppendUtf8(std::string& out, std::uint32_t code) {
   if (code < 0x80) {
     out += static_cast<char>(code);
@@ -90,10 +100,8 @@ std::string QuoteText(const std::u16string& text) {
   std::string out = "\"";
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    if (IsHighSurrogate(unit) && i + 1 < text.size() &&
-        IsLowSurrogate(text[i + 1])) {
-      AppendUtf8(out,
-                 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+    if (const char32_t pair = PairAt(text, i)) {
+      AppendUtf8(out, pair);
       ++i;
     } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
       out += "\\u";
@@ -172,10 +180,8 @@ std::string ToUtf8(const std::u16string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    if (IsHighSurrogate(unit) && i + 1 < text.size() &&
-        IsLowSurrogate(text[i + 1])) {
-      AppendUtf8(out,
-                 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+    if (const char32_t pair = PairAt(text, i)) {
+      AppendUtf8(out, pair);
       ++i;
     } else {
       // A lone surrogate as its own three bytes, which FromUtf8 reads back.
