@@ -4,12 +4,13 @@
 
 #include <exception>
 
+#include "app/main_window_names.h"
 #include "app/ufmain.h"
 #include "gui/application.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   gui::Application application(instance);
-  application.SetTitle(u"Утилита изменения размеров окон");
+  application.SetTitle(main_window::kApplicationTitle);
   try {
     application.CreateForm(Form1);
   } catch (const std::exception& error) {

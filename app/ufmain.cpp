@@ -2,15 +2,19 @@
 
 #include <windows.h>
 
-#include <iterator>
+#include <stdexcept>
 
 #include "app/drag_cursor.h"
+#include "app/main_window_names.h"
+#include "core/selection/climb.h"
+#include "core/selection/window_list.h"
+#include "core/sizing/apply_size.h"
+#include "core/sizing/number_rule.h"
+#include "core/sizing/size_presets.h"
+#include "core/sizing/size_readout.h"
+#include "core/text/text.h"
 #include "gui/application.h"
-#include "selection/crosshair_picker.h"
-#include "selection/window_list.h"
-#include "sizing/apply_size.h"
-#include "sizing/size_presets.h"
-#include "sizing/size_readout.h"
+#include "winsys/wide.h"
 #include "winsys/win32_window_system.h"
 
 TForm1* Form1 = nullptr;
@@ -18,11 +22,12 @@ winsys::Rect LastRect;
 
 namespace {
 
+namespace id = main_window::control;
+
 // Stateless: each operation is a direct call to the system.
 winsys::Win32WindowSystem windowSystem;
 
 constexpr gui::Bounds kFormBounds = {351, 220, 601, 400};
-constexpr int kFirstPresetId = 200;
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 // Tahoma, 11 pixels at 96 DPI, underlined.
 constexpr gui::FontSpec kInfoFont = {L"Tahoma", 8, true};
@@ -40,22 +45,12 @@ auto Bind(TForm1* form, void (TForm1::*handler)(Args...)) {
   return [form, handler](Args... args) { (form->*handler)(args...); };
 }
 
-winsys::Handle MainWindow(const TForm1& form) {
-  return reinterpret_cast<winsys::Handle>(form.Handle());
-}
-
-selection::CrosshairPicker PickerOf(TForm1& form, bool& dragging) {
-  return {windowSystem, form.Window,      form.App(),
-          form.Image1,  MainWindow(form), dragging};
-}
-
 }  // namespace
 
 TForm1::TForm1(gui::Application& application)
-    : gui::Form(application, L"TForm1", kFormBounds) {
-  Resolution.SetItems(sizing::kPresetTexts,
-                      static_cast<int>(std::size(sizing::kPresetTexts)),
-                      kFirstPresetId);
+    : gui::Form(application, winsys::Wide(main_window::kFormClass),
+                kFormBounds) {
+  Resolution.SetItems(sizing::PresetItemTexts(), id::kFirstPreset);
   Resolution.SetColumns(3);
   LInfo.SetFont(kInfoFont, kBlue);
   Shape1.SetPenColor(kBlue);
@@ -63,24 +58,28 @@ TForm1::TForm1(gui::Application& application)
 
   // In creation order, which is also the Tab order of the Tab stops.
   const Placement layout[] = {
-      {Label1, nullptr, 101, {16, 17, 81, 13}, u"Выберите окно:"},
-      {Label2, nullptr, 102, {16, 45, 65, 13}, u"Разрешение:"},
-      {x, nullptr, 103, {165, 44, 6, 13}, u"x"},
-      {LInfo, nullptr, 104, {240, 40, 3, 13}, u""},
-      {Window, nullptr, 105, {104, 14, 401, 21}, u""},
-      {Button1, nullptr, 106, {510, 12, 65, 24}, u"Обновить"},
-      {Resolution, nullptr, 107, {104, 65, 401, 225}, u""},
-      {ScreenWidth, nullptr, 108, {104, 42, 57, 18}, u""},
-      {ScreenHeight, nullptr, 109, {175, 42, 57, 18}, u""},
+      {Label1, nullptr, id::kLabel1, {16, 17, 81, 13}, u"Выберите окно:"},
+      {Label2, nullptr, id::kLabel2, {16, 45, 65, 13}, u"Разрешение:"},
+      {x, nullptr, id::kX, {165, 44, 6, 13}, u"x"},
+      {LInfo, nullptr, id::kLInfo, {240, 40, 3, 13}, u""},
+      {Window, nullptr, id::kWindow, {104, 14, 401, 21}, u""},
+      {Button1, nullptr, id::kButton1, {510, 12, 65, 24}, u"Обновить"},
+      {Resolution, nullptr, id::kResolution, {104, 65, 401, 225}, u""},
+      {ScreenWidth, nullptr, id::kScreenWidth, {104, 42, 57, 18}, u""},
+      {ScreenHeight, nullptr, id::kScreenHeight, {175, 42, 57, 18}, u""},
       {cbExcludeStartBar,
        nullptr,
-       110,
+       id::kCbExcludeStartBar,
        {104, 304, 401, 17},
        u"Учитывать высоту панели окон (\"Пуск\")"},
-      {Button2, nullptr, 111, {103, 328, 145, 25}, u"Задать размеры окну"},
-      {Panel1, nullptr, 112, {512, 40, 32, 32}, u""},
+      {Button2,
+       nullptr,
+       id::kButton2,
+       {103, 328, 145, 25},
+       u"Задать размеры окну"},
+      {Panel1, nullptr, id::kPanel1, {512, 40, 32, 32}, u""},
       {Shape1, &Panel1, 0, {0, 0, 32, 32}, u""},  // fills the panel
-      {Image1, &Panel1, 113, {0, 0, 32, 32}, u""},
+      {Image1, &Panel1, id::kImage1, {0, 0, 32, 32}, u""},
   };
   for (const Placement& p : layout)
     p.control.Create(*this, p.parent, p.id, p.bounds, p.text);
@@ -103,16 +102,35 @@ TForm1::TForm1(gui::Application& application)
   Timer1.OnTimer = Bind(this, &TForm1::Timer1Timer);
 }
 
+winsys::Handle TForm1::MainWindow() const {
+  return reinterpret_cast<winsys::Handle>(Handle());
+}
+
 void TForm1::RefreshWindowList(gui::Component&) {
-  selection::RefreshWindowList(windowSystem, Window, MainWindow(*this));
+  Window.Clear();
+  {
+    gui::ComboBox::Update update(Window);
+    const winsys::Handle start = selection::WalkStartFromTooltip(windowSystem);
+    // Sorted already: added in order, each lands at the end of the list.
+    for (selection::WindowEntry& entry :
+         selection::ListOtherProgramsWindows(windowSystem, start, MainWindow()))
+      Window.Add(std::move(entry.title), entry.window);
+    Window.SetSorted(true);
+  }
+  if (Window.Count() > 0) Window.SetItemIndex(0);
 }
 
 void TForm1::ScreenWidthKeyPress(gui::Component&, char16_t& Key) {
-  sizing::ScreenWidthKeyPress(Key);
+  if (!sizing::IsSizeFieldKey(Key)) Key = 0;
 }
 
 void TForm1::ResolutionClick(gui::Component&) {
-  sizing::ResolutionClick(Resolution, ScreenWidth, ScreenHeight);
+  // The custom item has no preset: it never fills anything.
+  const std::optional<sizing::Size> preset =
+      sizing::PresetAt(Resolution.ItemIndex());
+  if (!preset) return;
+  ScreenWidth.SetText(text::IntToStr(preset->width));
+  ScreenHeight.SetText(text::IntToStr(preset->height));
 }
 
 void TForm1::FormShow(gui::Component& Sender) {
@@ -124,28 +142,57 @@ void TForm1::FormShow(gui::Component& Sender) {
 }
 
 void TForm1::Button2Click(gui::Component&) {
-  sizing::Button2Click(windowSystem, Window, ScreenWidth, ScreenHeight,
-                       cbExcludeStartBar);
+  const winsys::Handle h = Window.Selected();
+  if (!sizing::CanResize(windowSystem, h)) return;
+  const std::optional<sizing::Size> size =
+      sizing::RequestedSize(windowSystem, ScreenWidth.Text(),
+                            ScreenHeight.Text(), cbExcludeStartBar.Checked());
+  if (!size) return;
+  sizing::SetWindowSize(windowSystem, h, *size);
 }
 
 void TForm1::WindowChange(gui::Component&) {
-  sizing::WindowChange(windowSystem, Window, ScreenWidth, ScreenHeight, LInfo);
+  const std::optional<sizing::ChosenWindowTexts> texts =
+      sizing::ChosenWindowSize(windowSystem, Window.Selected());
+  if (!texts) return;
+  ScreenWidth.SetText(texts->width);
+  ScreenHeight.SetText(texts->height);
+  LInfo.SetText(texts->readout);
 }
 
 void TForm1::Timer1Timer(gui::Component&) {
-  sizing::Timer1Timer(windowSystem, Window, LInfo, LastRect);
+  if (const std::optional<std::u16string> readout =
+          sizing::ReadoutTick(windowSystem, Window.Selected(), LastRect))
+    LInfo.SetText(*readout);
 }
 
-void TForm1::Panel1MouseDown(gui::Component&, gui::MouseButton, unsigned, int,
-                             int) {
-  PickerOf(*this, FDragging).MouseDown();
+void TForm1::Panel1MouseDown(gui::Component&, gui::MouseButton) {
+  FDragging = true;
+  App().SetCursor(crDragCursor);
+  Image1.SetVisible(false);
 }
 
-void TForm1::Panel1MouseMove(gui::Component&, unsigned, int, int) {
-  PickerOf(*this, FDragging).MouseMove();
+void TForm1::Panel1MouseMove(gui::Component&) {
+  if (!FDragging) return;
+  winsys::Point p;
+  if (!windowSystem.GetCursorPos(p))
+    throw std::runtime_error("Cannot read the mouse position.");
+  winsys::Handle h = selection::TopLevelWindowAt(windowSystem, p);
+  if (h == MainWindow()) h = 0;
+  if (h == 0) {
+    Window.SetItemIndex(-1);
+    return;
+  }
+  int index = Window.IndexOf(h);
+  if (index < 0) {
+    Window.Insert(0, selection::DisplayTitle(windowSystem, h), h);
+    index = 0;
+  }
+  Window.SetItemIndex(index);
 }
 
-void TForm1::Panel1MouseUp(gui::Component&, gui::MouseButton, unsigned, int,
-                           int) {
-  PickerOf(*this, FDragging).MouseUp();
+void TForm1::Panel1MouseUp(gui::Component&, gui::MouseButton) {
+  FDragging = false;
+  App().SetCursor(gui::crArrow);
+  Image1.SetVisible(true);
 }

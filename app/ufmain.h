@@ -45,13 +45,13 @@ class TForm1 final : public gui::Form {
   void Button2Click(gui::Component& Sender);
   void WindowChange(gui::Component& Sender);
   void Timer1Timer(gui::Component& Sender);
-  void Panel1MouseDown(gui::Component& Sender, gui::MouseButton Button,
-                       unsigned Shift, int X, int Y);
-  void Panel1MouseMove(gui::Component& Sender, unsigned Shift, int X, int Y);
-  void Panel1MouseUp(gui::Component& Sender, gui::MouseButton Button,
-                     unsigned Shift, int X, int Y);
+  void Panel1MouseDown(gui::Component& Sender, gui::MouseButton Button);
+  void Panel1MouseMove(gui::Component& Sender);
+  void Panel1MouseUp(gui::Component& Sender, gui::MouseButton Button);
 
  private:
+  winsys::Handle MainWindow() const;
+
   bool FDragging = false;
 };
 

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "gui/form.h"
-#include "gui/wide.h"
+#include "winsys/wide.h"
 
 namespace gui {
 
@@ -51,7 +51,7 @@ void Application::ShowException(const char* message) noexcept {
   } catch (...) {
     text.clear();
   }
-  ::MessageBoxW(::GetActiveWindow(), Wide(text), Wide(title_),
+  ::MessageBoxW(::GetActiveWindow(), winsys::Wide(text), winsys::Wide(title_),
                 MB_OK | MB_ICONERROR);
 }
 

@@ -10,17 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "gui/controls.h"
 #include "gui/win32_handles.h"
 
 namespace gui {
 
 class Form;
 
-class Application final : public CursorSetting {
+// Cursor numbers of the application-wide cursor table.
+constexpr int crDefault = 0;
+constexpr int crArrow = -2;
+
+class Application final {
  public:
   explicit Application(HINSTANCE instance);
-  ~Application() override;
+  ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -64,8 +67,8 @@ class Application final : public CursorSetting {
   HCURSOR CursorHandle(int number) const;
 
   // The application-wide cursor setting.
-  int Cursor() const override { return cursor_; }
-  void SetCursor(int cursor) override;
+  int Cursor() const { return cursor_; }
+  void SetCursor(int cursor);
 
  private:
   void AdoptForm(std::unique_ptr<Form> form);

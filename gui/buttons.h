@@ -2,7 +2,6 @@
 #pragma once
 
 #include "gui/control.h"
-#include "gui/controls.h"
 
 namespace gui {
 
@@ -16,9 +15,9 @@ class Button final : public Control {
 };
 
 // The box left of its caption.
-class CheckBox final : public Control, public CheckControl {
+class CheckBox final : public Control {
  public:
-  bool Checked() const override;
+  bool Checked() const;
 
  protected:
   WindowKind Kind() const override;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "gui/wide.h"
+#include "winsys/wide.h"
 
 namespace gui {
 
@@ -81,7 +81,7 @@ void ComboBox::Clear() {
 void ComboBox::InsertIntoWindow(int index, const std::u16string& text) {
   const LRESULT result =
       ::SendMessageW(Handle(), CB_INSERTSTRING, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(Wide(text)));
+                     reinterpret_cast<LPARAM>(winsys::Wide(text)));
   if (result == CB_ERR || result == CB_ERRSPACE)
     throw std::runtime_error("Cannot insert a line into the list.");
 }
@@ -146,6 +146,12 @@ void ComboBox::DropEntries(int from, int to) {
 
 int ComboBox::ItemIndex() const {
   return static_cast<int>(::SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+}
+
+Object ComboBox::Selected() const {
+  const int index = ItemIndex();
+  if (index < 0 || index >= Count()) return 0;
+  return ObjectAt(index);
 }
 
 void ComboBox::SetItemIndex(int index) {

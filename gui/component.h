@@ -17,23 +17,12 @@ class Component {
 
 enum class MouseButton { Left, Right, Middle };
 
-// Keys and buttons held during a mouse event.
-enum ShiftState : unsigned {
-  ssShift = 1,
-  ssAlt = 2,
-  ssCtrl = 4,
-  ssLeft = 8,
-  ssRight = 16,
-  ssMiddle = 32,
-};
-
 using NotifyEvent = std::function<void(Component& sender)>;
 // Setting `key` to 0 discards the typed character.
 using KeyPressEvent = std::function<void(Component& sender, char16_t& key)>;
-using MouseEvent = std::function<void(Component& sender, MouseButton button,
-                                      unsigned shift, int x, int y)>;
-using MouseMoveEvent =
-    std::function<void(Component& sender, unsigned shift, int x, int y)>;
+using MouseEvent = std::function<void(Component& sender, MouseButton button)>;
+// The pointer's position is read from the system by whoever needs it.
+using MouseMoveEvent = std::function<void(Component& sender)>;
 
 // Layout rectangle, in pixels at the layout's text height.
 struct Bounds {

@@ -2,19 +2,16 @@
 #pragma once
 
 #include "gui/control.h"
-#include "gui/controls.h"
 
 namespace gui {
 
-class Edit final : public Control, public TextControl {
+class Edit final : public Control {
  public:
   // Each typed character, before the field takes it.
   KeyPressEvent OnKeyPress;
 
-  std::u16string Text() const override { return WindowText(Handle()); }
-  void SetText(std::u16string_view text) override {
-    SetWindowTextOf(Handle(), text);
-  }
+  std::u16string Text() const { return WindowText(Handle()); }
+  void SetText(std::u16string_view text) { SetWindowTextOf(Handle(), text); }
 
  protected:
   WindowKind Kind() const override;

@@ -7,7 +7,7 @@
 #include "gui/application.h"
 #include "gui/control.h"
 #include "gui/timer.h"
-#include "gui/wide.h"
+#include "winsys/wide.h"
 
 namespace gui {
 
@@ -89,7 +89,7 @@ Form::~Form() {
 }
 
 void Form::SetCaption(std::u16string_view caption) {
-  ::SetWindowTextW(window_, Wide(std::u16string(caption)));
+  ::SetWindowTextW(window_, winsys::Wide(std::u16string(caption)));
 }
 
 void Form::Show(int showCommand) {

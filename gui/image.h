@@ -2,17 +2,16 @@
 // parent draws beneath it.
 #pragma once
 
-#include "gui/controls.h"
 #include "gui/mouse_control.h"
 #include "gui/win32_handles.h"
 
 namespace gui {
 
-class Image final : public MouseControl, public VisibleControl {
+class Image final : public MouseControl {
  public:
   // The icon resource of the program's module; set before Create.
   void SetPicture(const wchar_t* iconName) { iconName_ = iconName; }
-  void SetVisible(bool visible) override;
+  void SetVisible(bool visible);
 
   void Rescale() override;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gui/form.h"
-#include "gui/wide.h"
+#include "winsys/wide.h"
 
 namespace gui {
 
@@ -40,8 +40,8 @@ void Label::AutoSize() {
   if (!text.empty()) {
     WindowDc dc(Handle());
     Selection font(dc.Get(), ControlFont());
-    ::DrawTextW(dc.Get(), Wide(text), static_cast<int>(text.size()), &extent,
-                DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    ::DrawTextW(dc.Get(), winsys::Wide(text), static_cast<int>(text.size()),
+                &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   }
   const Scale& scale = CurrentScale();
   const int width =

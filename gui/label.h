@@ -2,18 +2,17 @@
 #pragma once
 
 #include "gui/control.h"
-#include "gui/controls.h"
 #include "gui/win32_handles.h"
 
 namespace gui {
 
-class Label final : public Control, public TextControl {
+class Label final : public Control {
  public:
   // A font and colour of its own instead of the form's; set before Create.
   void SetFont(FontSpec font, COLORREF color);
 
-  std::u16string Text() const override { return WindowText(Handle()); }
-  void SetText(std::u16string_view text) override;
+  std::u16string Text() const { return WindowText(Handle()); }
+  void SetText(std::u16string_view text);
 
   void Rescale() override;
   HBRUSH CtlColor(HDC dc) override;

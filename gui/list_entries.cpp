@@ -2,26 +2,19 @@
 
 #include <algorithm>
 
-#include "gui/text.h"
+#include "core/text/text.h"
 
 namespace gui {
 
-namespace {
-
-bool TextLess(const ListEntry& a, const ListEntry& b) {
-  return CompareTextIgnoringCase(a.text, b.text) < 0;
-}
-
-}  // namespace
-
 int ListEntries::Add(std::u16string text, Object object) {
   ListEntry entry{std::move(text), object};
+  const text::IgnoringCaseLess less;
   // Entries that come in order go to the end without a search.
   const bool inOrder =
-      !sorted_ || entries_.empty() || !TextLess(entry, entries_.back());
+      !sorted_ || entries_.empty() || !less(entry.text, entries_.back().text);
   auto place = inOrder ? entries_.end()
-                       : std::upper_bound(entries_.begin(), entries_.end(),
-                                          entry, TextLess);
+                       : std::ranges::upper_bound(entries_, entry.text, less,
+                                                  &ListEntry::text);
   // begin() only after the insert: the insert may move the entries.
   auto inserted = entries_.insert(place, std::move(entry));
   return static_cast<int>(inserted - entries_.begin());
@@ -33,9 +26,16 @@ int ListEntries::Insert(int index, std::u16string text, Object object) {
   return index;
 }
 
+int ListEntries::IndexOf(Object object) const {
+  for (int i = 0; i < Count(); ++i)
+    if (entries_[static_cast<std::size_t>(i)].object == object) return i;
+  return -1;
+}
+
 void ListEntries::SetSorted(bool sorted) {
   if (sorted && !sorted_)
-    std::stable_sort(entries_.begin(), entries_.end(), TextLess);
+    std::ranges::stable_sort(entries_, text::IgnoringCaseLess{},
+                             &ListEntry::text);
   sorted_ = sorted;
 }
 

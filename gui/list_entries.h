@@ -2,12 +2,14 @@
 // control so that the control can mirror them and tests can use them alone.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "gui/controls.h"
-
 namespace gui {
+
+// The value an entry of a drop-down carries besides its text.
+using Object = std::uintptr_t;
 
 struct ListEntry {
   std::u16string text;
@@ -27,6 +29,8 @@ class ListEntries {
   int Add(std::u16string text, Object object);
   // Clamps `index` to 0..Count(); gives the index used.
   int Insert(int index, std::u16string text, Object object);
+  // The first entry, from the top, that carries `object`; -1 for none.
+  int IndexOf(Object object) const;
   // Switching it on sorts the entries (stable: equal texts keep their order).
   void SetSorted(bool sorted);
 

@@ -21,7 +21,7 @@ class MouseControl : public Control {
 
  private:
   MouseControl& CaptureHolder();
-  void Release(unsigned shift, POINT point);
+  void Release();
 
   // Set while this window holds the capture for a press on that control.
   MouseControl* pressed_ = nullptr;

@@ -4,7 +4,7 @@
 
 #include "gui/application.h"
 #include "gui/form.h"
-#include "gui/wide.h"
+#include "winsys/wide.h"
 
 namespace gui {
 
@@ -13,9 +13,8 @@ Control::WindowKind RadioGroup::Kind() const {
   return {L"Button", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, false};
 }
 
-void RadioGroup::SetItems(const char16_t* const* texts, int count,
-                          int firstItemId) {
-  items_.assign(texts, texts + count);
+void RadioGroup::SetItems(std::vector<std::u16string> texts, int firstItemId) {
+  items_ = std::move(texts);
   firstItemId_ = firstItemId;
 }
 
@@ -25,7 +24,7 @@ void RadioGroup::Created() {
     const DWORD style =
         WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0);
     HWND button = ::CreateWindowExW(
-        0, L"Button", Wide(items_[i]), style, 0, 0, 0, 0, Handle(),
+        0, L"Button", winsys::Wide(items_[i]), style, 0, 0, 0, 0, Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstItemId_ + i)),
         instance, nullptr);
     if (!button) throw std::runtime_error("Cannot create a control.");

@@ -5,25 +5,22 @@
 #include <vector>
 
 #include "gui/control.h"
-#include "gui/controls.h"
 
 namespace gui {
 
-class RadioGroup final : public Control, public ItemsControl {
+class RadioGroup final : public Control {
  public:
   // The user marked an item that was not marked.
   NotifyEvent OnClick;
 
   // Set before Create: the item texts, whose windows get the control IDs
   // firstItemId, firstItemId + 1, ..., and the number of columns.
-  void SetItems(const char16_t* const* texts, int count, int firstItemId);
+  void SetItems(std::vector<std::u16string> texts, int firstItemId);
   void SetColumns(int columns) { columns_ = columns; }
 
-  int Count() const override { return static_cast<int>(items_.size()); }
-  const std::u16string& ItemText(int index) const override {
-    return items_[index];
-  }
-  int ItemIndex() const override { return itemIndex_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  const std::u16string& ItemText(int index) const { return items_[index]; }
+  int ItemIndex() const { return itemIndex_; }
 
   void Rescale() override;
 

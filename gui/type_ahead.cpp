@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "gui/text.h"
+#include "core/text/text.h"
 
 namespace gui {
 
@@ -14,7 +14,8 @@ int TypeAhead::Type(char16_t unit, std::uint32_t timeMs,
   for (int i = 0; i < entries.Count(); ++i) {
     std::u16string_view text = entries.At(i).text;
     if (text.size() >= typed_.size() &&
-        CompareTextIgnoringCase(text.substr(0, typed_.size()), typed_) == 0)
+        text::CompareTextIgnoringCase(text.substr(0, typed_.size()), typed_) ==
+            0)
       return i;
   }
   return -1;

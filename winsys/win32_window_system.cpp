@@ -4,15 +4,39 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
+#include "winsys/owned.h"
+#include "winsys/wide.h"
+
 namespace winsys {
 
 namespace {
 
 HWND ToHwnd(Handle h) { return reinterpret_cast<HWND>(h); }
 Handle ToHandle(HWND hwnd) { return reinterpret_cast<Handle>(hwnd); }
-// char16_t and wchar_t are both UTF-16 units on Windows.
-const wchar_t* Wide(const char16_t* text) {
-  return reinterpret_cast<const wchar_t*>(text);
+Rect ToRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
+
+struct CloseKernelHandle {
+  void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+using OwnedKernelHandle = Owned<HANDLE, CloseKernelHandle>;
+
+// DWMWA_EXTENDED_FRAME_BOUNDS, from dwmapi.h.
+constexpr DWORD kExtendedFrameBounds = 9;
+using DwmGetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, PVOID,
+                                                       DWORD);
+
+// dwmapi is loaded only by the first caller that asks for a visible frame,
+// so that a program that never asks does not pay for it at start-up.
+DwmGetWindowAttributeFunction DwmGetWindowAttributeEntry() {
+  static const auto entry = [] {
+    HMODULE dwm =
+        ::LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return dwm ? reinterpret_cast<DwmGetWindowAttributeFunction>(
+                     reinterpret_cast<void*>(
+                         ::GetProcAddress(dwm, "DwmGetWindowAttribute")))
+               : nullptr;
+  }();
+  return entry;
 }
 
 }  // namespace
@@ -20,6 +44,10 @@ const wchar_t* Wide(const char16_t* text) {
 Handle Win32WindowSystem::FindWindowOfClass(const char16_t* className,
                                             const char16_t* title) {
   return ToHandle(::FindWindowW(Wide(className), Wide(title)));
+}
+
+Handle Win32WindowSystem::TopWindow() {
+  return ToHandle(::GetTopWindow(nullptr));
 }
 
 Handle Win32WindowSystem::GetWindow(Handle h, Relation relation) {
@@ -43,17 +71,20 @@ int Win32WindowSystem::WindowTextLength(Handle h) {
 }
 
 int Win32WindowSystem::CopyWindowText(Handle h, char16_t* buffer, int size) {
-  return ::GetWindowTextW(ToHwnd(h), reinterpret_cast<wchar_t*>(buffer), size);
+  return ::GetWindowTextW(ToHwnd(h), Wide(buffer), size);
 }
 
 bool Win32WindowSystem::IsWindow(Handle h) {
   return ::IsWindow(ToHwnd(h)) != FALSE;
 }
 
-bool Win32WindowSystem::SetWindowPos(Handle h, int x, int y, int width,
-                                     int height, unsigned flags) {
-  return ::SetWindowPos(ToHwnd(h), nullptr, x, y, width, height, flags) !=
-         FALSE;
+PositionResult Win32WindowSystem::SetWindowPos(Handle h, int x, int y,
+                                               int width, int height,
+                                               unsigned flags) {
+  if (::SetWindowPos(ToHwnd(h), nullptr, x, y, width, height, flags))
+    return PositionResult::kDone;
+  return ::GetLastError() == ERROR_ACCESS_DENIED ? PositionResult::kRefused
+                                                 : PositionResult::kFailed;
 }
 
 bool Win32WindowSystem::SendMessageWithTimeout(Handle h, unsigned message,
@@ -69,14 +100,14 @@ bool Win32WindowSystem::TaskbarRect(Rect& rect) {
   APPBARDATA data = {};
   data.cbSize = sizeof(data);
   if (::SHAppBarMessage(ABM_GETTASKBARPOS, &data) == 0) return false;
-  rect = Rect{data.rc.left, data.rc.top, data.rc.right, data.rc.bottom};
+  rect = ToRect(data.rc);
   return true;
 }
 
 bool Win32WindowSystem::GetWindowRect(Handle h, Rect& rect) {
   RECT r;
   if (!::GetWindowRect(ToHwnd(h), &r)) return false;
-  rect = Rect{r.left, r.top, r.right, r.bottom};
+  rect = ToRect(r);
   return true;
 }
 
@@ -97,6 +128,75 @@ Handle Win32WindowSystem::WindowFromPoint(Point point) {
 
 Handle Win32WindowSystem::GetParent(Handle h) {
   return ToHandle(::GetParent(ToHwnd(h)));
+}
+
+bool Win32WindowSystem::IsTopLevel(Handle h) {
+  return ::IsWindow(ToHwnd(h)) &&
+         ::GetAncestor(ToHwnd(h), GA_PARENT) == ::GetDesktopWindow();
+}
+
+bool Win32WindowSystem::IsMinimized(Handle h) {
+  return ::IsIconic(ToHwnd(h)) != FALSE;
+}
+
+bool Win32WindowSystem::IsMaximized(Handle h) {
+  return ::IsZoomed(ToHwnd(h)) != FALSE;
+}
+
+bool Win32WindowSystem::IsHung(Handle h) {
+  return ::IsHungAppWindow(ToHwnd(h)) != FALSE;
+}
+
+bool Win32WindowSystem::GetClientRect(Handle h, Rect& rect) {
+  RECT r;
+  if (!::GetClientRect(ToHwnd(h), &r)) return false;
+  rect = ToRect(r);
+  return true;
+}
+
+bool Win32WindowSystem::VisibleFrame(Handle h, Rect& rect) {
+  const DwmGetWindowAttributeFunction get = DwmGetWindowAttributeEntry();
+  RECT r;
+  if (!get || get(ToHwnd(h), kExtendedFrameBounds, &r, sizeof r) != S_OK)
+    return false;
+  rect = ToRect(r);
+  return true;
+}
+
+bool Win32WindowSystem::WorkArea(Handle h, Rect& rect) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  HMONITOR monitor = ::MonitorFromWindow(ToHwnd(h), MONITOR_DEFAULTTONEAREST);
+  if (!monitor || !::GetMonitorInfoW(monitor, &info)) return false;
+  rect = ToRect(info.rcWork);
+  return true;
+}
+
+Handle Win32WindowSystem::ForegroundWindow() {
+  return ToHandle(::GetForegroundWindow());
+}
+
+std::u16string Win32WindowSystem::ProcessName(ProcessId process) {
+  const OwnedKernelHandle handle(
+      ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+  if (!handle) return {};
+  std::u16string path(MAX_PATH, u'\0');
+  DWORD size = static_cast<DWORD>(path.size());
+  // Paths may be longer than MAX_PATH; the call says so by failing.
+  while (!::QueryFullProcessImageNameW(handle.Get(), 0, Wide(path.data()),
+                                       &size)) {
+    if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || path.size() > 32768)
+      return {};
+    path.resize(path.size() * 2);
+    size = static_cast<DWORD>(path.size());
+  }
+  path.resize(size);
+  const std::size_t slash = path.find_last_of(u"\\/");
+  return slash == std::u16string::npos ? path : path.substr(slash + 1);
+}
+
+bool Win32WindowSystem::Restore(Handle h) {
+  return ::ShowWindowAsync(ToHwnd(h), SW_RESTORE) != FALSE;
 }
 
 }  // namespace winsys

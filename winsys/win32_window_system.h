@@ -9,6 +9,7 @@ class Win32WindowSystem final : public WindowSystem {
  public:
   Handle FindWindowOfClass(const char16_t* className,
                            const char16_t* title) override;
+  Handle TopWindow() override;
   Handle GetWindow(Handle h, Relation relation) override;
   ProcessId WindowProcessId(Handle h) override;
   ProcessId OwnProcessId() override;
@@ -16,8 +17,8 @@ class Win32WindowSystem final : public WindowSystem {
   int WindowTextLength(Handle h) override;
   int CopyWindowText(Handle h, char16_t* buffer, int size) override;
   bool IsWindow(Handle h) override;
-  bool SetWindowPos(Handle h, int x, int y, int width, int height,
-                    unsigned flags) override;
+  PositionResult SetWindowPos(Handle h, int x, int y, int width, int height,
+                              unsigned flags) override;
   bool SendMessageWithTimeout(Handle h, unsigned message, std::uintptr_t wParam,
                               std::intptr_t lParam,
                               unsigned timeoutMs) override;
@@ -27,6 +28,16 @@ class Win32WindowSystem final : public WindowSystem {
   bool GetCursorPos(Point& point) override;
   Handle WindowFromPoint(Point point) override;
   Handle GetParent(Handle h) override;
+  bool IsTopLevel(Handle h) override;
+  bool IsMinimized(Handle h) override;
+  bool IsMaximized(Handle h) override;
+  bool IsHung(Handle h) override;
+  bool GetClientRect(Handle h, Rect& rect) override;
+  bool VisibleFrame(Handle h, Rect& rect) override;
+  bool WorkArea(Handle h, Rect& rect) override;
+  Handle ForegroundWindow() override;
+  std::u16string ProcessName(ProcessId process) override;
+  bool Restore(Handle h) override;
 };
 
 }  // namespace winsys

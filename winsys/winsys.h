@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace winsys {
 
@@ -29,11 +30,20 @@ struct Rect {
 struct Point {
   std::int32_t X = 0;
   std::int32_t Y = 0;
+
+  friend bool operator==(const Point&, const Point&) = default;
 };
 
 // GetWindow's relations, with the values of GW_HWNDFIRST, GW_HWNDLAST and
 // GW_HWNDNEXT.
 enum class Relation : unsigned { First = 0, Last = 1, Next = 2 };
+
+// What became of a SetWindowPos call.
+enum class PositionResult {
+  kDone,
+  kRefused,  // access denied, as to a program with higher rights
+  kFailed,   // any other failure, such as a window that no longer exists
+};
 
 // SetWindowPos flags, with Win32's values.
 constexpr unsigned kSwpNoMove = 0x0002;
@@ -54,6 +64,8 @@ class WindowSystem {
   // exactly (an empty text matches only an empty title), or 0.
   virtual Handle FindWindowOfClass(const char16_t* className,
                                    const char16_t* title) = 0;
+  // GetTopWindow(null): the top of the Z order of top-level windows.
+  virtual Handle TopWindow() = 0;
   // GetWindow with GW_HWNDFIRST / GW_HWNDLAST / GW_HWNDNEXT; 0 after the
   // last, for 0, and after a window that has left the Z order as it is
   // destroyed, though it still exists.
@@ -70,9 +82,9 @@ class WindowSystem {
   // gives the number of units copied.
   virtual int CopyWindowText(Handle h, char16_t* buffer, int size) = 0;
   virtual bool IsWindow(Handle h) = 0;
-  // SetWindowPos with insert-after 0; the result is whether it succeeded.
-  virtual bool SetWindowPos(Handle h, int x, int y, int width, int height,
-                            unsigned flags) = 0;
+  // SetWindowPos with insert-after 0.
+  virtual PositionResult SetWindowPos(Handle h, int x, int y, int width,
+                                      int height, unsigned flags) = 0;
   // SendMessageTimeoutW with SMTO_ABORTIFHUNG: true when the window's
   // program handled the message within the time limit.
   virtual bool SendMessageWithTimeout(Handle h, unsigned message,
@@ -90,6 +102,30 @@ class WindowSystem {
   virtual Handle WindowFromPoint(Point point) = 0;
   // GetParent: a child's parent, an owned pop-up's owner, else 0.
   virtual Handle GetParent(Handle h) = 0;
+
+  // What a caller may further ask of a window; none of these waits for
+  // the window's program.
+  // Whether h is a top-level window: one whose parent is the desktop.
+  virtual bool IsTopLevel(Handle h) = 0;
+  // IsIconic and IsZoomed.
+  virtual bool IsMinimized(Handle h) = 0;
+  virtual bool IsMaximized(Handle h) = 0;
+  // IsHungAppWindow: whether h's program has stopped answering.
+  virtual bool IsHung(Handle h) = 0;
+  // GetClientRect: the client area, at 0, 0; false when h names no window.
+  virtual bool GetClientRect(Handle h, Rect& rect) = 0;
+  // DwmGetWindowAttribute(DWMWA_EXTENDED_FRAME_BOUNDS): the visible frame on
+  // the screen; false where the system does not report it.
+  virtual bool VisibleFrame(Handle h, Rect& rect) = 0;
+  // The work area of the monitor that h is on; false when unknown.
+  virtual bool WorkArea(Handle h, Rect& rect) = 0;
+  virtual Handle ForegroundWindow() = 0;
+  // The file name of the process's executable ("notepad.exe"); empty when
+  // it cannot be read.
+  virtual std::u16string ProcessName(ProcessId process) = 0;
+  // ShowWindowAsync(SW_RESTORE): asks h to leave its minimised or maximised
+  // state, without waiting for its program.
+  virtual bool Restore(Handle h) = 0;
 };
 
 }  // namespace winsys

@@ -7,10 +7,9 @@
 #include <map>
 #include <string>
 
-#include "selection/window_list.h"
-#include "sizing/size_presets.h"
-#include "sizing/size_readout.h"
-#include "tests/fakes/fake_controls.h"
+#include "core/selection/window_list.h"
+#include "core/sizing/number_rule.h"
+#include "core/sizing/size_readout.h"
 #include "tests/fakes/fake_window_system.h"
 
 namespace {
@@ -54,9 +53,9 @@ void BM_RefreshFloor(benchmark::State& state) {
 void BM_RefreshWindowList(benchmark::State& state) {
   fakes::FakeWindowSystem ws;
   FillDesktop(ws, static_cast<int>(state.range(0)));
-  fakes::FakeList list;
-  list.SetSorted(true);  // as from the second refresh on
-  for (auto _ : state) selection::RefreshWindowList(ws, list, kMain);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(selection::ListOtherProgramsWindows(
+        ws, selection::WalkStartFromTooltip(ws), kMain));
 }
 
 void BM_RectQuery(benchmark::State& state) {
@@ -69,13 +68,10 @@ void BM_RectQuery(benchmark::State& state) {
 void BM_UnchangedTick(benchmark::State& state) {
   fakes::FakeWindowSystem ws;
   winsys::Handle h = ws.Add({.rect = {1, 2, 3, 4}});
-  fakes::FakeList list;
-  list.Add(u"w", h);
-  list.SetItemIndex(0);
-  fakes::FakeText info;
   winsys::Rect last;
-  sizing::Timer1Timer(ws, list, info, last);
-  for (auto _ : state) sizing::Timer1Timer(ws, list, info, last);
+  sizing::ReadoutTick(ws, h, last);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(sizing::ReadoutTick(ws, h, last));
 }
 
 const std::u16string kSizeTexts[] = {

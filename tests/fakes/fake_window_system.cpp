@@ -45,6 +45,12 @@ winsys::Handle FakeWindowSystem::FindWindowOfClass(const char16_t* className,
   return 0;
 }
 
+winsys::Handle FakeWindowSystem::TopWindow() {
+  for (const FakeWindow& w : windows_)
+    if (!w.child && w.inZOrder) return w.handle;
+  return 0;
+}
+
 winsys::Handle FakeWindowSystem::GetWindow(winsys::Handle h,
                                            winsys::Relation relation) {
   if (relation == winsys::Relation::Next) {
@@ -103,15 +109,26 @@ int FakeWindowSystem::CopyWindowText(winsys::Handle h, char16_t* buffer,
 
 bool FakeWindowSystem::IsWindow(winsys::Handle h) { return Find(h) != nullptr; }
 
-bool FakeWindowSystem::SetWindowPos(winsys::Handle h, int x, int y, int width,
-                                    int height, unsigned flags) {
+winsys::PositionResult FakeWindowSystem::SetWindowPos(winsys::Handle h, int x,
+                                                      int y, int width,
+                                                      int height,
+                                                      unsigned flags) {
   positionChanges.push_back({h, x, y, width, height, flags});
   FakeWindow* w = Find(h);
-  if (!w) return false;
+  if (!w) return winsys::PositionResult::kFailed;
+  if (w->refusesResize) return winsys::PositionResult::kRefused;
+  if (w->closesOnResize) {
+    Close(h);
+    // A queued resize was taken before the window went.
+    return flags & winsys::kSwpAsyncWindowPos ? winsys::PositionResult::kDone
+                                              : winsys::PositionResult::kFailed;
+  }
   if (!(flags & winsys::kSwpNoMove)) {
     w->rect.Left = x;
     w->rect.Top = y;
   }
+  if (w->maxWidth > 0 && width > w->maxWidth) width = w->maxWidth;
+  if (w->maxHeight > 0 && height > w->maxHeight) height = w->maxHeight;
   // Wrap as 32-bit coordinates do, instead of overflowing.
   w->rect.Right =
       static_cast<std::int32_t>(static_cast<std::uint32_t>(w->rect.Left) +
@@ -119,7 +136,7 @@ bool FakeWindowSystem::SetWindowPos(winsys::Handle h, int x, int y, int width,
   w->rect.Bottom =
       static_cast<std::int32_t>(static_cast<std::uint32_t>(w->rect.Top) +
                                 static_cast<std::uint32_t>(height));
-  return true;
+  return winsys::PositionResult::kDone;
 }
 
 bool FakeWindowSystem::SendMessageWithTimeout(winsys::Handle h,
@@ -157,6 +174,62 @@ winsys::Handle FakeWindowSystem::WindowFromPoint(winsys::Point) {
 winsys::Handle FakeWindowSystem::GetParent(winsys::Handle h) {
   const FakeWindow* w = Find(h);
   return w ? w->parent : 0;
+}
+
+bool FakeWindowSystem::IsTopLevel(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w && !w->child;
+}
+
+bool FakeWindowSystem::IsMinimized(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w && w->minimized;
+}
+
+bool FakeWindowSystem::IsMaximized(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w && w->maximized;
+}
+
+bool FakeWindowSystem::IsHung(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w && !w->answers;
+}
+
+bool FakeWindowSystem::GetClientRect(winsys::Handle h, winsys::Rect& rect) {
+  const FakeWindow* w = Find(h);
+  if (!w) return false;
+  rect = {0, 0, w->rect.Right - w->rect.Left - w->border.Left - w->border.Right,
+          w->rect.Bottom - w->rect.Top - w->border.Top - w->border.Bottom};
+  return true;
+}
+
+bool FakeWindowSystem::VisibleFrame(winsys::Handle h, winsys::Rect& rect) {
+  const FakeWindow* w = Find(h);
+  if (!w || !w->visibleInset) return false;
+  const winsys::Rect& inset = *w->visibleInset;
+  rect = {w->rect.Left + inset.Left, w->rect.Top + inset.Top,
+          w->rect.Right - inset.Right, w->rect.Bottom - inset.Bottom};
+  return true;
+}
+
+bool FakeWindowSystem::WorkArea(winsys::Handle h, winsys::Rect& rect) {
+  if (!Find(h)) return false;
+  rect = workArea;
+  return true;
+}
+
+std::u16string FakeWindowSystem::ProcessName(winsys::ProcessId process) {
+  auto it = processNames.find(process);
+  return it == processNames.end() ? std::u16string() : it->second;
+}
+
+bool FakeWindowSystem::Restore(winsys::Handle h) {
+  FakeWindow* w = Find(h);
+  if (!w) return false;
+  if (w->minimized || w->maximized) w->rect = w->restored;
+  w->minimized = w->maximized = false;
+  return true;
 }
 
 }  // namespace fakes

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,20 @@ struct FakeWindow {
   winsys::Rect rect{};
   bool measurable = true;  // false: GetWindowRect fails
   bool answers = true;     // false: plays a program that does not answer
+  bool minimized = false;
+  bool maximized = false;
+  winsys::Rect restored{};  // the rectangle a restore gives it
+  // How far the client area lies inside the rectangle on each side.
+  winsys::Rect border{};
+  // How far the visible frame lies inside the rectangle; none where the
+  // system reports no visible frame.
+  std::optional<winsys::Rect> visibleInset{};
+  // The largest size its program lets it take (0: no limit), as programs
+  // limit it while they are resized.
+  int maxWidth = 0;
+  int maxHeight = 0;
+  bool refusesResize = false;  // plays a program with higher rights
+  bool closesOnResize = false;
 };
 
 struct SentMessage {
@@ -70,6 +85,9 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   bool cursorReadable = true;
   winsys::Point cursor;
   winsys::Handle underPointer = 0;
+  winsys::Handle foreground = 0;
+  winsys::Rect workArea{0, 0, 1280, 984};
+  std::map<winsys::ProcessId, std::u16string> processNames;
 
   std::vector<PositionChange> positionChanges;
   std::vector<SentMessage> sentMessages;
@@ -78,6 +96,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
 
   winsys::Handle FindWindowOfClass(const char16_t* className,
                                    const char16_t* title) override;
+  winsys::Handle TopWindow() override;
   winsys::Handle GetWindow(winsys::Handle h,
                            winsys::Relation relation) override;
   winsys::ProcessId WindowProcessId(winsys::Handle h) override;
@@ -86,8 +105,8 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   int WindowTextLength(winsys::Handle h) override;
   int CopyWindowText(winsys::Handle h, char16_t* buffer, int size) override;
   bool IsWindow(winsys::Handle h) override;
-  bool SetWindowPos(winsys::Handle h, int x, int y, int width, int height,
-                    unsigned flags) override;
+  winsys::PositionResult SetWindowPos(winsys::Handle h, int x, int y, int width,
+                                      int height, unsigned flags) override;
   bool SendMessageWithTimeout(winsys::Handle h, unsigned message,
                               std::uintptr_t wParam, std::intptr_t lParam,
                               unsigned timeoutMs) override;
@@ -97,6 +116,16 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   bool GetCursorPos(winsys::Point& point) override;
   winsys::Handle WindowFromPoint(winsys::Point point) override;
   winsys::Handle GetParent(winsys::Handle h) override;
+  bool IsTopLevel(winsys::Handle h) override;
+  bool IsMinimized(winsys::Handle h) override;
+  bool IsMaximized(winsys::Handle h) override;
+  bool IsHung(winsys::Handle h) override;
+  bool GetClientRect(winsys::Handle h, winsys::Rect& rect) override;
+  bool VisibleFrame(winsys::Handle h, winsys::Rect& rect) override;
+  bool WorkArea(winsys::Handle h, winsys::Rect& rect) override;
+  winsys::Handle ForegroundWindow() override { return foreground; }
+  std::u16string ProcessName(winsys::ProcessId process) override;
+  bool Restore(winsys::Handle h) override;
 
  private:
   FakeWindow* Find(winsys::Handle h);

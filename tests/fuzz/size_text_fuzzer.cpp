@@ -1,12 +1,10 @@
-// Feeds arbitrary texts to the number rule and to the preset reading, and
-// checks both against an independent reading of the rule.
+// Feeds arbitrary texts to the number rule and checks it against an
+// independent reading of the rule.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "gui/text.h"
-#include "sizing/size_presets.h"
-#include "tests/fakes/fake_controls.h"
+#include "core/sizing/number_rule.h"
 #include "tests/support/number_rule_model.h"
 
 namespace {
@@ -34,31 +32,11 @@ void CheckParse(const std::u16string& text) {
     std::abort();
 }
 
-void CheckPreset(const std::u16string& text) {
-  fakes::FakeItems resolution({text, u"Произвольное..."});
-  resolution.itemIndex = 0;
-  fakes::FakeText width(u"w"), height(u"h");
-  sizing::ResolutionClick(resolution, width, height);
-  std::size_t separator = text.find(u" x ");
-  std::optional<std::int32_t> w, h;
-  if (separator != std::u16string::npos) {
-    w = tests::ReadNumberRule(text.substr(0, separator));
-    h = tests::ReadNumberRule(text.substr(separator + 2));
-  }
-  if (w && h) {
-    if (width.text != gui::IntToStr(*w) || height.text != gui::IntToStr(*h))
-      std::abort();
-  } else if (width.writes + height.writes != 0) {
-    std::abort();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::u16string text = Decode(data, size);
   CheckParse(text);
-  CheckPreset(text);
   return 0;
 }

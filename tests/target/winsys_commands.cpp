@@ -101,7 +101,8 @@ void AddWindowSystemCommands(CommandTable& commands,
     int x = 0, y = 0, width = 0, height = 0;
     unsigned flags = 0;
     if (!Parse(args, h, x, y, width, height, flags)) return Fail(kUsage);
-    return Ok(Flag(system.SetWindowPos(h, x, y, width, height, flags)));
+    return Ok(Flag(system.SetWindowPos(h, x, y, width, height, flags) ==
+                   winsys::PositionResult::kDone));
   };
   commands["SendMessageWithTimeout"] = [&](const Arguments& args) {
     winsys::Handle h = 0;

@@ -1,8 +1,7 @@
-#include "sizing/apply_size.h"
+#include "core/sizing/apply_size.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/fakes/fake_controls.h"
 #include "tests/fakes/fake_window_system.h"
 
 namespace {
@@ -10,16 +9,21 @@ namespace {
 constexpr unsigned kInPlace =
     winsys::kSwpNoMove | winsys::kSwpNoZOrder | winsys::kSwpNoActivate;
 
-// One target window, listed and selected, at 100,50 and 300 x 200.
+// One target window, chosen, at 100,50 and 300 x 200.
 class ApplySizeTest : public ::testing::Test {
  protected:
   ApplySizeTest() {
     target = ws.Add({.title = u"Target", .rect = {100, 50, 400, 250}});
-    list.Add(u"Target", target);
-    list.SetItemIndex(0);
+    chosen = target;
   }
 
-  void Press() { sizing::Button2Click(ws, list, width, height, exclude); }
+  // What the apply button does with the chosen window and the two texts.
+  void Press() {
+    if (!sizing::CanResize(ws, chosen)) return;
+    const std::optional<sizing::Size> size =
+        sizing::RequestedSize(ws, width, height, lessTaskbar);
+    if (size) sizing::SetWindowSize(ws, chosen, *size);
+  }
 
   // The size asked of the target, and the notification's packed size.
   void ExpectResized(int w, int h, std::uint32_t packed) {
@@ -44,11 +48,11 @@ class ApplySizeTest : public ::testing::Test {
   }
 
   fakes::FakeWindowSystem ws;
-  fakes::FakeList list;
-  fakes::FakeText width{u"800"};
-  fakes::FakeText height{u"600"};
-  fakes::FakeCheck exclude;
+  std::u16string width = u"800";
+  std::u16string height = u"600";
+  bool lessTaskbar = false;
   winsys::Handle target = 0;
+  winsys::Handle chosen = 0;
 };
 
 TEST_F(ApplySizeTest, ResizesInPlaceThenNotifies) {
@@ -71,15 +75,14 @@ class TaskbarTest : public ApplySizeTest,
 
 TEST_P(TaskbarTest, TickedBoxTakesTheTaskbarHeightOff) {
   const TaskbarCase& c = GetParam();
-  width.text = c.width;
-  height.text = c.height;
-  exclude.checked = true;
+  width = c.width;
+  height = c.height;
+  lessTaskbar = true;
   ws.taskbar = c.taskbar;
   Press();
   ExpectResized(c.expectedWidth, c.expectedHeight,
                 (static_cast<std::uint32_t>(c.expectedWidth) & 0xFFFF) |
                     (static_cast<std::uint32_t>(c.expectedHeight) << 16));
-  EXPECT_EQ(height.text, c.height);  // the subtraction is not written back
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,21 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ApplySizeTest, UnknownTaskbarCountsAsZero) {
   ws.taskbarKnown = false;
-  exclude.checked = true;
+  lessTaskbar = true;
   Press();
   ExpectResized(800, 600, 800u | (600u << 16));
 }
 
 TEST_F(ApplySizeTest, PastedHexWidthAndOversizeValuesPassUnchanged) {
-  width.text = u"$500";
-  height.text = u"70000";
+  width = u"$500";
+  height = u"70000";
   Press();
   ExpectResized(1280, 70000, 1280u | ((70000u & 0xFFFF) << 16));
 }
 
 struct RefusedCase {
   const char* name;
-  int itemIndex;
+  bool chosen;
   const char16_t* width;
   const char16_t* height;
   bool closed;
@@ -127,9 +130,9 @@ class RefusedTest : public ApplySizeTest,
 
 TEST_P(RefusedTest, DoesNothing) {
   const RefusedCase& c = GetParam();
-  list.SetItemIndex(c.itemIndex);
-  width.text = c.width;
-  height.text = c.height;
+  if (!c.chosen) chosen = 0;
+  width = c.width;
+  height = c.height;
   if (c.hidden) ws.Window(target).visible = false;
   if (c.closed) ws.Close(target);
   Press();
@@ -139,22 +142,15 @@ TEST_P(RefusedTest, DoesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedTest,
     ::testing::Values(
-        RefusedCase{"NoSelection", -1, u"800", u"600", false, false},
-        RefusedCase{"SelectionOutOfRange", 1, u"800", u"600", false, false},
-        RefusedCase{"WindowClosed", 0, u"800", u"600", true, false},
-        RefusedCase{"WindowHidden", 0, u"800", u"600", false, true},
-        RefusedCase{"EmptyWidth", 0, u"", u"600", false, false},
-        RefusedCase{"EmptyHeight", 0, u"800", u"", false, false},
-        RefusedCase{"PastedLetters", 0, u"abc", u"600", false, false},
-        RefusedCase{"HeightOutOfRange", 0, u"800", u"2147483648", false,
+        RefusedCase{"NoWindowChosen", false, u"800", u"600", false, false},
+        RefusedCase{"WindowClosed", true, u"800", u"600", true, false},
+        RefusedCase{"WindowHidden", true, u"800", u"600", false, true},
+        RefusedCase{"EmptyWidth", true, u"", u"600", false, false},
+        RefusedCase{"EmptyHeight", true, u"800", u"", false, false},
+        RefusedCase{"PastedLetters", true, u"abc", u"600", false, false},
+        RefusedCase{"HeightOutOfRange", true, u"800", u"2147483648", false,
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ApplySizeTest, EmptyListDoesNothing) {
-  list.Clear();
-  Press();
-  ExpectUntouched();
-}
 
 TEST_F(ApplySizeTest, TargetThatDoesNotAnswerGetsTheResizeQueued) {
   ws.Window(target).answers = false;
@@ -166,6 +162,63 @@ TEST_F(ApplySizeTest, TargetThatDoesNotAnswerGetsTheResizeQueued) {
   for (const fakes::SentMessage& m : ws.sentMessages) waited += m.timeoutMs;
   EXPECT_LT(waited, 1000u);
   EXPECT_EQ(ws.sentMessages[1].message, winsys::kWmSize);
+}
+
+// What became of the resize, for a caller that reports it.
+struct OutcomeCase {
+  const char* name;
+  bool answers;
+  bool refuses;
+  bool closes;
+  bool queueAlways;
+  sizing::ResizeOutcome outcome;
+  bool queued;  // the resize went with SWP_ASYNCWINDOWPOS
+};
+
+class OutcomeTest : public ApplySizeTest,
+                    public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OutcomeTest, TellsWhatBecameOfTheResize) {
+  const OutcomeCase& c = GetParam();
+  fakes::FakeWindow& w = ws.Window(target);
+  w.answers = c.answers;
+  w.refusesResize = c.refuses;
+  w.closesOnResize = c.closes;
+  const sizing::ResizeWaits waits{1000, 2000, c.queueAlways};
+  EXPECT_EQ(sizing::SetWindowSize(ws, target, {800, 600}, waits), c.outcome);
+  ASSERT_EQ(ws.positionChanges.size(), 1u);
+  EXPECT_EQ((ws.positionChanges[0].flags & winsys::kSwpAsyncWindowPos) != 0,
+            c.queued);
+  unsigned waited = 0;
+  for (const fakes::SentMessage& m : ws.sentMessages) waited += m.timeoutMs;
+  EXPECT_LE(waited, 3000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OutcomeTest,
+    ::testing::Values(OutcomeCase{"Answers", true, false, false, false,
+                                  sizing::ResizeOutcome::kApplied, false},
+                      OutcomeCase{"AnswersQueuedAlways", true, false, false,
+                                  true, sizing::ResizeOutcome::kApplied, true},
+                      OutcomeCase{"DoesNotAnswer", false, false, false, false,
+                                  sizing::ResizeOutcome::kQueued, true},
+                      OutcomeCase{"DoesNotAnswerQueuedAlways", false, false,
+                                  false, true, sizing::ResizeOutcome::kQueued,
+                                  true},
+                      OutcomeCase{"HigherRights", true, true, false, true,
+                                  sizing::ResizeOutcome::kRefused, true},
+                      OutcomeCase{"ClosesAsItIsResized", true, false, true,
+                                  true, sizing::ResizeOutcome::kGone, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApplySizeTest, BoundsMoveTheWindowAsWell) {
+  const sizing::ResizeOutcome outcome = sizing::SetWindowBounds(
+      ws, target, winsys::Point{-8, 20}, {640, 480}, sizing::ResizeWaits{});
+  EXPECT_EQ(outcome, sizing::ResizeOutcome::kApplied);
+  ASSERT_EQ(ws.positionChanges.size(), 1u);
+  EXPECT_EQ(ws.positionChanges[0].flags,
+            winsys::kSwpNoZOrder | winsys::kSwpNoActivate);
+  EXPECT_EQ(ws.Window(target).rect, (winsys::Rect{-8, 20, 632, 500}));
 }
 
 }  // namespace

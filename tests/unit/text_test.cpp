@@ -1,4 +1,4 @@
-#include "gui/text.h"
+#include "core/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 namespace {
 
 TEST(TrimTest, RemovesCodesUpTo32FromBothEndsOnly) {
-  EXPECT_EQ(gui::Trim(std::u16string(u"\0\x1F a b \x20\t", 8)), u"a b");
-  EXPECT_EQ(gui::Trim(u"\u00A0x\u00A0"), u"\u00A0x\u00A0");
-  EXPECT_EQ(gui::Trim(u" \r\n "), u"");
-  EXPECT_EQ(gui::Trim(u"!"), u"!");
+  EXPECT_EQ(text::Trim(std::u16string(u"\0\x1F a b \x20\t", 8)), u"a b");
+  EXPECT_EQ(text::Trim(u"\u00A0x\u00A0"), u"\u00A0x\u00A0");
+  EXPECT_EQ(text::Trim(u" \r\n "), u"");
+  EXPECT_EQ(text::Trim(u"!"), u"!");
 }
 
 TEST(IntToStrTest, WritesSignedDecimal) {
-  EXPECT_EQ(gui::IntToStr(0), u"0");
-  EXPECT_EQ(gui::IntToStr(1280), u"1280");
-  EXPECT_EQ(gui::IntToStr(-5), u"-5");
-  EXPECT_EQ(gui::IntToStr(2147483647), u"2147483647");
-  EXPECT_EQ(gui::IntToStr(-2147483647 - 1), u"-2147483648");
+  EXPECT_EQ(text::IntToStr(0), u"0");
+  EXPECT_EQ(text::IntToStr(1280), u"1280");
+  EXPECT_EQ(text::IntToStr(-5), u"-5");
+  EXPECT_EQ(text::IntToStr(2147483647), u"2147483647");
+  EXPECT_EQ(text::IntToStr(-2147483647 - 1), u"-2147483648");
 }
 
 TEST(CompareTextIgnoringCaseTest, FoldsLatinAndCyrillic) {
@@ -34,10 +34,20 @@ TEST(CompareTextIgnoringCaseTest, FoldsLatinAndCyrillic) {
       {u"Łódź", u"łÓDŹ", 0}, {u"(без заголовка)", u"a", -1},
   };
   for (const Pair& p : pairs) {
-    int result = gui::CompareTextIgnoringCase(p.a, p.b);
+    int result = text::CompareTextIgnoringCase(p.a, p.b);
     EXPECT_EQ((result > 0) - (result < 0), p.sign)
         << std::string(p.a.begin(), p.a.end());
   }
+}
+
+TEST(ContainsIgnoringCaseTest, FindsAPartWhateverItsCase) {
+  EXPECT_TRUE(text::ContainsIgnoringCase(u"Безымянный - Блокнот", u"БЛОКНОТ"));
+  EXPECT_TRUE(text::ContainsIgnoringCase(u"Untitled - Notepad", u"notepad"));
+  EXPECT_TRUE(text::ContainsIgnoringCase(u"abc", u""));
+  EXPECT_TRUE(text::ContainsIgnoringCase(u"abc", u"ABC"));
+  EXPECT_FALSE(text::ContainsIgnoringCase(u"abc", u"abcd"));
+  EXPECT_FALSE(text::ContainsIgnoringCase(u"Notepad", u"pads"));
+  EXPECT_FALSE(text::ContainsIgnoringCase(u"", u"a"));
 }
 
 TEST(ListEntriesTest, SortedModeSortsOnceThenAddsInPlaceInsertStays) {
@@ -56,6 +66,8 @@ TEST(ListEntriesTest, SortedModeSortsOnceThenAddsInPlaceInsertStays) {
     order.push_back(entries.At(i).object);
   // Equal texts keep the order in which they came.
   EXPECT_EQ(order, (std::vector<gui::Object>{7, 4, 2, 3, 6, 5, 1, 8}));
+  EXPECT_EQ(entries.IndexOf(6), 4);
+  EXPECT_EQ(entries.IndexOf(9), -1);
 }
 
 }  // namespace

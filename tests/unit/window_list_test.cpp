@@ -1,10 +1,9 @@
-#include "selection/window_list.h"
+#include "core/selection/window_list.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/fakes/fake_controls.h"
 #include "tests/fakes/fake_window_system.h"
 
 namespace {
@@ -27,17 +26,21 @@ class WindowListTest : public ::testing::Test {
 
   std::vector<std::u16string> Texts() const {
     std::vector<std::u16string> texts;
-    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.TextAt(i));
+    for (const selection::WindowEntry& entry : entries)
+      texts.push_back(entry.title);
     return texts;
   }
 
-  void Refresh() { selection::RefreshWindowList(ws, list, kMain); }
+  void Refresh() {
+    entries = selection::ListOtherProgramsWindows(
+        ws, selection::WalkStartFromTooltip(ws), kMain);
+  }
 
   fakes::FakeWindowSystem ws;
-  fakes::FakeList list;
+  std::vector<selection::WindowEntry> entries;
 };
 
-TEST_F(WindowListTest, ListsVisibleWindowsOfOtherProgramsSortedFirstSelected) {
+TEST_F(WindowListTest, ListsVisibleWindowsOfOtherProgramsSorted) {
   Add(u"gamma");
   Add(u"Beta");
   Add(u"hidden", false);
@@ -46,9 +49,6 @@ TEST_F(WindowListTest, ListsVisibleWindowsOfOtherProgramsSortedFirstSelected) {
   Refresh();
   EXPECT_EQ(Texts(),
             (std::vector<std::u16string>{u"alpha", u"Beta", u"gamma"}));
-  EXPECT_EQ(list.ItemIndex(), 0);
-  EXPECT_TRUE(list.Sorted());
-  EXPECT_EQ(list.updateDepth, 0);
 }
 
 struct TitleCase {
@@ -66,8 +66,7 @@ TEST_P(TitleTest, IsTrimmedReplacedOrSkipped) {
   ws.Add({.title = c.title, .reportedLength = c.reportedLength});
   Refresh();
   if (c.listedAs.empty()) {
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_TRUE(entries.empty());
   } else {
     EXPECT_EQ(Texts(), std::vector<std::u16string>{c.listedAs});
   }
@@ -107,29 +106,43 @@ TEST_F(WindowListTest, SameTitlesGiveOneEntryEachWithItsOwnHandle) {
   winsys::Handle first = Add(u"Twin");
   winsys::Handle second = Add(u"Twin");
   Refresh();
-  ASSERT_EQ(list.Count(), 2);
-  EXPECT_EQ(list.ObjectAt(0), first);
-  EXPECT_EQ(list.ObjectAt(1), second);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].window, first);
+  EXPECT_EQ(entries[1].window, second);
 }
 
 TEST_F(WindowListTest, NoTooltipWindowGivesAnEmptyWalk) {
   fakes::FakeWindowSystem bare;
   bare.Add({.title = u"Somebody"});
-  selection::RefreshWindowList(bare, list, kMain);
-  EXPECT_EQ(list.Count(), 0);
-  EXPECT_EQ(list.ItemIndex(), -1);
+  const winsys::Handle start = selection::WalkStartFromTooltip(bare);
+  EXPECT_EQ(start, 0u);
+  EXPECT_TRUE(selection::ListOtherProgramsWindows(bare, start, kMain).empty());
 }
 
-TEST_F(WindowListTest, RebuildSelectsFirstEntryAgainAndDropsPickerEntries) {
+// A caller without a tooltip of its own starts at the top and lists the same
+// windows in the same order, however the tooltip lies in the Z order.
+TEST_F(WindowListTest, WalkFromTheTopListsWhatTheWalkFromTheTooltipLists) {
+  const winsys::Handle twin = Add(u"Twin");
   Add(u"b");
-  Add(u"c");
+  ws.Add({.className = u"tooltips_class32",
+          .title = u"",
+          .visible = false,
+          .process = fakes::kOtherProcess});
+  Add(u"A");
+  const winsys::Handle lowerTwin = Add(u"Twin");
   Refresh();
-  list.Insert(0, u"Program Manager", 0x9990);
-  list.SetItemIndex(2);
-  Add(u"a");
-  Refresh();
-  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
-  EXPECT_EQ(list.ItemIndex(), 0);
+  const std::vector<selection::WindowEntry> fromTop =
+      selection::ListOtherProgramsWindows(ws, selection::WalkStartAtTop(ws),
+                                          kMain);
+  ASSERT_EQ(fromTop.size(), entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(fromTop[i].title, entries[i].title);
+    EXPECT_EQ(fromTop[i].window, entries[i].window);
+  }
+  EXPECT_EQ(Texts(),
+            (std::vector<std::u16string>{u"A", u"b", u"Twin", u"Twin"}));
+  EXPECT_EQ(entries[2].window, twin);
+  EXPECT_EQ(entries[3].window, lowerTwin);
 }
 
 // true: the window is closed; false: it has left the Z order as it is
@@ -162,7 +175,7 @@ TEST_F(WindowListTest, WindowsClosingUnderEveryStepAreEachListedOnce) {
     if (ws.IsWindow(h) && ws.Window(h).title == u"doomed") ws.Close(h);
   };
   Refresh();
-  EXPECT_EQ(list.Count(), 50);
+  EXPECT_EQ(entries.size(), 50u);
   EXPECT_LE(ws.nextQueries, 65537);
 }
 
@@ -179,7 +192,7 @@ TEST_F(WindowListTest, TitleIsReadOnlyForWindowsThatPassTheOtherTests) {
   // A hidden window with a huge reported length would cost an allocation.
   ws.Add({.title = u"x", .reportedLength = 1 << 30, .visible = false});
   Refresh();
-  EXPECT_EQ(list.Count(), 0);
+  EXPECT_TRUE(entries.empty());
 }
 
 TEST(GetWindowTitleTest, ReadsUntrimmedAndEmptyForNoWindow) {
@@ -208,17 +221,6 @@ TEST(GetWindowTitleTest, RetitledBetweenLengthAndCopyComesWholeNeverCut) {
     };
     EXPECT_EQ(selection::GetWindowTitle(ws, h), c.after);
   }
-}
-
-TEST(SelectedWindowTest, NoneOutsideTheEntries) {
-  fakes::FakeList list;
-  list.Add(u"a", 0x77);
-  for (int index : {-1, 1, 5}) {
-    list.itemIndex = index;
-    EXPECT_EQ(selection::SelectedWindow(list), 0u) << index;
-  }
-  list.itemIndex = 0;
-  EXPECT_EQ(selection::SelectedWindow(list), 0x77u);
 }
 
 }  // namespace

@@ -6,30 +6,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/ufmain.h"
 #include "bench_host.h"
 #include "gui/application.h"
-#include "gui/combo_box.h"
-#include "gui/form.h"
-#include "gui/label.h"
-#include "selection/window_list.h"
-#include "sizing/size_readout.h"
-#include "winsys/win32_window_system.h"
 
 namespace bench {
 
 namespace {
-
-// A window with the real drop-down, as the utility's main window has it.
-class ListForm final : public gui::Form {
- public:
-  explicit ListForm(gui::Application& application)
-      : Form(application, L"SizerBenchListForm", gui::Bounds{0, 0, 520, 80}) {
-    list.Create(*this, nullptr, 105, gui::Bounds{8, 8, 401, 21});
-    info.Create(*this, nullptr, 104, gui::Bounds{8, 40, 3, 13});
-  }
-  gui::ComboBox list;
-  gui::Label info;
-};
 
 // Exactly the window-system calls that a refresh makes, and nothing else.
 int FloorWalk(HWND own) {
@@ -63,15 +46,12 @@ double Median(std::vector<double> values) {
 
 // The timer's tick on a window whose rectangle has not changed, against one
 // bare rectangle query of the same window.
-void RunTickBench(const wchar_t* selfPath, winsys::WindowSystem& ws,
-                  ListForm& form) {
+void RunTickBench(const wchar_t* selfPath, TForm1& form) {
   WindowHost host(selfPath, 3);
-  selection::RefreshWindowList(ws, form.list,
-                               reinterpret_cast<winsys::Handle>(form.Handle()));
-  if (form.list.Count() == 0) return;
-  const HWND target = reinterpret_cast<HWND>(form.list.ObjectAt(0));
-  winsys::Rect last;
-  sizing::Timer1Timer(ws, form.list, form.info, last);
+  form.RefreshWindowList(form);
+  if (form.Window.Count() == 0) return;
+  const HWND target = reinterpret_cast<HWND>(form.Window.ObjectAt(0));
+  form.Timer1Timer(form);
   constexpr int kTicks = 20000;
   std::vector<double> query, tick;
   for (int round = 0; round < 9; ++round) {
@@ -80,8 +60,7 @@ void RunTickBench(const wchar_t* selfPath, winsys::WindowSystem& ws,
     ::QueryPerformanceCounter(&t0);
     for (int i = 0; i < kTicks; ++i) ::GetWindowRect(target, &rect);
     ::QueryPerformanceCounter(&t1);
-    for (int i = 0; i < kTicks; ++i)
-      sizing::Timer1Timer(ws, form.list, form.info, last);
+    for (int i = 0; i < kTicks; ++i) form.Timer1Timer(form);
     ::QueryPerformanceCounter(&t2);
     query.push_back(Seconds(t0, t1));
     tick.push_back(Seconds(t1, t2));
@@ -95,11 +74,9 @@ void RunTickBench(const wchar_t* selfPath, winsys::WindowSystem& ws,
 
 void RunRefreshBench(const wchar_t* selfPath) {
   gui::Application application(::GetModuleHandleW(nullptr));
-  ListForm* form = nullptr;
-  application.CreateForm(form);
-  form->Show(SW_SHOWNOACTIVATE);
-  winsys::Win32WindowSystem ws;
-  const winsys::Handle own = reinterpret_cast<winsys::Handle>(form->Handle());
+  application.CreateForm(Form1);
+  TForm1& form = *Form1;
+  form.Show(SW_SHOWNOACTIVATE);
   std::printf("%8s %8s %12s %12s %8s\n", "windows", "listed", "floor ms",
               "refresh ms", "ratio");
   double refreshAt500 = 0, refreshAt5000 = 0;
@@ -111,9 +88,9 @@ void RunRefreshBench(const wchar_t* selfPath) {
     for (int i = 0; i < repetitions; ++i) {
       LARGE_INTEGER t0, t1, t2;
       ::QueryPerformanceCounter(&t0);
-      listed = FloorWalk(form->Handle());
+      listed = FloorWalk(form.Handle());
       ::QueryPerformanceCounter(&t1);
-      selection::RefreshWindowList(ws, form->list, own);
+      form.RefreshWindowList(form);
       ::QueryPerformanceCounter(&t2);
       floor.push_back(Seconds(t0, t1));
       refresh.push_back(Seconds(t1, t2));
@@ -126,7 +103,7 @@ void RunRefreshBench(const wchar_t* selfPath) {
   }
   std::printf("refresh at 5,000 / refresh at 500: %.1f (10 x N log N: %.1f)\n",
               refreshAt5000 / refreshAt500, 10.0 * 12.29 / 8.97);
-  RunTickBench(selfPath, ws, *form);
+  RunTickBench(selfPath, form);
 }
 
 }  // namespace bench

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <map>
+#include <string>
+
+#include "app/main_window_names.h"
+#include "protocol/line_protocol.h"
 
 #include "child_process.h"
 #include "geometry.h"
@@ -11,27 +15,11 @@
 
 namespace bench {
 
-// The main window's class and caption, and its controls' IDs.
-constexpr char kMainWindowClass[] = "TForm1";
-constexpr char kApplicationTitle[] = "Утилита изменения размеров окон";
-namespace control {
-constexpr int kLabel1 = 101;
-constexpr int kLabel2 = 102;
-constexpr int kX = 103;
-constexpr int kLInfo = 104;
-constexpr int kWindow = 105;
-constexpr int kButton1 = 106;
-constexpr int kResolution = 107;
-constexpr int kScreenWidth = 108;
-constexpr int kScreenHeight = 109;
-constexpr int kCbExcludeStartBar = 110;
-constexpr int kButton2 = 111;
-constexpr int kPanel1 = 112;
-constexpr int kImage1 = 113;
-// The radio buttons of Resolution, in item order.
-constexpr int kFirstPreset = 200;
-constexpr int kPresetCount = 19;
-}  // namespace control
+// The main window's class and caption, as UTF-8, and its controls' IDs.
+inline const std::string kMainWindowClass = ToUtf8(main_window::kFormClass);
+inline const std::string kApplicationTitle =
+    ToUtf8(main_window::kApplicationTitle);
+namespace control = main_window::control;
 
 class SizerProgram {
  public:

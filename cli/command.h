@@ -1,0 +1,57 @@
+// A command of sizer-cli as its command line gives it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/sizing/pixel_arithmetic.h"
+#include "winsys/winsys.h"
+
+namespace cli {
+
+enum class Verb { kList, kGet, kSet, kWatch, kPick, kHelp, kVersion };
+
+// Which of the window's boxes the size of `set` is for.
+enum class SizeOf { kOuter, kClient, kVisible };
+
+// What narrows the windows down to the target; every given part must hold.
+struct TargetFilter {
+  std::optional<winsys::Handle> window;       // --hwnd
+  std::optional<std::u16string> title;        // --title: the listed title
+  std::optional<std::u16string> titlePart;    // --title-has
+  std::optional<winsys::ProcessId> process;   // --pid
+  std::optional<std::u16string> processName;  // --process
+  bool foreground = false;                    // --foreground
+  bool underPointer = false;                  // --under-pointer
+
+  bool Empty() const {
+    return !window && !title && !titlePart && !process && !processName &&
+           !foreground && !underPointer;
+  }
+  friend bool operator==(const TargetFilter&, const TargetFilter&) = default;
+};
+
+inline constexpr unsigned kDefaultTimeoutMs = 5000;
+inline constexpr unsigned kDefaultPickDelayMs = 3000;
+
+struct Command {
+  Verb verb = Verb::kHelp;
+  std::optional<Verb> helpFor;  // help VERB, VERB --help
+  bool json = false;
+  TargetFilter target;
+  // set
+  sizing::Size size;
+  bool lessTaskbar = false;
+  SizeOf sizeOf = SizeOf::kOuter;
+  std::optional<winsys::Point> at;
+  bool center = false;
+  bool restore = false;
+  unsigned timeoutMs = kDefaultTimeoutMs;
+  // pick
+  unsigned delayMs = kDefaultPickDelayMs;
+
+  friend bool operator==(const Command&, const Command&) = default;
+};
+
+}  // namespace cli

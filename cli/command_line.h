@@ -1,0 +1,24 @@
+// Reading sizer-cli's command line: a well-formed command, or a usage error
+// that names the wrong argument.
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+
+#include "cli/command.h"
+
+namespace cli {
+
+struct UsageError {
+  std::u16string message;  // one line, Russian
+};
+
+// `arguments` are those after the program's name.
+std::variant<Command, UsageError> ParseCommandLine(
+    std::span<const std::u16string> arguments);
+
+// The verb's name on the command line ("list", ...).
+const char16_t* VerbName(Verb verb);
+
+}  // namespace cli

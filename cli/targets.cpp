@@ -1,0 +1,75 @@
+#include "cli/targets.h"
+
+#include <algorithm>
+
+#include "core/selection/climb.h"
+#include "core/selection/window_list.h"
+#include "core/text/text.h"
+
+namespace cli {
+
+namespace {
+
+// Executable names compare as the file system does, and may leave ".exe"
+// out.
+bool IsProcessNamed(std::u16string_view name, std::u16string_view wanted) {
+  if (text::CompareTextIgnoringCase(name, wanted) == 0) return true;
+  constexpr std::u16string_view kExe = u".exe";
+  return name.size() == wanted.size() + kExe.size() &&
+         text::CompareTextIgnoringCase(name.substr(0, wanted.size()), wanted) ==
+             0 &&
+         text::CompareTextIgnoringCase(name.substr(wanted.size()), kExe) == 0;
+}
+
+bool Matches(winsys::WindowSystem& ws, winsys::Handle h,
+             const TargetFilter& filter) {
+  if (filter.title || filter.titlePart) {
+    const std::u16string listed = selection::DisplayTitle(ws, h);
+    if (filter.title && listed != *filter.title) return false;
+    if (filter.titlePart &&
+        !text::ContainsIgnoringCase(listed, *filter.titlePart))
+      return false;
+  }
+  const winsys::ProcessId process = ws.WindowProcessId(h);
+  if (filter.process && process != *filter.process) return false;
+  if (filter.processName &&
+      !IsProcessNamed(ws.ProcessName(process), *filter.processName))
+    return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<winsys::Handle> ListedWindows(winsys::WindowSystem& ws) {
+  std::vector<winsys::Handle> windows;
+  for (const selection::WindowEntry& entry :
+       selection::ListOtherProgramsWindows(ws, selection::WalkStartAtTop(ws),
+                                           0))
+    windows.push_back(entry.window);
+  return windows;
+}
+
+std::vector<winsys::Handle> FindTargets(winsys::WindowSystem& ws,
+                                        const TargetFilter& filter) {
+  std::vector<winsys::Handle> named;
+  if (filter.window) named.push_back(*filter.window);
+  if (filter.foreground) named.push_back(ws.ForegroundWindow());
+  if (filter.underPointer) {
+    winsys::Point p;
+    named.push_back(ws.GetCursorPos(p) ? selection::TopLevelWindowAt(ws, p)
+                                       : 0);
+  }
+  std::vector<winsys::Handle> candidates;
+  if (named.empty()) {
+    candidates = ListedWindows(ws);
+  } else if (std::all_of(named.begin(), named.end(),
+                         [&](winsys::Handle h) { return h == named[0]; }) &&
+             named[0] != 0 && ws.IsTopLevel(named[0])) {
+    candidates.push_back(named[0]);
+  }
+  std::erase_if(candidates,
+                [&](winsys::Handle h) { return !Matches(ws, h, filter); });
+  return candidates;
+}
+
+}  // namespace cli

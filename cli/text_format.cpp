@@ -1,0 +1,145 @@
+#include "cli/text_format.h"
+
+namespace cli {
+
+namespace {
+
+constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Calls `unit` for each unit of a whole character and `lone` for each
+// unpaired surrogate.
+template <class Unit, class Lone>
+void ForEachUnit(std::u16string_view text, Unit unit, Lone lone) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < text.size() &&
+        IsLowSurrogate(text[i + 1])) {
+      unit(c);
+      unit(text[++i]);
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      lone(c);
+    } else {
+      unit(c);
+    }
+  }
+}
+
+void AppendHex4(std::u16string& out, char16_t c) {
+  for (int shift = 12; shift >= 0; shift -= 4)
+    out += kHexDigits[(c >> shift) & 0xF];
+}
+
+}  // namespace
+
+std::uint32_t HandleNumber(winsys::Handle h) {
+  return static_cast<std::uint32_t>(h);
+}
+
+winsys::Handle HandleFromNumber(std::uint32_t number) {
+  // Sign-extended, as the system widens a handle in a 64-bit process.
+  return static_cast<winsys::Handle>(
+      static_cast<std::intptr_t>(static_cast<std::int32_t>(number)));
+}
+
+std::u16string HandleText(winsys::Handle h) {
+  std::u16string text = u"0x";
+  const std::uint32_t value = HandleNumber(h);
+  for (int shift = 28; shift >= 0; shift -= 4)
+    text += kHexDigits[(value >> shift) & 0xF];
+  return text;
+}
+
+std::u16string Decimal(long long value) {
+  std::u16string digits;
+  unsigned long long magnitude =
+      value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                : static_cast<unsigned long long>(value);
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits.insert(digits.begin(), u'-');
+  return digits;
+}
+
+std::u16string PrintableTitle(std::u16string_view title) {
+  std::u16string out;
+  out.reserve(title.size());
+  ForEachUnit(
+      title,
+      [&](char16_t c) {
+        if (c < 0x20)
+          out += static_cast<char16_t>(0x2400 + c);
+        else if (c == 0x7F)
+          out += u'\u2421';
+        else
+          out += c;
+      },
+      [&](char16_t) { out += u'\uFFFD'; });
+  return out;
+}
+
+std::string Utf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto put = [&](char32_t c) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  };
+  char16_t high = 0;
+  ForEachUnit(
+      text,
+      [&](char16_t c) {
+        if (IsHighSurrogate(c)) {
+          high = c;
+        } else if (IsLowSurrogate(c)) {
+          put(0x10000 + ((char32_t(high) - 0xD800) << 10) + (c - 0xDC00));
+        } else {
+          put(c);
+        }
+      },
+      [&](char16_t) { put(0xFFFD); });
+  return out;
+}
+
+std::u16string JsonString(std::u16string_view text) {
+  std::u16string out = u"\"";
+  out.reserve(text.size() + 2);
+  ForEachUnit(
+      text,
+      [&](char16_t c) {
+        if (c == u'"' || c == u'\\') {
+          out += u'\\';
+          out += c;
+        } else if (c < 0x20) {
+          out += u"\\u";
+          AppendHex4(out, c);
+        } else {
+          out += c;
+        }
+      },
+      [&](char16_t c) {
+        out += u"\\u";
+        AppendHex4(out, c);
+      });
+  out += u'"';
+  return out;
+}
+
+}  // namespace cli

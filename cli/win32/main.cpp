@@ -1,0 +1,21 @@
+// sizer-cli.exe: the command line's arguments to the portable logic, over
+// the real window system and the standard streams.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/run.h"
+#include "cli/win32/console_streams.h"
+#include "winsys/win32_window_system.h"
+
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::u16string> arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+  winsys::Win32WindowSystem windowSystem;
+  cli::StandardStream out(STD_OUTPUT_HANDLE);
+  cli::StandardStream err(STD_ERROR_HANDLE);
+  cli::InterruptibleClock clock;
+  return cli::Run(arguments, windowSystem, cli::Console{out, err, clock});
+}

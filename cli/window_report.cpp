@@ -1,0 +1,136 @@
+#include "cli/window_report.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cli/text_format.h"
+#include "core/sizing/pixel_arithmetic.h"
+#include "core/sizing/size_readout.h"
+
+namespace cli {
+
+namespace {
+
+using Text = std::u16string;
+
+const char16_t* StateWord(selection::WindowState state) {
+  switch (state) {
+    case selection::WindowState::kMinimized:
+      return u"свёрнуто";
+    case selection::WindowState::kMaximized:
+      return u"развёрнуто";
+    default:
+      return u"обычное";
+  }
+}
+
+const char16_t* StateKey(selection::WindowState state) {
+  switch (state) {
+    case selection::WindowState::kMinimized:
+      return u"minimized";
+    case selection::WindowState::kMaximized:
+      return u"maximized";
+    default:
+      return u"normal";
+  }
+}
+
+Text SizeWords(const winsys::Rect& r) {
+  return Decimal(sizing::Width(r)) + u" x " + Decimal(sizing::Height(r));
+}
+
+Text PlaceWords(const winsys::Rect& r) {
+  return Decimal(r.Left) + u", " + Decimal(r.Top);
+}
+
+Text ProcessWords(const selection::WindowFacts& w) {
+  return w.processName.empty() ? Text(u"?") : PrintableTitle(w.processName);
+}
+
+Text RectJson(const winsys::Rect& r) {
+  return u"{\"left\": " + Decimal(r.Left) + u", \"top\": " + Decimal(r.Top) +
+         u", \"right\": " + Decimal(r.Right) + u", \"bottom\": " +
+         Decimal(r.Bottom) + u"}";
+}
+
+constexpr std::size_t kColumns = 8;
+using Row = std::array<Text, kColumns>;
+
+Row TableRow(const selection::WindowFacts& w) {
+  return {HandleText(w.window),
+          Decimal(w.processId),
+          ProcessWords(w),
+          SizeWords(w.rect),
+          PlaceWords(w.rect),
+          StateWord(w.state),
+          w.responding ? u"да" : u"нет",
+          PrintableTitle(w.listedTitle)};
+}
+
+}  // namespace
+
+Text WindowTable(const std::vector<selection::WindowFacts>& windows) {
+  std::vector<Row> rows = {{u"Окно", u"PID", u"Процесс", u"Размеры", u"Место",
+                            u"Состояние", u"Отвечает", u"Заголовок"}};
+  for (const selection::WindowFacts& w : windows) rows.push_back(TableRow(w));
+  std::array<std::size_t, kColumns> widths{};
+  for (const Row& row : rows)
+    for (std::size_t c = 0; c < kColumns; ++c)
+      widths[c] = std::max(widths[c], row[c].size());
+  Text table;
+  for (const Row& row : rows) {
+    for (std::size_t c = 0; c + 1 < kColumns; ++c) {
+      table += row[c];
+      table.append(widths[c] - row[c].size() + 2, u' ');
+    }
+    table += row[kColumns - 1];
+    table += u'\n';
+  }
+  return table;
+}
+
+Text WindowDetails(const selection::WindowFacts& w) {
+  Text text = u"Окно: " + HandleText(w.window) + u"\n";
+  text += u"Заголовок: " + PrintableTitle(w.listedTitle) + u"\n";
+  text +=
+      u"Процесс: " + ProcessWords(w) + u", PID " + Decimal(w.processId) + u"\n";
+  text += u"Место: " + PlaceWords(w.rect) + u"\n";
+  text += u"Размеры: " + SizeWords(w.rect) + u"\n";
+  text += u"Клиентская область: " + SizeWords(w.client) + u"\n";
+  if (w.visibleFrame)
+    text += u"Видимая рамка: " + PlaceWords(*w.visibleFrame) + u", " +
+            SizeWords(*w.visibleFrame) + u"\n";
+  text += u"Состояние: " + Text(StateWord(w.state)) + u"\n";
+  text += u"Отвечает: " + Text(w.responding ? u"да" : u"нет") + u"\n";
+  text += u"Надпись: " + sizing::SizeText(w.rect) + u"\n";
+  return text;
+}
+
+Text WindowJson(const selection::WindowFacts& w, bool details) {
+  Text json = u"{\"handle\": " + Decimal(HandleNumber(w.window)) +
+              u", \"pid\": " + Decimal(w.processId) + u", \"process\": " +
+              JsonString(w.processName) + u", \"title\": " +
+              JsonString(w.title) + u", \"listed\": " +
+              JsonString(w.listedTitle) + u", \"rect\": " + RectJson(w.rect) +
+              u", \"state\": \"" + StateKey(w.state) + u"\", \"responding\": " +
+              (w.responding ? u"true" : u"false");
+  if (details) {
+    json += u", \"client\": {\"width\": " + Decimal(sizing::Width(w.client)) +
+            u", \"height\": " + Decimal(sizing::Height(w.client)) + u"}";
+    json += u", \"readout\": " + JsonString(sizing::SizeText(w.rect));
+    if (w.visibleFrame) json += u", \"frame\": " + RectJson(*w.visibleFrame);
+  }
+  return json + u"}";
+}
+
+Text WindowJsonArray(const std::vector<selection::WindowFacts>& windows) {
+  if (windows.empty()) return u"[]\n";
+  Text json = u"[\n";
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    json += u"  " + WindowJson(windows[i], false);
+    json += i + 1 < windows.size() ? u",\n" : u"\n";
+  }
+  return json + u"]\n";
+}
+
+}  // namespace cli

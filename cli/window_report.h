@@ -1,0 +1,25 @@
+// How list, get and pick show windows: lines for people, JSON for scripts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/selection/window_facts.h"
+
+namespace cli {
+
+// One table of windows, a header line first; every line ends in a newline.
+std::u16string WindowTable(const std::vector<selection::WindowFacts>& windows);
+
+// One window in full, a "name: value" line each.
+std::u16string WindowDetails(const selection::WindowFacts& window);
+
+// The JSON object of one window: the keys of the list, and with `details`
+// those of get besides.
+std::u16string WindowJson(const selection::WindowFacts& window, bool details);
+
+// A JSON array of the windows' objects, one a line.
+std::u16string WindowJsonArray(
+    const std::vector<selection::WindowFacts>& windows);
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+// What a caller may ask of a window beside its title: its program, its
+// place and size, its state, whether its program answers.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "winsys/winsys.h"
+
+namespace selection {
+
+enum class WindowState { kNormal, kMinimized, kMaximized };
+
+struct WindowFacts {
+  winsys::Handle window = 0;
+  std::u16string title;        // as the system reports it, untrimmed
+  std::u16string listedTitle;  // as the list shows it
+  winsys::ProcessId processId = 0;
+  std::u16string processName;  // the executable's file name; may be empty
+  winsys::Rect rect;           // the outer rectangle, frame included
+  winsys::Rect client;         // the client area, at 0, 0
+  std::optional<winsys::Rect> visibleFrame;  // where the system reports one
+  WindowState state = WindowState::kNormal;
+  bool responding = true;
+};
+
+// The facts of h, read now without waiting for its program; none when h
+// names no window (or it closed while it was read).
+std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,
+                                          winsys::Handle h);
+
+}  // namespace selection

@@ -1,0 +1,104 @@
+#include "core/selection/window_list.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
+#include "core/text/text.h"
+
+namespace selection {
+
+namespace {
+
+// Other programs reorder, open and close windows while we walk; the system
+// holds at most 65,536 window handles, so no honest walk is longer.
+constexpr int kMaxWalkSteps = 65536;
+
+// The most units a title is read with: the copy's size is an int.
+constexpr int kMaxTitleRoom = std::numeric_limits<int>::max() / 2;
+
+bool IsShellWindowTitle(std::u16string_view title) {
+  return title == u"Пуск" || title == u"Start" || title == u"Program Manager";
+}
+
+}  // namespace
+
+std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h) {
+  const int length = ws.WindowTextLength(h);
+  if (length <= 0) return {};
+  // Its program may retitle the window between the two calls. A copy that
+  // fills the buffer may be a longer new title cut short, so the buffer has
+  // room for one unit more than reported, and a copy that fills even that is
+  // made again into a larger one. A copy that does not fill it is a whole
+  // title, as it was at that moment.
+  int room = length < kMaxTitleRoom ? length + 1 : kMaxTitleRoom;
+  std::u16string title;
+  while (true) {
+    title.assign(static_cast<std::size_t>(room), u'\0');
+    const int copied = ws.CopyWindowText(h, title.data(), room + 1);
+    if (copied < room || room == kMaxTitleRoom) {
+      // The reported length may exceed what is copied: keep what came.
+      title.resize(copied < 0 ? 0 : copied < room ? copied : room);
+      return title;
+    }
+    room = room < kMaxTitleRoom / 2 ? room * 2 : kMaxTitleRoom;
+  }
+}
+
+std::u16string DisplayTitle(winsys::WindowSystem& ws, winsys::Handle h) {
+  return ListedTitle(GetWindowTitle(ws, h));
+}
+
+std::u16string ListedTitle(std::u16string title) {
+  std::u16string_view trimmed = text::Trim(title);
+  if (trimmed.empty()) return kUntitled;
+  if (trimmed.size() == title.size()) return title;
+  return std::u16string(trimmed);
+}
+
+winsys::Handle WalkStartFromTooltip(winsys::WindowSystem& ws) {
+  const winsys::Handle tooltip = ws.FindWindowOfClass(u"tooltips_class32", u"");
+  return ws.GetWindow(tooltip, winsys::Relation::First);
+}
+
+winsys::Handle WalkStartAtTop(winsys::WindowSystem& ws) {
+  return ws.TopWindow();
+}
+
+namespace {
+
+// The window after h in the Z order. A window closed under the walk, or
+// leaving the Z order as it is destroyed, has nothing after it though it is
+// not the last: the walk then starts again from the top, passing over the
+// windows already seen, so that none below it is lost.
+winsys::Handle NextWindow(winsys::WindowSystem& ws, winsys::Handle h) {
+  const winsys::Handle next = ws.GetWindow(h, winsys::Relation::Next);
+  if (next != 0 || ws.GetWindow(h, winsys::Relation::Last) == h) return next;
+  return ws.TopWindow();
+}
+
+}  // namespace
+
+std::vector<WindowEntry> ListOtherProgramsWindows(winsys::WindowSystem& ws,
+                                                  winsys::Handle start,
+                                                  winsys::Handle ownWindow) {
+  std::vector<WindowEntry> found;
+  const winsys::ProcessId ownProcess = ws.OwnProcessId();
+  std::unordered_set<winsys::Handle> seen;
+  winsys::Handle h = start;
+  for (int step = 0; h != 0 && step < kMaxWalkSteps;
+       ++step, h = NextWindow(ws, h)) {
+    if (!seen.insert(h).second) continue;
+    if (h == ownWindow) continue;
+    if (ws.WindowProcessId(h) == ownProcess) continue;
+    if (!ws.IsWindowVisible(h)) continue;
+    std::u16string title = DisplayTitle(ws, h);
+    if (IsShellWindowTitle(title)) continue;
+    found.push_back({std::move(title), h});
+  }
+  std::ranges::stable_sort(found, text::IgnoringCaseLess{},
+                           &WindowEntry::title);
+  return found;
+}
+
+}  // namespace selection

@@ -1,0 +1,48 @@
+// The window list: the visible top-level windows of other programs, by title.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "winsys/winsys.h"
+
+namespace selection {
+
+// Stands for a window whose title is empty once trimmed.
+inline constexpr char16_t kUntitled[] = u"(без заголовка)";
+
+// One window that the list offers: the text it is listed under and the
+// window. Entries are told apart by window; two may share a text.
+struct WindowEntry {
+  std::u16string title;
+  winsys::Handle window = 0;
+};
+
+// The title of h as the system reports it, untrimmed; empty when h has none
+// or names no window.
+std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h);
+
+// What the list shows for a window of that title: the title trimmed, or the
+// untitled placeholder.
+std::u16string ListedTitle(std::u16string title);
+
+// The listed title of h.
+std::u16string DisplayTitle(winsys::WindowSystem& ws, winsys::Handle h);
+
+// Where the main window's walk starts: the first window of the Z order,
+// reached from a tooltip window with an empty title; 0 when there is none.
+winsys::Handle WalkStartFromTooltip(winsys::WindowSystem& ws);
+
+// The top of the Z order, for a caller that may have no tooltip of its own
+// to start from.
+winsys::Handle WalkStartAtTop(winsys::WindowSystem& ws);
+
+// The windows the list offers, walking the Z order down from `start`, sorted
+// by title ignoring letter case (equal titles keep their Z order). Leaves
+// out `ownWindow`, every window of our own process, hidden windows and the
+// shell's own windows.
+std::vector<WindowEntry> ListOtherProgramsWindows(winsys::WindowSystem& ws,
+                                                  winsys::Handle start,
+                                                  winsys::Handle ownWindow);
+
+}  // namespace selection

@@ -1,0 +1,23 @@
+#include "core/sizing/size_presets.h"
+
+#include "core/text/text.h"
+
+namespace sizing {
+
+std::u16string PresetText(Size preset) {
+  return text::IntToStr(preset.width) + u" x " + text::IntToStr(preset.height);
+}
+
+std::vector<std::u16string> PresetItemTexts() {
+  std::vector<std::u16string> texts;
+  for (const Size& preset : kPresets) texts.push_back(PresetText(preset));
+  texts.push_back(kCustomPresetText);
+  return texts;
+}
+
+std::optional<Size> PresetAt(int index) {
+  if (index < 0 || index >= static_cast<int>(kPresets.size())) return {};
+  return kPresets[static_cast<std::size_t>(index)];
+}
+
+}  // namespace sizing

@@ -1,0 +1,48 @@
+// The preset sizes, as data; the radio group's item texts are made from
+// them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/sizing/pixel_arithmetic.h"
+
+namespace sizing {
+
+inline constexpr std::array<Size, 18> kPresets = {{
+    {640, 480},
+    {800, 600},
+    {1024, 768},
+    {1152, 864},
+    {1280, 720},
+    {1280, 800},
+    {1280, 960},
+    {1280, 1024},
+    {1400, 1050},
+    {1440, 900},
+    {1600, 1024},
+    {1600, 1200},
+    {1680, 1050},
+    {1920, 1080},
+    {1920, 1200},
+    {2048, 1536},
+    {2560, 2048},
+    {3840, 2400},
+}};
+
+// The last item of the radio group, which carries no size.
+inline constexpr char16_t kCustomPresetText[] = u"Произвольное...";
+
+// "640 x 480": the width, " x " and the height in decimal.
+std::u16string PresetText(Size preset);
+
+// The radio group's items in order: every preset, then the custom item.
+std::vector<std::u16string> PresetItemTexts();
+
+// The preset of item `index`; none for the custom item and outside the
+// presets.
+std::optional<Size> PresetAt(int index);
+
+}  // namespace sizing

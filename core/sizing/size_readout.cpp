@@ -1,0 +1,34 @@
+#include "core/sizing/size_readout.h"
+
+#include "core/sizing/apply_size.h"
+#include "core/sizing/pixel_arithmetic.h"
+#include "core/text/text.h"
+
+namespace sizing {
+
+std::u16string SizeText(const winsys::Rect& r) {
+  return u"Размеры окна: " + text::IntToStr(Width(r)) + u" x " +
+         text::IntToStr(Height(r));
+}
+
+std::optional<ChosenWindowTexts> ChosenWindowSize(winsys::WindowSystem& ws,
+                                                  winsys::Handle h) {
+  winsys::Rect r;
+  if (h == 0 || !ws.GetWindowRect(h, r)) return {};
+  return ChosenWindowTexts{
+      text::IntToStr(Width(r)),
+      text::IntToStr(WrappingAdd(GetTaskbarHeight(ws), Height(r))),
+      SizeText(r)};
+}
+
+std::optional<std::u16string> ReadoutTick(winsys::WindowSystem& ws,
+                                          winsys::Handle h,
+                                          winsys::Rect& lastRect) {
+  winsys::Rect r;
+  if (h == 0 || !ws.GetWindowRect(h, r)) return {};
+  if (r == lastRect) return {};
+  lastRect = r;
+  return SizeText(r);
+}
+
+}  // namespace sizing

@@ -1,0 +1,143 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using cli::Command;
+using cli::UsageError;
+
+std::variant<Command, UsageError> Parse(std::vector<std::u16string> args) {
+  return cli::ParseCommandLine(args);
+}
+
+Command Parsed(std::vector<std::u16string> args) {
+  auto result = Parse(args);
+  if (auto* error = std::get_if<UsageError>(&result))
+    ADD_FAILURE() << std::string(error->message.begin(), error->message.end());
+  return std::get_if<Command>(&result) ? std::get<Command>(result) : Command{};
+}
+
+TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
+  Command set = Parsed({u"set", u"--title", u"Блокнот", u"1280x720",
+                        u"--taskbar", u"--size-of=client", u"--at", u"-8,0",
+                        u"--restore", u"--timeout", u"1500", u"--json"});
+  EXPECT_EQ(set.verb, cli::Verb::kSet);
+  EXPECT_EQ(set.target.title, u"Блокнот");
+  EXPECT_EQ(set.size, (sizing::Size{1280, 720}));
+  EXPECT_TRUE(set.lessTaskbar);
+  EXPECT_EQ(set.sizeOf, cli::SizeOf::kClient);
+  EXPECT_EQ(set.at, (winsys::Point{-8, 0}));
+  EXPECT_TRUE(set.restore);
+  EXPECT_EQ(set.timeoutMs, 1500u);
+  EXPECT_TRUE(set.json);
+
+  Command get = Parsed({u"get", u"--hwnd", u"0x0001002A", u"--pid", u"42",
+                        u"--process", u"notepad.exe", u"--foreground",
+                        u"--under-pointer", u"--title-has", u"pad"});
+  EXPECT_EQ(get.target.window, 0x1002Au);
+  EXPECT_EQ(get.target.process, 42u);
+  EXPECT_EQ(get.target.processName, u"notepad.exe");
+  EXPECT_TRUE(get.target.foreground);
+  EXPECT_TRUE(get.target.underPointer);
+  EXPECT_EQ(get.target.titlePart, u"pad");
+
+  EXPECT_EQ(Parsed({u"get", u"--hwnd", u"65578"}).target.window, 0x1002Au);
+  EXPECT_EQ(Parsed({u"pick", u"--delay", u"2.5"}).delayMs, 2500u);
+  EXPECT_EQ(Parsed({u"pick"}).delayMs, cli::kDefaultPickDelayMs);
+  EXPECT_EQ(Parsed({u"watch", u"--title=a=b"}).target.title, u"a=b");
+  EXPECT_EQ(Parsed({u"list"}).verb, cli::Verb::kList);
+  EXPECT_EQ(Parsed({u"--version"}).verb, cli::Verb::kVersion);
+  EXPECT_EQ(Parsed({u"help", u"set"}).helpFor, cli::Verb::kSet);
+  EXPECT_EQ(Parsed({u"set", u"--help"}).helpFor, cli::Verb::kSet);
+  EXPECT_FALSE(Parsed({u"-h"}).helpFor);
+}
+
+struct SizeCase {
+  std::vector<std::u16string> size;
+  sizing::Size expected;
+};
+
+TEST(CommandLineTest, ReadsTheSizeByTheNumberRule) {
+  const SizeCase cases[] = {
+      {{u"800x600"}, {800, 600}},
+      {{u"800X600"}, {800, 600}},
+      {{u"800×600"}, {800, 600}},
+      {{u"1280 x 1024"}, {1280, 1024}},
+      {{u"$500x$400"}, {1280, 1024}},
+      {{u"0x500x0x400"}, {1280, 1024}},
+      {{u"x10x20"}, {16, 20}},
+      {{u"-5x-7"}, {-5, -7}},
+      {{u"0x0x0"}, {0, 0}},
+      {{u"800", u"600"}, {800, 600}},
+      {{u" 800 ", u"+600"}, {800, 600}},
+      {{u"$10", u"0x20"}, {16, 32}},
+  };
+  for (const SizeCase& c : cases) {
+    std::vector<std::u16string> args = {u"set", u"--foreground"};
+    args.insert(args.end(), c.size.begin(), c.size.end());
+    EXPECT_EQ(Parsed(args).size, c.expected)
+        << std::string(c.size[0].begin(), c.size[0].end());
+  }
+}
+
+struct ErrorCase {
+  std::vector<std::u16string> args;
+  std::u16string named;  // what the message must name
+};
+
+TEST(CommandLineTest, UsageErrorsNameTheWrongArgument) {
+  const ErrorCase cases[] = {
+      {{}, u"команда"},
+      {{u"resize"}, u"«resize»"},
+      {{u"help", u"resize"}, u"«resize»"},
+      {{u"--version", u"x"}, u"«x»"},
+      {{u"list", u"--color"}, u"«--color»"},
+      {{u"list", u"--taskbar"}, u"«--taskbar»"},
+      {{u"list", u"extra"}, u"«extra»"},
+      {{u"get"}, u"окно"},
+      {{u"get", u"--title"}, u"«--title»"},
+      {{u"get", u"--title", u"--json"}, u"«--title»"},
+      {{u"get", u"--title", u"a", u"--title", u"b"}, u"«--title»"},
+      {{u"get", u"--json=yes", u"--foreground"}, u"«--json»"},
+      {{u"get", u"--hwnd", u"0"}, u"«0»"},
+      {{u"get", u"--hwnd", u"zz"}, u"«zz»"},
+      {{u"get", u"--hwnd", u"0x100000000"}, u"«0x100000000»"},
+      {{u"get", u"--pid", u"-1"}, u"«-1»"},
+      {{u"get", u"--process", u""}, u"имя"},
+      {{u"set", u"--foreground"}, u"размер"},
+      {{u"set", u"--foreground", u"800"}, u"«800»"},
+      {{u"set", u"--foreground", u"800xabc"}, u"«800xabc»"},
+      {{u"set", u"--foreground", u"12.5", u"600"}, u"«12.5»"},
+      {{u"set", u"--foreground", u"800", u"2147483648"}, u"«2147483648»"},
+      {{u"set", u"--foreground", u"1", u"2", u"3"}, u"«3»"},
+      {{u"set", u"--foreground", u"1x2", u"--size-of", u"inner"}, u"«inner»"},
+      {{u"set", u"--foreground", u"1x2", u"--at", u"5"}, u"«5»"},
+      {{u"set", u"--foreground", u"1x2", u"--at", u"1,2", u"--center"},
+       u"«--center»"},
+      {{u"set", u"--foreground", u"1x2", u"--timeout", u"-5"}, u"«-5»"},
+      {{u"set", u"--foreground", u"1x2", u"--timeout", u"3600001"},
+       u"«3600001»"},
+      {{u"pick", u"--delay", u"1.2345"}, u"«1.2345»"},
+      {{u"pick", u"--delay", u"3601"}, u"«3601»"},
+      {{u"pick", u"--delay", u".5"}, u"«.5»"},
+      {{u"pick", u"--title", u"a"}, u"«--title»"},
+  };
+  for (const ErrorCase& c : cases) {
+    std::string shown;
+    for (const std::u16string& a : c.args)
+      shown += std::string(a.begin(), a.end()) + " ";
+    auto result = Parse(c.args);
+    const UsageError* error = std::get_if<UsageError>(&result);
+    ASSERT_NE(error, nullptr) << shown;
+    EXPECT_NE(error->message.find(c.named), std::u16string::npos)
+        << shown << "-> "
+        << std::string(error->message.begin(), error->message.end());
+    EXPECT_EQ(error->message.find(u'\n'), std::u16string::npos) << shown;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// sizer-cli's verbs over the fake window system: what each prints and the
+// exit status it gives, for the outcomes a real desktop gives only by
+// chance or not at all (a program with higher rights).
+#include <gtest/gtest.h>
+
+#include "cli/exit_status.h"
+#include "tests/fakes/fake_window_system.h"
+#include "tests/unit/cli/fake_console.h"
+
+namespace {
+
+using fakes::FakeWindow;
+
+bool Has(const std::u16string& text, std::u16string_view part) {
+  return text.find(part) != std::u16string::npos;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  CliTest() {
+    ws.processNames[fakes::kOtherProcess] = u"notepad.exe";
+    ws.processNames[3] = u"Calc.EXE";
+    notepad = ws.Add({.title = u" Блокнот ",
+                      .rect = {100, 50, 900, 650},
+                      .border = {8, 31, 8, 8}});
+    calc = ws.Add(
+        {.title = u"Калькулятор", .process = 3, .rect = {0, 0, 300, 400}});
+    ws.Add({.title = u"скрытое", .visible = false});
+  }
+
+  int Run(std::vector<std::u16string> arguments) {
+    return console.Run(ws, std::move(arguments));
+  }
+  const std::u16string& Out() const { return console.out.written; }
+  const std::u16string& Err() const { return console.err.written; }
+
+  fakes::FakeWindowSystem ws;
+  fakes::FakeConsole console;
+  winsys::Handle notepad = 0;
+  winsys::Handle calc = 0;
+};
+
+TEST_F(CliTest, ListShowsTheListedWindowsInTheListsOrder) {
+  EXPECT_EQ(Run({u"list", u"--json"}), cli::kDone);
+  const std::size_t first = Out().find(u"\"listed\": \"Блокнот\"");
+  const std::size_t second = Out().find(u"\"listed\": \"Калькулятор\"");
+  ASSERT_NE(first, std::u16string::npos);
+  ASSERT_NE(second, std::u16string::npos);
+  EXPECT_LT(first, second);
+  EXPECT_TRUE(Has(Out(), u"\"title\": \" Блокнот \""));
+  EXPECT_TRUE(Has(Out(), u"\"process\": \"notepad.exe\""));
+  EXPECT_TRUE(Has(Out(),
+                  u"\"rect\": {\"left\": 100, \"top\": 50, \"right\": 900, "
+                  u"\"bottom\": 650}"));
+  EXPECT_FALSE(Has(Out(), u"скрытое"));
+  EXPECT_EQ(Run({u"list"}), cli::kDone);
+  EXPECT_TRUE(Has(Out(), u"0x"));
+  EXPECT_TRUE(Has(Out(), u"800 x 600"));
+  EXPECT_TRUE(Err().empty());
+}
+
+struct TargetCase {
+  const char* name;
+  std::vector<std::u16string> target;
+  int status;
+  const char16_t* found = nullptr;  // with kDone: the title shown
+};
+
+class CliTargetTest : public CliTest,
+                      public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(CliTargetTest, NarrowsToOneWindowOrSaysWhy) {
+  std::vector<std::u16string> args = {u"get", u"--json"};
+  const TargetCase& c = GetParam();
+  args.insert(args.end(), c.target.begin(), c.target.end());
+  ws.foreground = calc;
+  ws.underPointer = calc;
+  EXPECT_EQ(Run(args), c.status) << std::string(Err().begin(), Err().end());
+  if (c.status == cli::kDone) {
+    EXPECT_TRUE(Has(Out(), c.found));
+  }
+  if (c.status == cli::kNoMatch || c.status == cli::kSeveralMatch) {
+    EXPECT_FALSE(Err().empty());
+  }
+  if (c.status == cli::kSeveralMatch) {
+    EXPECT_TRUE(Has(Out(), u"Блокнот"));
+    EXPECT_TRUE(Has(Out(), u"Калькулятор"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, CliTargetTest,
+    ::testing::Values(
+        TargetCase{"Title", {u"--title", u"Блокнот"}, cli::kDone, u"Блокнот"},
+        TargetCase{"TitleUntrimmed", {u"--title", u" Блокнот "}, cli::kNoMatch},
+        TargetCase{"TitlePartAnyCase",
+                   {u"--title-has", u"КАЛЬК"},
+                   cli::kDone,
+                   u"Калькулятор"},
+        TargetCase{
+            "TitlePartOfBoth", {u"--title-has", u"к"}, cli::kSeveralMatch},
+        TargetCase{"Pid", {u"--pid", u"3"}, cli::kDone, u"Калькулятор"},
+        TargetCase{"ProcessWithoutExe",
+                   {u"--process", u"CALC"},
+                   cli::kDone,
+                   u"Калькулятор"},
+        TargetCase{"ProcessAndTitleDisagree",
+                   {u"--process", u"calc.exe", u"--title", u"Блокнот"},
+                   cli::kNoMatch},
+        TargetCase{"Foreground", {u"--foreground"}, cli::kDone, u"Калькулятор"},
+        TargetCase{
+            "UnderPointer", {u"--under-pointer"}, cli::kDone, u"Калькулятор"},
+        TargetCase{"ForegroundAndTitle",
+                   {u"--foreground", u"--title", u"Блокнот"},
+                   cli::kNoMatch},
+        TargetCase{
+            "HandleNamingNothing", {u"--hwnd", u"0xDEAD"}, cli::kNoMatch},
+        TargetCase{
+            "HiddenByHandle", {u"--hwnd", u"0x1030"}, cli::kDone, u"скрытое"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, GetTellsTheClientAreaReadoutAndFrameWhereReported) {
+  ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), cli::kDone);
+  EXPECT_TRUE(Has(Out(), u"\"client\": {\"width\": 784, \"height\": 561}"));
+  EXPECT_TRUE(Has(Out(), u"\"readout\": \"Размеры окна: 800 x 600\""));
+  EXPECT_FALSE(Has(Out(), u"\"frame\""));
+  ws.Window(notepad).visibleInset = winsys::Rect{7, 0, 7, 7};
+  ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), cli::kDone);
+  EXPECT_TRUE(Has(Out(),
+                  u"\"frame\": {\"left\": 107, \"top\": 50, \"right\": 893, "
+                  u"\"bottom\": 643}"));
+}
+
+struct SetCase {
+  const char* name;
+  std::vector<std::u16string> options;
+  winsys::Rect expected;  // the window's rectangle afterwards
+};
+
+class CliSetTest : public CliTest,
+                   public ::testing::WithParamInterface<SetCase> {};
+
+TEST_P(CliSetTest, GivesTheBoxAskedForTheSize) {
+  ws.Window(notepad).visibleInset = winsys::Rect{7, 0, 7, 7};
+  ws.taskbar = {0, 984, 1280, 1024};
+  std::vector<std::u16string> args = {u"set", u"--title", u"Блокнот",
+                                      u"640x480"};
+  args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+  EXPECT_EQ(Run(args), cli::kDone) << std::string(Err().begin(), Err().end());
+  EXPECT_EQ(ws.Window(notepad).rect, GetParam().expected);
+  // Every resize is queued, so that no program keeps the command waiting.
+  ASSERT_FALSE(ws.positionChanges.empty());
+  EXPECT_TRUE(ws.positionChanges.back().flags & winsys::kSwpAsyncWindowPos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CliSetTest,
+    ::testing::Values(
+        SetCase{"OuterInPlace", {}, {100, 50, 740, 530}},
+        SetCase{"LessTaskbar", {u"--taskbar"}, {100, 50, 740, 490}},
+        SetCase{"Client", {u"--size-of", u"client"}, {100, 50, 756, 569}},
+        SetCase{"Visible", {u"--size-of", u"visible"}, {100, 50, 754, 537}},
+        SetCase{"At", {u"--at", u"10,20"}, {10, 20, 650, 500}},
+        SetCase{"VisibleAt",
+                {u"--size-of", u"visible", u"--at", u"0,0"},
+                {-7, 0, 647, 487}},
+        SetCase{"Center", {u"--center"}, {320, 252, 960, 732}},
+        SetCase{"ClientCentred",
+                {u"--size-of", u"client", u"--center"},
+                {312, 232, 968, 751}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, SetWithoutAVisibleFrameSaysSoAndSizesTheOuterBox) {
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640", u"480", u"--size-of",
+                 u"visible"}),
+            cli::kDone);
+  EXPECT_TRUE(Has(Err(), u"видимую рамку"));
+  EXPECT_EQ(ws.Window(notepad).rect, (winsys::Rect{100, 50, 740, 530}));
+  EXPECT_TRUE(Has(Out(), u"Задано: 640 x 480"));
+  EXPECT_TRUE(Has(Out(), u"Получено: 640 x 480"));
+}
+
+TEST_F(CliTest, SetRestoresFirstWhenAsked) {
+  FakeWindow& w = ws.Window(notepad);
+  w.maximized = true;
+  w.restored = {200, 100, 600, 400};
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--restore"}),
+            cli::kDone);
+  EXPECT_FALSE(w.maximized);
+  EXPECT_EQ(w.rect, (winsys::Rect{200, 100, 840, 580}));
+}
+
+struct CliOutcomeCase {
+  const char* name;
+  void (*setUp)(FakeWindow& w);
+  int status;
+  const char16_t* says;
+};
+
+class CliOutcomeTest : public CliTest,
+                       public ::testing::WithParamInterface<CliOutcomeCase> {};
+
+TEST_P(CliOutcomeTest, SaysWhatBecameOfTheResize) {
+  GetParam().setUp(ws.Window(notepad));
+  EXPECT_EQ(
+      Run({u"set", u"--title", u"Блокнот", u"640x480", u"--timeout", u"800"}),
+      GetParam().status);
+  EXPECT_TRUE(Has(Err(), GetParam().says))
+      << std::string(Err().begin(), Err().end());
+  unsigned waited = 0;
+  for (const fakes::SentMessage& m : ws.sentMessages) waited += m.timeoutMs;
+  EXPECT_LE(waited, 800u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, CliOutcomeTest,
+    ::testing::Values(
+        CliOutcomeCase{"LimitedByItsProgram",
+                       [](FakeWindow& w) { w.maxWidth = 500; }, cli::kOtherSize,
+                       u"получено 500 x 480"},
+        CliOutcomeCase{"NotAnswering", [](FakeWindow& w) { w.answers = false; },
+                       cli::kNotAnswering, u"не отвечает"},
+        CliOutcomeCase{"HigherRights",
+                       [](FakeWindow& w) { w.refusesResize = true; },
+                       cli::kRefused, u"повышенными правами"},
+        CliOutcomeCase{"ClosesAsItIsResized",
+                       [](FakeWindow& w) { w.closesOnResize = true; },
+                       cli::kClosed, u"закрылось"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, SeveralMatchesTouchNone) {
+  ws.Add({.title = u"Калькулятор", .rect = {5, 5, 50, 50}});
+  EXPECT_EQ(Run({u"set", u"--title", u"Калькулятор", u"640x480"}),
+            cli::kSeveralMatch);
+  EXPECT_TRUE(ws.positionChanges.empty());
+  EXPECT_TRUE(ws.sentMessages.empty());
+}
+
+TEST_F(CliTest, UsageErrorsTouchNothing) {
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640xабв"}),
+            cli::kUsageError);
+  EXPECT_TRUE(Has(Err(), u"«640xабв»"));
+  EXPECT_TRUE(Out().empty());
+  EXPECT_TRUE(ws.positionChanges.empty());
+}
+
+TEST_F(CliTest, WatchPrintsEachNewSizeOnceUntilTheWindowCloses) {
+  console.clock.onWait = [&](int wait) {
+    FakeWindow& w = ws.Window(notepad);
+    if (wait == 2) w.rect = {0, 0, 640, 480};
+    if (wait == 3) w.rect = {10, 10, 650, 490};  // moved only
+    if (wait == 5) w.rect = {10, 10, 1034, 778};
+    if (wait == 7) ws.Close(notepad);
+  };
+  EXPECT_EQ(Run({u"watch", u"--title", u"Блокнот"}), cli::kDone);
+  EXPECT_EQ(Out(),
+            u"Размеры окна: 800 x 600\nРазмеры окна: 640 x 480\n"
+            u"Размеры окна: 1024 x 768\n");
+  EXPECT_TRUE(Has(Err(), u"закрылось"));
+}
+
+TEST_F(CliTest, WatchEndsCleanlyOnCtrlC) {
+  console.clock.interruptAtWait = 3;
+  EXPECT_EQ(Run({u"watch", u"--title", u"Блокнот"}), cli::kDone);
+  EXPECT_EQ(Out(), u"Размеры окна: 800 x 600\n");
+}
+
+TEST_F(CliTest, PickClimbsFromTheControlUnderThePointerAfterTheDelay) {
+  const winsys::Handle button = ws.Add({.child = true, .parent = calc});
+  console.clock.onWait = [&](int) { ws.underPointer = button; };
+  EXPECT_EQ(Run({u"pick", u"--delay", u"1.5", u"--json"}), cli::kDone);
+  EXPECT_EQ(console.clock.now, 2500u);
+  EXPECT_TRUE(Has(Out(), u"\"listed\": \"Калькулятор\""));
+  ws.underPointer = 0;
+  console.clock.onWait = nullptr;
+  EXPECT_EQ(Run({u"pick", u"--delay", u"0"}), cli::kNoMatch);
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+  EXPECT_EQ(Run({u"--help"}), cli::kDone);
+  for (const char16_t* part : {u"list", u"get", u"set", u"watch", u"pick",
+                               u"--size-of", u"Код завершения", u"  8  "})
+    EXPECT_TRUE(Has(Out(), part));
+  EXPECT_EQ(Run({u"help", u"set"}), cli::kDone);
+  EXPECT_TRUE(Has(Out(), u"--timeout"));
+  EXPECT_FALSE(Has(Out(), u"--delay"));
+  EXPECT_EQ(Run({u"--version"}), cli::kDone);
+  EXPECT_TRUE(Has(Out(), u"sizer-cli 1."));
+}
+
+}  // namespace
