@@ -14,6 +14,7 @@
 #include "bench/bench_error.h"
 #include "bench/child_process.h"
 #include "bench/list_choice.h"
+#include "bench/wine_notepad.h"
 #include "bench/wine_prefix.h"
 #include "bench/x_input.h"
 #include "bench/x_screen.h"
@@ -195,39 +196,6 @@ TEST_P(ApplyTest, HungProgramLeavesTheUtilityAnsweringAndIsResizedLater) {
 INSTANTIATE_TEST_SUITE_P(Arch, ApplyTest,
                          ::testing::Values(Arch::X86_64, Arch::I686),
                          ArchTestName);
-
-// Wine's own Notepad, a program that nobody here wrote, for the length of a
-// test.
-class WineNotepad {
- public:
-  explicit WineNotepad(TargetProgram& observer)
-      : observer_(observer),
-        process_({"wine", "notepad"},
-                 ProcessOptions{WineEnvironment(Bench().wine), false,
-                                Bench().LogFile("notepad.log")}) {
-    if (!WaitUntil(
-            [&] {
-              window_ = observer_.Find(kClass, "");
-              return window_ != 0 && observer_.Info(window_).visible;
-            },
-            kLongWait)) {
-      throw BenchError("Notepad did not show");
-    }
-  }
-  ~WineNotepad() {
-    process_.Kill();
-    WaitUntil([&] { return observer_.Find(kClass, "") == 0; });
-  }
-
-  Hwnd Window() const { return window_; }
-
- private:
-  static constexpr char kClass[] = "Notepad";
-
-  TargetProgram& observer_;
-  ChildProcess process_;
-  Hwnd window_ = 0;
-};
 
 TEST_P(ApplyTest, ResizesWineNotepad) {
   SizerSession session(GetParam());

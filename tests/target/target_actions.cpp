@@ -84,6 +84,31 @@ void AddTargetActions(CommandTable& commands, GuiThreadChannel& gui,
     return gui.Run(
         [&] { return windows.Close(window) ? Ok() : Fail("not ours"); });
   };
+  // limit H W H: the window is at most W x H from now on.
+  commands["limit"] = [&](const Arguments& args) {
+    HWND window;
+    long long width = 0, height = 0;
+    if (args.size() != 3 || !ParseHandle(args[0], window) ||
+        !ParseInt(args[1], width) || !ParseInt(args[2], height) || width <= 0 ||
+        height <= 0) {
+      return Fail("usage: limit H W H");
+    }
+    return gui.Run([&] {
+      return windows.LimitSize(window, static_cast<int>(width),
+                               static_cast<int>(height))
+                 ? Ok()
+                 : Fail("not ours");
+    });
+  };
+  commands["close-when-asked"] = [&](const Arguments& args) {
+    HWND window;
+    if (args.size() != 1 || !ParseHandle(args[0], window)) {
+      return Fail("usage: close-when-asked H");
+    }
+    return gui.Run([&] {
+      return windows.CloseWhenAsked(window) ? Ok() : Fail("not ours");
+    });
+  };
   commands["tooltip"] = [&](const Arguments&) {
     return gui.Run([&] { return Created(windows.CreateTooltip()); });
   };

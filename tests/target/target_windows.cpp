@@ -9,6 +9,26 @@ namespace bench {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"BenchTargetWindow";
+// The window's own limits and manners, kept with it as properties.
+constexpr wchar_t kMaxWidth[] = L"BenchMaxWidth";
+constexpr wchar_t kMaxHeight[] = L"BenchMaxHeight";
+constexpr wchar_t kCloseWhenAsked[] = L"BenchCloseWhenAsked";
+
+bool IsOurs(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId();
+}
+
+int Property(HWND window, const wchar_t* name) {
+  return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, name)));
+}
+
+bool SetProperty(HWND window, const wchar_t* name, int value) {
+  return IsOurs(window) &&
+         SetPropW(window, name,
+                  reinterpret_cast<HANDLE>(static_cast<INT_PTR>(value)));
+}
 
 }  // namespace
 
@@ -56,9 +76,16 @@ HWND TargetWindows::AddControl(HWND parent, ControlKind kind,
 }
 
 bool TargetWindows::Close(HWND window) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  return process == GetCurrentProcessId() && DestroyWindow(window);
+  return IsOurs(window) && DestroyWindow(window);
+}
+
+bool TargetWindows::LimitSize(HWND window, int width, int height) {
+  return SetProperty(window, kMaxWidth, width) &&
+         SetProperty(window, kMaxHeight, height);
+}
+
+bool TargetWindows::CloseWhenAsked(HWND window) {
+  return SetProperty(window, kCloseWhenAsked, 1);
 }
 
 HWND TargetWindows::CreateTooltip() {
@@ -98,11 +125,27 @@ LRESULT CALLBACK TargetWindows::WindowProc(HWND window, UINT message,
                               std::to_string(LOWORD(lParam)) + ":" +
                               std::to_string(HIWORD(lParam)));
       return 0;
+    case WM_GETMINMAXINFO:
+      if (const int width = Property(window, kMaxWidth)) {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMaxTrackSize = POINT{width, Property(window, kMaxHeight)};
+        return 0;
+      }
+      break;
+    case WM_NULL:
+      if (Property(window, kCloseWhenAsked)) {
+        DestroyWindow(window);
+        return 0;
+      }
+      break;
     case WM_ACTIVATE:
       log->Record(window, "activate:" + std::to_string(LOWORD(wParam)));
       break;
     case WM_NCDESTROY:
       log->Forget(window);
+      RemovePropW(window, kMaxWidth);
+      RemovePropW(window, kMaxHeight);
+      RemovePropW(window, kCloseWhenAsked);
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);

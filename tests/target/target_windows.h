@@ -34,6 +34,12 @@ class TargetWindows {
   HWND AddControl(HWND parent, ControlKind kind, const RECT& bounds,
                   const std::wstring& text);
   bool Close(HWND window);
+  // From now on the window lets itself be at most that large, as programs
+  // say while they are resized.
+  bool LimitSize(HWND window, int width, int height);
+  // From now on the window closes itself when another program asks whether
+  // it answers (a null message), as if it closed on its own just then.
+  bool CloseWhenAsked(HWND window);
   // As every program with tooltips has one: a top-level window of the class
   // "tooltips_class32" with an empty title.
   HWND CreateTooltip();

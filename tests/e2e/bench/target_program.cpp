@@ -57,6 +57,15 @@ void TargetProgram::Close(Hwnd window) {
   channel_.Ask("close " + Field(window));
 }
 
+void TargetProgram::LimitSize(Hwnd window, int width, int height) {
+  channel_.Ask("limit " + Field(window) + " " + std::to_string(width) + " " +
+               std::to_string(height));
+}
+
+void TargetProgram::CloseWhenAsked(Hwnd window) {
+  channel_.Ask("close-when-asked " + Field(window));
+}
+
 Hwnd TargetProgram::CreateTooltip() {
   return HandleField(AtLeast(channel_.Ask("tooltip"), 1)[0]);
 }

@@ -102,6 +102,10 @@ class TargetProgram {
   Hwnd AddButton(Hwnd parent, const Rect& bounds, const std::string& text);
   Hwnd AddEdit(Hwnd parent, const Rect& bounds, const std::string& text);
   void Close(Hwnd window);
+  // What a program may do while it is resized: keep its window at most
+  // that large, or close it when another program asks whether it answers.
+  void LimitSize(Hwnd window, int width, int height);
+  void CloseWhenAsked(Hwnd window);
   Hwnd CreateTooltip();
   // The helper's windows stop answering for that long, from now on.
   void Hang(int milliseconds);

@@ -18,6 +18,10 @@ std::string SizerExecutable(Arch arch) {
   return BuildDir(arch) + "/app/sizer.exe";
 }
 
+std::string CliExecutable(Arch arch) {
+  return BuildDir(arch) + "/cli/win32/sizer-cli.exe";
+}
+
 std::string TargetExecutable(Arch arch) {
   return BuildDir(arch) + "/tests/target/target.exe";
 }

@@ -1,0 +1,92 @@
+#include "cli_program.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "bench_environment.h"
+#include "bench_error.h"
+#include "wine_prefix.h"
+
+namespace bench {
+
+namespace {
+
+// Standard error goes to a file of its own: the shell puts it there, and
+// hands the rest of the command line over unchanged.
+std::vector<std::string> CliCommand(Arch arch,
+                                    const std::vector<std::string>& arguments,
+                                    const std::string& errFile) {
+  std::vector<std::string> command = {
+      "sh", "-c", "exec wine \"$0\" \"$@\" 2>\"" + errFile + "\"",
+      CliExecutable(arch)};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
+std::vector<std::string> CliEnvironment() {
+  std::vector<std::string> environment = WineEnvironment(Bench().wine);
+  // Wine reads the arguments in the locale's character set.
+  environment.push_back("LC_ALL=C.UTF-8");
+  return environment;
+}
+
+std::string TemporaryFile() {
+  char path[] = "/tmp/bench-cli-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) throw BenchError("cannot make a temporary file");
+  close(fd);
+  return path;
+}
+
+std::string TakeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  unlink(path.c_str());
+  return text.str();
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[65536];
+  ssize_t got;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, got);
+  return text;
+}
+
+}  // namespace
+
+CliResult RunCli(Arch arch, const std::vector<std::string>& arguments,
+                 Milliseconds limit) {
+  const std::string errFile = TemporaryFile();
+  CliResult result;
+  result.status = RunCommand(CliCommand(arch, arguments, errFile),
+                             ProcessOptions{CliEnvironment(), false, ""}, limit,
+                             &result.out);
+  result.err = TakeFile(errFile);
+  return result;
+}
+
+RunningCli::RunningCli(Arch arch, const std::vector<std::string>& arguments)
+    : errFile_(TemporaryFile()) {
+  process_ = ChildProcess(CliCommand(arch, arguments, errFile_),
+                          ProcessOptions{CliEnvironment(), true, ""});
+  process_.CloseInput();
+}
+
+CliResult RunningCli::Finish(Milliseconds limit) {
+  CliResult result;
+  int status = 0;
+  if (process_.WaitForExit(limit, &status) && WIFEXITED(status))
+    result.status = WEXITSTATUS(status);
+  else
+    process_.Kill();
+  result.out = ReadAll(process_.Output());
+  result.err = TakeFile(errFile_);
+  return result;
+}
+
+}  // namespace bench

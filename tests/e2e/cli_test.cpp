@@ -1,0 +1,455 @@
+// sizer-cli as a script uses it, under Wine beside real windows of other
+// programs: the same list as the main window, JSON that gives every title
+// back unit for unit, each way of sizing, each exit status produced for
+// real, watch and pick, and bad command lines that touch nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "bench/cli_program.h"
+#include "bench/wine_notepad.h"
+#include "bench/x_input.h"
+#include "protocol/line_protocol.h"
+#include "sizer_session.h"
+#include "test_names.h"
+
+namespace bench {
+namespace {
+
+using Json = nlohmann::json;
+
+// sizer-cli's exit statuses.
+constexpr int kDone = 0;
+constexpr int kUsageError = 2;
+constexpr int kOtherSize = 3;
+constexpr int kNoMatch = 4;
+constexpr int kSeveralMatch = 5;
+constexpr int kNotAnswering = 6;
+constexpr int kClosed = 8;
+
+const Rect kPlace{40, 60, 440, 360};
+
+std::string HandleArgument(Hwnd window) {
+  return std::to_string(static_cast<std::uint32_t>(window));
+}
+
+std::string Shown(const CliResult& result) {
+  return "status " + std::to_string(result.status) + "\nout: " + result.out +
+         "\nerr: " + result.err;
+}
+
+// Whether the bytes are UTF-8 as the standard has it: no surrogates, no
+// overlong forms, nothing beyond U+10FFFF.
+bool IsStrictUtf8(const std::string& bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    int more = b < 0x80         ? 0
+               : (b >> 5) == 6  ? 1
+               : (b >> 4) == 14 ? 2
+               : (b >> 3) == 30 ? 3
+                                : -1;
+    if (more < 0 || i + more >= bytes.size() + (more == 0 ? 1 : 0))
+      return false;
+    char32_t c = more == 0 ? b : b & (0x3F >> more);
+    for (int k = 1; k <= more; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (c < least[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+      return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+// The JSON string that starts at `at` (its opening quote), as UTF-16 units,
+// \uXXXX escapes of lone surrogates included: what a strict JSON library
+// refuses, a title may hold.
+std::u16string JsonStringAt(const std::string& json, std::size_t at) {
+  std::string utf8;
+  std::u16string units;
+  const auto flush = [&] {
+    units += FromUtf8(utf8);
+    utf8.clear();
+  };
+  for (std::size_t i = at + 1; i < json.size() && json[i] != '"'; ++i) {
+    if (json[i] != '\\') {
+      utf8 += json[i];
+      continue;
+    }
+    flush();
+    const char kind = json[++i];
+    if (kind == 'u') {
+      units +=
+          static_cast<char16_t>(std::stoul(json.substr(i + 1, 4), nullptr, 16));
+      i += 4;
+    } else {
+      units += static_cast<char16_t>(kind);  // \" and \\ only
+    }
+  }
+  flush();
+  return units;
+}
+
+class CliTest : public ::testing::TestWithParam<Arch> {
+ protected:
+  CliTest() : session_(GetParam()) {}
+
+  TargetProgram& Target() { return session_.Target(); }
+  CliResult Cli(const std::vector<std::string>& arguments,
+                Milliseconds limit = kLongWait) {
+    return RunCli(GetParam(), arguments, limit);
+  }
+  Hwnd OpenAt(const std::string& title, const Rect& place = kPlace) {
+    return Target().Open(title,
+                         WindowOptions::At(place.left, place.top, place.Width(),
+                                           place.Height()));
+  }
+  Rect Bounds(Hwnd window) { return Target().Info(window).bounds; }
+
+  SizerSession session_;
+};
+
+TEST_P(CliTest, ListsWhatTheMainWindowListsInItsOrder) {
+  for (const char* title :
+       {"Зеркало", "alpha", "Alpha", "twin", "twin", "  padded  ", ""})
+    Target().Open(title);
+  Target().Open("hidden", WindowOptions::Hidden());
+  SizerProgram& sizer = session_.StartSizer();
+  const unsigned sizerProcess = Target().Info(sizer.MainWindow()).processId;
+  const std::vector<std::string> shown =
+      Target().Combo(sizer.Control(control::kWindow)).entries;
+
+  const CliResult result = Cli({"list", "--json"});
+  ASSERT_EQ(result.status, kDone) << Shown(result);
+  const Json listed = Json::parse(result.out);
+  std::vector<std::string> titles;
+  for (const Json& window : listed) {
+    // The utility's own window is another program's to sizer-cli.
+    if (window["pid"].get<unsigned>() == sizerProcess) continue;
+    titles.push_back(window["listed"].get<std::string>());
+    const Hwnd h = window["handle"].get<std::uint32_t>();
+    const Rect bounds = Bounds(h);
+    EXPECT_EQ(window["rect"]["left"].get<int>(), bounds.left);
+    EXPECT_EQ(window["rect"]["bottom"].get<int>(), bounds.bottom);
+    EXPECT_EQ(window["state"], "normal");
+    EXPECT_EQ(window["responding"], true);
+  }
+  EXPECT_EQ(titles, shown);
+
+  const CliResult text = Cli({"list"});
+  ASSERT_EQ(text.status, kDone) << Shown(text);
+  EXPECT_NE(text.out.find("Зеркало"), std::string::npos) << text.out;
+  EXPECT_TRUE(text.err.empty()) << text.err;
+}
+
+TEST_P(CliTest, JsonGivesEveryTitleBackUnitForUnit) {
+  std::u16string huge = u"32000:";
+  while (huge.size() < 32000) huge += u"Окно 窗口 \U0001F642 ";
+  huge.resize(32000);
+  if (huge.back() >= 0xD800 && huge.back() <= 0xDBFF) huge.back() = u'-';
+  const std::vector<std::u16string> titles = {
+      u"",
+      huge,
+      u"lone \xD83D high",
+      u"\xDE42 lone low",
+      u"\xDC00\xD800",
+      u"\x05E9\x05DC\x05D5\x05DD \x0645\x0631\x062D\x0628\x0627 \x202E!",
+      u"\x01\x02\t\n\r\x1b\x1f \x7f\"\\ quoted"};
+  std::vector<Hwnd> windows;
+  for (const std::u16string& title : titles)
+    windows.push_back(Target().Open(ToUtf8(title)));
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(FromUtf8(Target().Title(windows[i])), titles[i]);
+    const CliResult result =
+        Cli({"get", "--hwnd", HandleArgument(windows[i]), "--json"});
+    ASSERT_EQ(result.status, kDone) << Shown(result);
+    EXPECT_TRUE(IsStrictUtf8(result.out));
+    const std::size_t key = result.out.find("\"title\": ");
+    ASSERT_NE(key, std::string::npos);
+    EXPECT_EQ(JsonStringAt(result.out, key + 9), titles[i]);
+    const bool lone = titles[i].find_first_of(u"\xD800\xD83D\xDC00\xDE42") !=
+                      std::u16string::npos;
+    if (!lone) {
+      const Json window = Json::parse(result.out);
+      EXPECT_EQ(FromUtf8(window["title"].get<std::string>()), titles[i]);
+    }
+  }
+  // Text for people through a pipe is UTF-8 too, with the unpaired halves
+  // replaced.
+  const CliResult table = Cli({"list"});
+  ASSERT_EQ(table.status, kDone);
+  EXPECT_TRUE(IsStrictUtf8(table.out));
+  EXPECT_NE(table.out.find("lone \xEF\xBF\xBD high"), std::string::npos);
+}
+
+struct SetCase {
+  const char* name;
+  std::vector<std::string> options;
+};
+
+class CliSetTest : public ::testing::TestWithParam<std::tuple<Arch, SetCase>> {
+};
+
+TEST_P(CliSetTest, GivesTheBoxAskedForTheSize) {
+  const Arch arch = std::get<0>(GetParam());
+  const SetCase& c = std::get<1>(GetParam());
+  SizerSession session(arch);
+  TargetProgram& target = session.Target();
+  const Hwnd window = target.Open(
+      "set target", WindowOptions::At(kPlace.left, kPlace.top, kPlace.Width(),
+                                      kPlace.Height()));
+  const bool maximised = std::find(c.options.begin(), c.options.end(),
+                                   "--restore") != c.options.end();
+  if (maximised) {
+    target.ShowAs(window, "maximize");
+    ASSERT_TRUE(
+        WaitUntil([&] { return target.Info(window).style & 0x01000000; }));
+  }
+  std::vector<std::string> arguments = {"set", "--title", "set target",
+                                        "640x480"};
+  arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+  const CliResult result = RunCli(arch, arguments);
+  ASSERT_EQ(result.status, kDone) << Shown(result);
+  EXPECT_NE(result.out.find("Получено: 640 x 480"), std::string::npos)
+      << result.out;
+
+  const WindowInfo info = target.Info(window);
+  const std::string mode = std::string(c.name);
+  const Rect box = mode == "Client" ? info.client : info.bounds;
+  const int height =
+      mode == "LessTaskbar" ? 480 - target.Taskbar().Height() : 480;
+  EXPECT_EQ(box.Width(), 640) << info.bounds;
+  EXPECT_EQ(box.Height(), height) << info.bounds;
+  if (mode == "At") {
+    EXPECT_EQ(info.bounds.left, -8);
+    EXPECT_EQ(info.bounds.top, 20);
+  } else if (mode == "Center") {
+    const Rect work = target.WorkArea(window);
+    EXPECT_LE(std::abs(info.bounds.CenterX() - work.CenterX()), 1) << work;
+    EXPECT_LE(std::abs(info.bounds.CenterY() - work.CenterY()), 1) << work;
+  } else if (!maximised) {
+    EXPECT_EQ(info.bounds.left, kPlace.left);
+    EXPECT_EQ(info.bounds.top, kPlace.top);
+  }
+  if (maximised) {
+    EXPECT_FALSE(info.style & 0x01000000);  // WS_MAXIMIZE
+  }
+  if (mode == "Visible") {
+    EXPECT_NE(result.err.find("видимую рамку"), std::string::npos)
+        << result.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CliSetTest,
+    ::testing::Combine(
+        ::testing::Values(Arch::X86_64, Arch::I686),
+        ::testing::Values(SetCase{"Outer", {}},
+                          SetCase{"Client", {"--size-of", "client"}},
+                          // Wine reports no visible frame: outer, and says so.
+                          SetCase{"Visible", {"--size-of=visible"}},
+                          SetCase{"LessTaskbar", {"--taskbar"}},
+                          SetCase{"At", {"--at", "-8,20"}},
+                          SetCase{"Center", {"--center"}},
+                          SetCase{"Restore", {"--restore"}})),
+    [](const auto& info) {
+      return ArchName(std::get<0>(info.param)) + "_" +
+             std::get<1>(info.param).name;
+    });
+
+TEST_P(CliTest, AWindowItsProgramLimitsTakesAnotherSize) {
+  const Hwnd window = OpenAt("limited");
+  Target().LimitSize(window, 500, 400);
+  const CliResult result = Cli({"set", "--title", "limited", "800", "600"});
+  EXPECT_EQ(result.status, kOtherSize) << Shown(result);
+  EXPECT_NE(result.out.find("Задано: 800 x 600"), std::string::npos);
+  EXPECT_NE(result.out.find("Получено: 500 x 400"), std::string::npos);
+  EXPECT_EQ(Bounds(window).Width(), 500);
+}
+
+TEST_P(CliTest, AProgramThatStoppedAnsweringKeepsNobodyWaiting) {
+  const Hwnd window = OpenAt("hung");
+  Target().Hang(9000);
+  const auto start = std::chrono::steady_clock::now();
+  const CliResult result =
+      Cli({"set", "--title", "hung", "640x480", "--timeout", "1000"});
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(result.status, kNotAnswering) << Shown(result);
+  EXPECT_NE(result.err.find("не отвечает"), std::string::npos);
+  // The timeout and Wine's start of a program, nothing more.
+  EXPECT_LT(took, std::chrono::milliseconds(4000));
+  // Even the list does not wait for it, and tells, once the system takes it
+  // for hung (after five seconds).
+  std::this_thread::sleep_until(start + Milliseconds(5800));
+  const CliResult listed =
+      Cli({"get", "--title", "hung", "--json"}, kShortWait);
+  ASSERT_EQ(listed.status, kDone) << Shown(listed);
+  EXPECT_EQ(Json::parse(listed.out)["responding"], false);
+  // The queued resize is made once it answers again.
+  EXPECT_TRUE(WaitUntil([&] { return Bounds(window).Width() == 640; },
+                        Milliseconds(15000)))
+      << Bounds(window);
+}
+
+TEST_P(CliTest, AProgramThatAnswersWithinTheTimeoutIsSized) {
+  const Hwnd window = OpenAt("slow");
+  Target().Hang(1500);
+  const CliResult result =
+      Cli({"set", "--title", "slow", "640x480", "--timeout", "8000"});
+  EXPECT_EQ(result.status, kDone) << Shown(result);
+  EXPECT_EQ(Bounds(window).Width(), 640);
+}
+
+TEST_P(CliTest, AWindowThatClosesBeforeItsResizeIsReported) {
+  const Hwnd window = OpenAt("closing");
+  Target().CloseWhenAsked(window);
+  const CliResult result = Cli({"set", "--title", "closing", "640x480"});
+  EXPECT_EQ(result.status, kClosed) << Shown(result);
+  EXPECT_FALSE(Target().Exists(window));
+}
+
+TEST_P(CliTest, SeveralMatchesAreListedAndNoneIsTouched) {
+  const Hwnd first = OpenAt("twin");
+  const Hwnd second = OpenAt("twin", Rect{500, 60, 700, 260});
+  const CliResult result = Cli({"set", "--title", "twin", "640x480"});
+  EXPECT_EQ(result.status, kSeveralMatch) << Shown(result);
+  // A header line and one line for each.
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3)
+      << result.out;
+  EXPECT_EQ(Bounds(first), kPlace);
+  EXPECT_EQ(Bounds(second), (Rect{500, 60, 700, 260}));
+  const CliResult json = Cli({"get", "--title", "twin", "--json"});
+  EXPECT_EQ(json.status, kSeveralMatch);
+  EXPECT_EQ(Json::parse(json.out).size(), 2u);
+}
+
+TEST_P(CliTest, WineNotepadIsSizedByItsProcessName) {
+  WineNotepad notepad(Target());
+  const CliResult result =
+      Cli({"set", "--process", "notepad", "700x500", "--at", "10,10"});
+  EXPECT_EQ(result.status, kDone) << Shown(result);
+  EXPECT_EQ(Bounds(notepad.Window()), (Rect{10, 10, 710, 510}));
+}
+
+TEST_P(CliTest, WatchPrintsEachNewSizeOnceAndEndsWhenTheWindowCloses) {
+  const Hwnd window = OpenAt("watched");
+  RunningCli watch(GetParam(), {"watch", "--title", "watched"});
+  // Each size held long enough for the watch to see it.
+  const auto hold = [] { std::this_thread::sleep_for(Milliseconds(700)); };
+  hold();
+  for (const auto& [width, height] :
+       std::vector<std::pair<int, int>>{{500, 400}, {500, 400}, {640, 480}}) {
+    Target().Resize(window, width, height);
+    hold();
+  }
+  Target().Close(window);
+  const CliResult result = watch.Finish(kShortWait);
+  EXPECT_EQ(result.status, kDone) << Shown(result);
+  EXPECT_EQ(result.out,
+            "Размеры окна: 400 x 300\nРазмеры окна: 500 x 400\n"
+            "Размеры окна: 640 x 480\n");
+  EXPECT_NE(result.err.find("закрылось"), std::string::npos) << result.err;
+}
+
+TEST_P(CliTest, PickOverAControlGivesItsTopLevelWindow) {
+  const Hwnd window = OpenAt("picked");
+  const Hwnd button = Target().AddButton(window, Rect{20, 20, 120, 40}, "OK");
+  const Rect place = Target().Info(button).bounds;
+  MovePointer(place.CenterX(), place.CenterY());
+  const CliResult result = Cli({"pick", "--delay", "0", "--json"});
+  ASSERT_EQ(result.status, kDone) << Shown(result);
+  const Json picked = Json::parse(result.out);
+  EXPECT_EQ(picked["handle"].get<std::uint32_t>(),
+            static_cast<std::uint32_t>(window));
+  EXPECT_EQ(picked["listed"], "picked");
+  // The pointer names the same window as a target.
+  const CliResult under = Cli({"get", "--under-pointer", "--json"});
+  ASSERT_EQ(under.status, kDone) << Shown(under);
+  EXPECT_EQ(Json::parse(under.out)["handle"], picked["handle"]);
+}
+
+struct BadCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int status;
+};
+
+class CliBadInputTest
+    : public ::testing::TestWithParam<std::tuple<Arch, BadCase>> {};
+
+TEST_P(CliBadInputTest, SaysWhatIsWrongAndTouchesNothing) {
+  const Arch arch = std::get<0>(GetParam());
+  const BadCase& c = std::get<1>(GetParam());
+  SizerSession session(arch);
+  TargetProgram& target = session.Target();
+  const Hwnd window = target.Open(
+      "untouched", WindowOptions::At(kPlace.left, kPlace.top, kPlace.Width(),
+                                     kPlace.Height()));
+  target.TakeEvents(window);
+  const CliResult result = RunCli(arch, c.arguments);
+  EXPECT_EQ(result.status, c.status) << Shown(result);
+  EXPECT_FALSE(result.err.empty());
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'),
+            c.status == kUsageError ? 2 : 1)
+      << result.err;
+  EXPECT_TRUE(result.out.empty()) << result.out;
+  EXPECT_EQ(target.Info(window).bounds, kPlace);
+  for (const std::string& event : target.TakeEvents(window))
+    EXPECT_EQ(event.rfind("poschanged", 0), std::string::npos) << event;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliBadInputTest,
+    ::testing::Combine(
+        ::testing::Values(Arch::X86_64, Arch::I686),
+        ::testing::Values(
+            BadCase{"NoVerb", {}, kUsageError},
+            BadCase{
+                "UnknownVerb", {"resize", "--title", "untouched"}, kUsageError},
+            BadCase{"UnknownOption",
+                    {"set", "--title", "untouched", "1x1", "--force"},
+                    kUsageError},
+            BadCase{"OptionOfAnotherVerb", {"list", "--center"}, kUsageError},
+            BadCase{"MissingValue", {"set", "1x1", "--title"}, kUsageError},
+            BadCase{"DoubledOption",
+                    {"set", "--title", "untouched", "--title", "x", "1x1"},
+                    kUsageError},
+            BadCase{"NoSize", {"set", "--title", "untouched"}, kUsageError},
+            BadCase{"SizeNoNumber",
+                    {"set", "--title", "untouched", "12.5x10"},
+                    kUsageError},
+            BadCase{"SizeTooLarge",
+                    {"set", "--title", "untouched", "800", "2147483648"},
+                    kUsageError},
+            BadCase{"SizeLetters",
+                    {"set", "--title", "untouched", "широкоxвысоко"},
+                    kUsageError},
+            BadCase{"NoTarget", {"set", "800x600"}, kUsageError},
+            BadCase{"HandleNamingNothing",
+                    {"set", "--hwnd", "0x7FFF0000", "1x1"},
+                    kNoMatch},
+            BadCase{"TitleNamingNothing",
+                    {"set", "--title", "nobody", "1x1"},
+                    kNoMatch})),
+    [](const auto& info) {
+      return ArchName(std::get<0>(info.param)) + "_" +
+             std::get<1>(info.param).name;
+    });
+
+INSTANTIATE_TEST_SUITE_P(Arch, CliTest,
+                         ::testing::Values(Arch::X86_64, Arch::I686),
+                         ArchTestName);
+
+}  // namespace
+}  // namespace bench
