@@ -221,14 +221,15 @@ TEST_P(CliSetTest, GivesTheBoxAskedForTheSize) {
   arguments.insert(arguments.end(), c.options.begin(), c.options.end());
   const CliResult result = RunCli(arch, arguments);
   ASSERT_EQ(result.status, kDone) << Shown(result);
-  EXPECT_NE(result.out.find("Получено: 640 x 480"), std::string::npos)
+  const std::string mode = std::string(c.name);
+  const int height =
+      mode == "LessTaskbar" ? 480 - target.Taskbar().Height() : 480;
+  EXPECT_NE(result.out.find("Получено: 640 x " + std::to_string(height)),
+            std::string::npos)
       << result.out;
 
   const WindowInfo info = target.Info(window);
-  const std::string mode = std::string(c.name);
   const Rect box = mode == "Client" ? info.client : info.bounds;
-  const int height =
-      mode == "LessTaskbar" ? 480 - target.Taskbar().Height() : 480;
   EXPECT_EQ(box.Width(), 640) << info.bounds;
   EXPECT_EQ(box.Height(), height) << info.bounds;
   if (mode == "At") {
