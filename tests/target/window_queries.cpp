@@ -4,6 +4,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 
 #include "gdi_owners.h"
@@ -261,6 +262,41 @@ std::string ScreenDpi(const Arguments&) {
   return Ok(std::to_string(GetDeviceCaps(screen.Get(), LOGPIXELSY)));
 }
 
+// fileversion "PATH": the product version that the file's version resource
+// gives, as a quoted text.
+std::string FileVersion(const Arguments& args) {
+  std::wstring path;
+  if (args.size() != 1 || !UnquoteWide(args[0], path)) {
+    return Fail("usage: fileversion PATH");
+  }
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+  std::string data(size, '\0');
+  if (size == 0 || !GetFileVersionInfoW(path.c_str(), 0, size, data.data())) {
+    return Fail("no version resource");
+  }
+  // The first translation that the resource lists.
+  struct Translation {
+    WORD language;
+    WORD codePage;
+  }* translations = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                      reinterpret_cast<void**>(&translations), &length) ||
+      length < sizeof *translations) {
+    return Fail("no translation");
+  }
+  wchar_t key[64];
+  swprintf(key, 64, L"\\StringFileInfo\\%04x%04x\\ProductVersion",
+           translations->language, translations->codePage);
+  wchar_t* version = nullptr;
+  if (!VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&version),
+                      &length)) {
+    return Fail("no product version");
+  }
+  return Ok(QuoteWide(version));
+}
+
 }  // namespace
 
 void AddWindowQueries(CommandTable& commands) {
@@ -281,6 +317,7 @@ void AddWindowQueries(CommandTable& commands) {
   commands["workarea"] = WorkArea;
   commands["dpi"] = ScreenDpi;
   commands["textsize"] = TextSize;
+  commands["fileversion"] = FileVersion;
 }
 
 }  // namespace bench

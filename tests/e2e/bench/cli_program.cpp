@@ -16,12 +16,11 @@ namespace {
 
 // Standard error goes to a file of its own: the shell puts it there, and
 // hands the rest of the command line over unchanged.
-std::vector<std::string> CliCommand(Arch arch,
+std::vector<std::string> CliCommand(const std::string& executable,
                                     const std::vector<std::string>& arguments,
                                     const std::string& errFile) {
   std::vector<std::string> command = {
-      "sh", "-c", "exec wine \"$0\" \"$@\" 2>\"" + errFile + "\"",
-      CliExecutable(arch)};
+      "sh", "-c", "exec wine \"$0\" \"$@\" 2>\"" + errFile + "\"", executable};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return command;
 }
@@ -61,9 +60,15 @@ std::string ReadAll(int fd) {
 
 CliResult RunCli(Arch arch, const std::vector<std::string>& arguments,
                  Milliseconds limit) {
+  return RunCli(CliExecutable(arch), arguments, limit);
+}
+
+CliResult RunCli(const std::string& executable,
+                 const std::vector<std::string>& arguments,
+                 Milliseconds limit) {
   const std::string errFile = TemporaryFile();
   CliResult result;
-  result.status = RunCommand(CliCommand(arch, arguments, errFile),
+  result.status = RunCommand(CliCommand(executable, arguments, errFile),
                              ProcessOptions{CliEnvironment(), false, ""}, limit,
                              &result.out);
   result.err = TakeFile(errFile);
@@ -72,7 +77,7 @@ CliResult RunCli(Arch arch, const std::vector<std::string>& arguments,
 
 RunningCli::RunningCli(Arch arch, const std::vector<std::string>& arguments)
     : errFile_(TemporaryFile()) {
-  process_ = ChildProcess(CliCommand(arch, arguments, errFile_),
+  process_ = ChildProcess(CliCommand(CliExecutable(arch), arguments, errFile_),
                           ProcessOptions{CliEnvironment(), true, ""});
   process_.CloseInput();
 }

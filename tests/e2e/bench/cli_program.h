@@ -19,6 +19,10 @@ struct CliResult {
 // Arguments are UTF-8, as a shell passes them.
 CliResult RunCli(Arch arch, const std::vector<std::string>& arguments,
                  Milliseconds limit = kLongWait);
+// The same for the executable at that path.
+CliResult RunCli(const std::string& executable,
+                 const std::vector<std::string>& arguments,
+                 Milliseconds limit = kLongWait);
 
 // sizer-cli left running, for watch: its standard output on a pipe, read
 // once it has ended.

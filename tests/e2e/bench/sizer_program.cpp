@@ -9,8 +9,11 @@
 namespace bench {
 
 SizerProgram::SizerProgram(Arch arch, TargetProgram& observer)
+    : SizerProgram(SizerExecutable(arch), observer) {}
+
+SizerProgram::SizerProgram(const std::string& executable,
+                           TargetProgram& observer)
     : observer_(observer) {
-  const std::string executable = SizerExecutable(arch);
   if (access(executable.c_str(), F_OK) != 0) {
     throw BenchError("not built: " + executable);
   }

@@ -26,6 +26,8 @@ class SizerProgram {
   // Starts the utility and waits until its main window is shown; `observer`
   // answers the questions about its windows.
   SizerProgram(Arch arch, TargetProgram& observer);
+  // The same for the executable at that path.
+  SizerProgram(const std::string& executable, TargetProgram& observer);
 
   Hwnd MainWindow() const { return mainWindow_; }
   // The control with that ID anywhere in the main window.

@@ -57,6 +57,10 @@ void TargetProgram::Close(Hwnd window) {
   channel_.Ask("close " + Field(window));
 }
 
+std::string TargetProgram::FileVersion(const std::string& path) {
+  return Unquote(AtLeast(channel_.Ask("fileversion " + Quote(path)), 1)[0]);
+}
+
 void TargetProgram::LimitSize(Hwnd window, int width, int height) {
   channel_.Ask("limit " + Field(window) + " " + std::to_string(width) + " " +
                std::to_string(height));

@@ -152,6 +152,9 @@ class TargetProgram {
   // What the taskbar leaves free of the screen that the window is on.
   Rect WorkArea(Hwnd window);
   int Dpi();
+  // The product version in a file's version resource; a Windows path, such
+  // as Z:/work/sizer.exe for a file of this machine.
+  std::string FileVersion(const std::string& path);
   // The width of a text and the text height in a font face and size, at
   // the screen's DPI now.
   TextSize MeasureText(const std::string& face, int points,
