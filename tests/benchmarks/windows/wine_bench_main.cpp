@@ -1,6 +1,7 @@
 // The benchmarks that need a real window system, run under Wine:
 //   wine_bench startup UTILITY.exe EMPTY.exe [repetitions]
 //   wine_bench refresh
+//   wine_bench cli SIZER-CLI.exe EMPTY-CONSOLE.exe BARE-QUERY.exe [repetitions]
 //   wine_bench host N READY_EVENT    (used by the others)
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 #include <exception>
 
 #include "bench_host.h"
+#include "cli_bench.h"
 #include "refresh_bench.h"
 #include "startup_bench.h"
 
@@ -22,6 +24,11 @@ int wmain(int argc, wchar_t** argv) {
                            argc >= 5 ? _wtoi(argv[4]) : 15);
     return 0;
   }
+  if (argc >= 5 && std::wcscmp(argv[1], L"cli") == 0) {
+    bench::RunCliBench(self, argv[2], argv[3], argv[4],
+                       argc >= 6 ? _wtoi(argv[5]) : 9);
+    return 0;
+  }
   if (argc >= 2 && std::wcscmp(argv[1], L"refresh") == 0) {
     try {
       bench::RunRefreshBench(self);
@@ -31,6 +38,6 @@ int wmain(int argc, wchar_t** argv) {
     }
     return 0;
   }
-  std::fwprintf(stderr, L"usage: wine_bench startup|refresh|host ...\n");
+  std::fwprintf(stderr, L"usage: wine_bench startup|refresh|cli|host ...\n");
   return 2;
 }

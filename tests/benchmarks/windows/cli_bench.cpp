@@ -1,0 +1,163 @@
+#include "cli_bench.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_host.h"
+#include "cli/run.h"
+#include "winsys/win32_window_system.h"
+
+namespace bench {
+
+namespace {
+
+// What list writes, counted and dropped, as a pipe nobody reads would.
+class CountingOutput final : public cli::Output {
+ public:
+  void Write(std::u16string_view text) override { units += text.size(); }
+  std::size_t units = 0;
+};
+
+class NoClock final : public cli::Clock {
+ public:
+  std::uint64_t NowMs() override { return ::GetTickCount64(); }
+  bool Wait(unsigned) override { return true; }
+};
+
+using DwmGetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, PVOID,
+                                                       DWORD);
+
+// Exactly the system calls that list makes for each window, and nothing
+// else: the walk with its tests and title, then what a listed window shows.
+int FloorList(DwmGetWindowAttributeFunction dwm) {
+  static wchar_t title[65536];
+  static wchar_t path[MAX_PATH];
+  int listed = 0;
+  const DWORD ownProcess = ::GetCurrentProcessId();
+  for (HWND h = ::GetTopWindow(nullptr); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(h, &process);
+    if (process == ownProcess || !::IsWindowVisible(h)) continue;
+    ::GetWindowTextW(h, title, std::min(::GetWindowTextLengthW(h) + 1, 65536));
+    RECT rect, client, frame;
+    ::GetWindowRect(h, &rect);
+    ::GetClientRect(h, &client);
+    ::GetWindowTextW(h, title, std::min(::GetWindowTextLengthW(h) + 1, 65536));
+    ::GetWindowThreadProcessId(h, &process);
+    if (HANDLE handle =
+            ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process)) {
+      DWORD size = MAX_PATH;
+      ::QueryFullProcessImageNameW(handle, 0, path, &size);
+      ::CloseHandle(handle);
+    }
+    if (dwm) dwm(h, 9, &frame, sizeof frame);
+    ::IsIconic(h);
+    ::IsZoomed(h);
+    ::IsHungAppWindow(h);
+    ++listed;
+  }
+  return listed;
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  ::QueryPerformanceFrequency(&frequency);
+  return double(to.QuadPart - from.QuadPart) / frequency.QuadPart;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void RunListBench(const wchar_t* selfPath) {
+  HMODULE dwmLibrary = ::LoadLibraryW(L"dwmapi.dll");
+  const auto dwm = dwmLibrary ? reinterpret_cast<DwmGetWindowAttributeFunction>(
+                                    reinterpret_cast<void*>(::GetProcAddress(
+                                        dwmLibrary, "DwmGetWindowAttribute")))
+                              : nullptr;
+  winsys::Win32WindowSystem ws;
+  CountingOutput out, err;
+  NoClock clock;
+  const std::vector<std::u16string> arguments = {u"list", u"--json"};
+  std::printf("%8s %8s %12s %12s %8s\n", "windows", "listed", "floor ms",
+              "list ms", "ratio");
+  for (int count : {100, 1000, 5000}) {
+    WindowHost host(selfPath, count);
+    const int repetitions = std::max(5, 10000 / count);
+    std::vector<double> floor, list;
+    int listed = 0;
+    for (int i = 0; i < repetitions; ++i) {
+      LARGE_INTEGER t0, t1, t2;
+      ::QueryPerformanceCounter(&t0);
+      listed = FloorList(dwm);
+      ::QueryPerformanceCounter(&t1);
+      cli::Run(arguments, ws, cli::Console{out, err, clock});
+      ::QueryPerformanceCounter(&t2);
+      floor.push_back(Seconds(t0, t1));
+      list.push_back(Seconds(t1, t2));
+    }
+    const double f = Median(floor), l = Median(list);
+    std::printf("%8d %8d %12.2f %12.2f %8.2f\n", count, listed, f * 1000,
+                l * 1000, l / f);
+  }
+}
+
+// From process creation to its exit, its output to nowhere.
+double TimeRun(const wchar_t* path, const wchar_t* arguments) {
+  std::wstring command = std::wstring(L"\"") + path + L"\" " + arguments;
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  HANDLE nowhere = ::CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE,
+                                 &inherit, OPEN_EXISTING, 0, nullptr);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = startup.hStdError = nowhere;
+  PROCESS_INFORMATION process = {};
+  LARGE_INTEGER start, end;
+  ::QueryPerformanceCounter(&start);
+  const bool started =
+      ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
+                       nullptr, nullptr, &startup, &process);
+  if (started) ::WaitForSingleObject(process.hProcess, 30000);
+  ::QueryPerformanceCounter(&end);
+  if (started) {
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+  }
+  ::CloseHandle(nowhere);
+  return started ? Seconds(start, end) : 0;
+}
+
+}  // namespace
+
+void RunCliBench(const wchar_t* selfPath, const wchar_t* cliPath,
+                 const wchar_t* emptyConsolePath,
+                 const wchar_t* bareForegroundPath, int repetitions) {
+  RunListBench(selfPath);
+  // On a desktop of a usual size, with a window in front to be got.
+  WindowHost host(selfPath, 30);
+  std::vector<double> cli, empty, bare;
+  for (int i = 0; i < repetitions; ++i) {
+    empty.push_back(TimeRun(emptyConsolePath, L""));
+    bare.push_back(TimeRun(bareForegroundPath, L""));
+    cli.push_back(TimeRun(cliPath, L"get --foreground"));
+  }
+  const double c = Median(cli), e = Median(empty), b = Median(bare);
+  std::printf("%-52s %10.1f ms\n", "start-up, empty console program (median)",
+              e * 1000);
+  std::printf("%-52s %10.1f ms\n", "start-up, bare foreground query (median)",
+              b * 1000);
+  std::printf("%-52s %10.1f ms\n", "sizer-cli get --foreground (median)",
+              c * 1000);
+  std::printf("%-52s %10.2f\n", "start-up ratio sizer-cli / empty",
+              e > 0 ? c / e : 0.0);
+  std::printf("%-52s %10.2f\n", "start-up ratio sizer-cli / bare query",
+              b > 0 ? c / b : 0.0);
+}
+
+}  // namespace bench
