@@ -297,6 +297,7 @@ TEST_P(CliTest, AProgramThatStoppedAnsweringKeepsNobodyWaiting) {
       Cli({"get", "--title", "hung", "--json"}, kShortWait);
   ASSERT_EQ(listed.status, kDone) << Shown(listed);
   EXPECT_EQ(Json::parse(listed.out)["responding"], false);
+  EXPECT_EQ(Cli({"list"}, kShortWait).status, kDone);
   // The queued resize is made once it answers again.
   EXPECT_TRUE(WaitUntil([&] { return Bounds(window).Width() == 640; },
                         Milliseconds(15000)))
