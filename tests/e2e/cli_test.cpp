@@ -13,7 +13,9 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/bench_environment.h"
 #include "bench/cli_program.h"
+#include "bench/wine_prefix.h"
 #include "bench/wine_notepad.h"
 #include "bench/x_input.h"
 #include "protocol/line_protocol.h"
@@ -268,6 +270,27 @@ INSTANTIATE_TEST_SUITE_P(
       return ArchName(std::get<0>(info.param)) + "_" +
              std::get<1>(info.param).name;
     });
+
+// A console whose code page cannot show Cyrillic or Chinese still shows the
+// title right: sizer-cli writes to a console with the wide console API.
+TEST_P(CliTest, ToAConsoleEveryTitleShowsRightWhateverItsCodePage) {
+  const std::string title = "Окно цели 窗口";
+  const Hwnd window = Target().Open(title);
+  std::string executable = "Z:" + CliExecutable(GetParam());
+  std::replace(executable.begin(), executable.end(), '/', '\\');
+  // script gives Wine a terminal, and so the program a console.
+  const std::string command = "wine cmd /c \"chcp 437 & " + executable +
+                              " get --hwnd " + HandleArgument(window) + "\"";
+  std::vector<std::string> environment = WineEnvironment(Bench().wine);
+  environment.push_back("LC_ALL=C.UTF-8");
+  std::string output;
+  EXPECT_EQ(RunCommand({"script", "-qc", command, "/dev/null"},
+                       ProcessOptions{environment, false, ""}, kLongWait,
+                       &output),
+            0);
+  EXPECT_NE(output.find("Active code page: 437"), std::string::npos) << output;
+  EXPECT_NE(output.find("Заголовок: " + title), std::string::npos) << output;
+}
 
 TEST_P(CliTest, AWindowItsProgramLimitsTakesAnotherSize) {
   const Hwnd window = OpenAt("limited");

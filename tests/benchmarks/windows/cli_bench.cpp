@@ -133,6 +133,30 @@ double TimeRun(const wchar_t* path, const wchar_t* arguments) {
   return started ? Seconds(start, end) : 0;
 }
 
+// A window of this process in front, for get --foreground to find.
+class ForegroundWindow {
+ public:
+  ForegroundWindow() {
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = ::DefWindowProcW;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"SizerCliBenchFront";
+    ::RegisterClassW(&windowClass);
+    window_ = ::CreateWindowExW(0, windowClass.lpszClassName, L"Окно впереди",
+                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                                640, 480, nullptr, nullptr,
+                                windowClass.hInstance, nullptr);
+    ::SetForegroundWindow(window_);
+  }
+  ~ForegroundWindow() { ::DestroyWindow(window_); }
+  ForegroundWindow(const ForegroundWindow&) = delete;
+  ForegroundWindow& operator=(const ForegroundWindow&) = delete;
+  bool InFront() const { return ::GetForegroundWindow() == window_; }
+
+ private:
+  HWND window_;
+};
+
 }  // namespace
 
 void RunCliBench(const wchar_t* selfPath, const wchar_t* cliPath,
@@ -141,6 +165,9 @@ void RunCliBench(const wchar_t* selfPath, const wchar_t* cliPath,
   RunListBench(selfPath);
   // On a desktop of a usual size, with a window in front to be got.
   WindowHost host(selfPath, 30);
+  const ForegroundWindow front;
+  if (!front.InFront())
+    std::printf("(no window could be put in front: get finds none)\n");
   std::vector<double> cli, empty, bare;
   for (int i = 0; i < repetitions; ++i) {
     empty.push_back(TimeRun(emptyConsolePath, L""));
