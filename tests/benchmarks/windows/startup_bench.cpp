@@ -1,8 +1,6 @@
 #include "startup_bench.h"
 
 #include <windows.h>
-// psapi.h needs windows.h first.
-#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,80 +8,30 @@
 #include <vector>
 
 #include "bench_host.h"
+#include "phase_marks.h"
+#include "process_probe.h"
 
 namespace bench {
 
 namespace {
 
-constexpr int kWindowListId = 105;
-constexpr DWORD kStartLimitMs = 30000;
+// Start-up on a desktop of a usual size; memory with a long list.
+constexpr int kUsualDesktop = 30;
+constexpr int kLongList = 1000;
 
-struct Launch {
-  double seconds = 0;
-  SIZE_T privateBytes = 0;
+enum Program { kEmpty, kBare, kUtility, kProgramCount };
+const Readiness kReadiness[kProgramCount] = {
+    Readiness::Answering, Readiness::ListFilled, Readiness::ListFilled};
+
+const char* const kPhaseNames[kPhaseCount] = {
+    "to wWinMain (loading, C runtime)",
+    "common controls initialised",
+    "main window, font, tooltip",
+    "controls",
+    "show event: first refresh",
+    "shown and activated",
+    "first paint",
 };
-
-struct Search {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindShown(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  DWORD owner = 0;
-  ::GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId || !::IsWindowVisible(window)) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
-HWND ShownWindowOf(DWORD processId) {
-  Search search{processId, nullptr};
-  ::EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-bool IsReady(HWND window, bool needsList) {
-  if (!window) return false;
-  if (!needsList) return true;
-  HWND list = ::GetDlgItem(window, kWindowListId);
-  return list && ::SendMessageW(list, CB_GETCOUNT, 0, 0) > 0;
-}
-
-// From process creation to its window shown (and, for the utility, its list
-// filled); then its private memory, before it is closed.
-Launch LaunchAndMeasure(const wchar_t* path, bool needsList) {
-  Launch launch;
-  std::wstring command = std::wstring(L"\"") + path + L"\"";
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  LARGE_INTEGER frequency, start, now;
-  ::QueryPerformanceFrequency(&frequency);
-  ::QueryPerformanceCounter(&start);
-  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0,
-                        nullptr, nullptr, &startup, &process))
-    return launch;
-  HWND window = nullptr;
-  const ULONGLONG deadline = ::GetTickCount64() + kStartLimitMs;
-  while (!IsReady(window = ShownWindowOf(process.dwProcessId), needsList) &&
-         ::GetTickCount64() < deadline)
-    ::Sleep(1);
-  ::QueryPerformanceCounter(&now);
-  launch.seconds = double(now.QuadPart - start.QuadPart) / frequency.QuadPart;
-  // PagefileUsage is the private committed memory; Wine fills only the
-  // plain form of the record.
-  PROCESS_MEMORY_COUNTERS memory = {};
-  memory.cb = sizeof(memory);
-  if (::GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory)))
-    launch.privateBytes = memory.PagefileUsage;
-  if (window) ::PostMessageW(window, WM_CLOSE, 0, 0);
-  if (::WaitForSingleObject(process.hProcess, 5000) != WAIT_OBJECT_0)
-    ::TerminateProcess(process.hProcess, 1);
-  ::CloseHandle(process.hThread);
-  ::CloseHandle(process.hProcess);
-  return launch;
-}
 
 template <class T>
 T Median(std::vector<T> values) {
@@ -97,54 +45,235 @@ ULONGLONG FileSize(const wchar_t* path) {
   return (ULONGLONG(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+double Ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
+
+double Kilobytes(double bytes) { return bytes / 1024; }
+
+// The mapping the phase build writes its marks into.
+class MarksMapping {
+ public:
+  MarksMapping()
+      : mapping_(::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr,
+                                      PAGE_READWRITE, 0, sizeof(PhaseMarks),
+                                      kPhaseMarksName)),
+        marks_(mapping_ ? static_cast<PhaseMarks*>(::MapViewOfFile(
+                              mapping_, FILE_MAP_WRITE, 0, 0, 0))
+                        : nullptr) {}
+  ~MarksMapping() {
+    if (marks_) ::UnmapViewOfFile(marks_);
+    if (mapping_) ::CloseHandle(mapping_);
+  }
+  MarksMapping(const MarksMapping&) = delete;
+  MarksMapping& operator=(const MarksMapping&) = delete;
+
+  // Cleared for the next start.
+  PhaseMarks* Fresh(bool walkHeaps) {
+    if (!marks_) return nullptr;
+    ::ZeroMemory(marks_, sizeof(*marks_));
+    marks_->walkHeaps = walkHeaps ? 1 : 0;
+    return marks_;
+  }
+
+ private:
+  HANDLE mapping_;
+  PhaseMarks* marks_;
+};
+
+struct PhaseRun {
+  double startup = 0;                  // until the list is filled, seconds
+  double durations[kPhaseCount] = {};  // of each phase, seconds
+  LONGLONG heapBytes[kPhaseCount] = {};
+};
+
+PhaseRun LaunchPhaseBuild(const wchar_t* path, MarksMapping& mapping,
+                          bool walkHeaps) {
+  PhaseRun run;
+  PhaseMarks* marks = mapping.Fresh(walkHeaps);
+  if (!marks) return run;
+  const Launch launch = LaunchAndMeasure(path, Readiness::ListFilled,
+                                         &marks->ticks[kFirstPainted]);
+  LARGE_INTEGER frequency;
+  ::QueryPerformanceFrequency(&frequency);
+  run.startup = launch.seconds;
+  LONGLONG previous = launch.startTicks;
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    run.durations[phase] =
+        double(marks->ticks[phase] - previous) / frequency.QuadPart;
+    previous = marks->ticks[phase];
+    run.heapBytes[phase] = marks->heapBytes[phase];
+  }
+  return run;
+}
+
+void PrintStartup(const std::vector<double> (&times)[kProgramCount],
+                  const std::vector<double>& emptyVisible,
+                  const std::vector<PhaseRun>& phaseRuns, int repetitions) {
+  double median[kProgramCount];
+  for (int p = 0; p < kProgramCount; ++p) median[p] = Median(times[p]);
+  std::printf(
+      "start-up until the window is shown and answers (the utility and the "
+      "bare program: with the list filled), median of %d alternated\n",
+      repetitions);
+  std::printf("  %-50s %9s %9s %9s\n", "", "ms", "/ empty", "/ bare");
+  const char* const labels[kProgramCount] = {
+      "empty one-window program", "bare program with the same window",
+      "utility"};
+  for (int p = 0; p < kProgramCount; ++p)
+    std::printf("  %-50s %9.1f %9.2f %9.2f\n", labels[p], median[p] * 1000,
+                Ratio(median[p], median[kEmpty]),
+                Ratio(median[p], median[kBare]));
+  std::printf("  %-50s %9.1f %9.2f %9.2f\n",
+              "empty program, until visible only (not painted)",
+              Median(emptyVisible) * 1000,
+              Ratio(Median(emptyVisible), median[kEmpty]),
+              Ratio(Median(emptyVisible), median[kBare]));
+  std::printf("  %-50s %9s %9.2f\n", "utility / empty until visible only", "",
+              Ratio(median[kUtility], Median(emptyVisible)));
+  std::vector<double> phaseStartups;
+  for (const PhaseRun& run : phaseRuns) phaseStartups.push_back(run.startup);
+  std::printf("  %-50s %9.1f %9.2f %9.2f\n", "utility's phase build",
+              Median(phaseStartups) * 1000,
+              Ratio(Median(phaseStartups), median[kEmpty]),
+              Ratio(Median(phaseStartups), median[kBare]));
+  std::printf("start-up of the utility by phase (phase build, medians)\n");
+  double total = 0;
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    std::vector<double> durations;
+    for (const PhaseRun& run : phaseRuns)
+      durations.push_back(run.durations[phase]);
+    const double d = Median(durations);
+    total += d;
+    std::printf("  %-50s %9.1f ms  (at %6.1f ms)\n", kPhaseNames[phase],
+                d * 1000, total * 1000);
+  }
+}
+
+void PrintModules(const std::vector<std::wstring> (&modules)[kProgramCount]) {
+  std::printf(
+      "libraries loaded when the window shows: empty %zu, bare %zu, "
+      "utility %zu\n",
+      modules[kEmpty].size(), modules[kBare].size(), modules[kUtility].size());
+  std::vector<std::wstring> all;
+  for (int p : {kUtility, kBare, kEmpty})
+    for (const std::wstring& name : modules[p])
+      if (std::find(all.begin(), all.end(), name) == all.end())
+        all.push_back(name);
+  std::printf("  %-28s %8s %8s %8s\n", "", "empty", "bare", "utility");
+  for (const std::wstring& name : all) {
+    std::printf("  %-28ls", name.c_str());
+    for (int p = 0; p < kProgramCount; ++p) {
+      const auto& list = modules[p];
+      std::printf(
+          " %8s",
+          std::find(list.begin(), list.end(), name) != list.end() ? "x" : "-");
+    }
+    std::printf("\n");
+  }
+}
+
+void PrintMemory(const std::vector<SIZE_T> (&memory)[kProgramCount],
+                 const Regions (&regions)[kProgramCount],
+                 const std::vector<PhaseRun>& heapRuns, int repetitions) {
+  double median[kProgramCount];
+  for (int p = 0; p < kProgramCount; ++p) median[p] = double(Median(memory[p]));
+  // The listed titles, 2 bytes a unit: the bare program keeps them in the
+  // control only, the utility also in its mirror of the entries.
+  const double titleBytes = double(ShownTitleUnits(kLongList)) * 2;
+  std::printf("private memory, %d windows listed, median of %d alternated\n",
+              kLongList, repetitions);
+  std::printf("  %-50s %9s %9s %9s\n", "", "KB", "/ empty", "/ bare");
+  std::printf("  %-50s %9.0f %9.2f\n", "empty one-window program",
+              Kilobytes(median[kEmpty]), 1.0);
+  std::printf("  %-50s %9.0f %9.2f %9.2f\n",
+              "bare program with the same window", Kilobytes(median[kBare]),
+              Ratio(median[kBare], median[kEmpty]), 1.0);
+  std::printf("  %-50s %9.0f %9.2f %9.2f\n", "utility",
+              Kilobytes(median[kUtility]),
+              Ratio(median[kUtility], median[kEmpty]),
+              Ratio(median[kUtility], median[kBare]));
+  std::printf("  %-50s %9.0f %9.2f %9.2f\n",
+              "utility less its second copy of the titles",
+              Kilobytes(median[kUtility] - titleBytes),
+              Ratio(median[kUtility] - titleBytes, median[kEmpty]),
+              Ratio(median[kUtility] - titleBytes, median[kBare]));
+  std::printf("  %-50s %9.0f %9.2f\n", "utility less both copies of the titles",
+              Kilobytes(median[kUtility] - 2 * titleBytes),
+              Ratio(median[kUtility] - 2 * titleBytes, median[kEmpty]));
+  std::printf("committed memory by region, KB (%d windows listed)\n",
+              kLongList);
+  std::printf("  %-50s %9s %9s %9s\n", "", "empty", "bare", "utility");
+  const struct {
+    const char* name;
+    SIZE_T Regions::*field;
+  } rows[] = {{"module data (writable image pages)", &Regions::moduleData},
+              {"module code and constants (shared)", &Regions::moduleCode},
+              {"private: heaps, stacks, thread blocks", &Regions::privateData},
+              {"mapped views", &Regions::mapped}};
+  for (const auto& row : rows)
+    std::printf("  %-50s %9.0f %9.0f %9.0f\n", row.name,
+                Kilobytes(double(regions[kEmpty].*row.field)),
+                Kilobytes(double(regions[kBare].*row.field)),
+                Kilobytes(double(regions[kUtility].*row.field)));
+  std::printf("heap blocks in use in the utility (phase build), KB, median\n");
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    std::vector<LONGLONG> bytes;
+    for (const PhaseRun& run : heapRuns) bytes.push_back(run.heapBytes[phase]);
+    std::printf("  after %-44s %9.0f\n", kPhaseNames[phase],
+                Kilobytes(double(Median(bytes))));
+  }
+  std::vector<LONGLONG> entries;
+  for (const PhaseRun& run : heapRuns)
+    entries.push_back(run.heapBytes[kShowEventHandled] -
+                      run.heapBytes[kControlsMade]);
+  std::printf("  %-50s %9.0f\n", "of which the drop-down's entries",
+              Kilobytes(double(Median(entries))));
+  std::printf("  %-50s %9.0f\n", "  their titles, once", Kilobytes(titleBytes));
+}
+
 }  // namespace
 
-void RunStartupBench(const wchar_t* selfPath, const wchar_t* utilityPath,
-                     const wchar_t* emptyPath, int repetitions) {
-  // Start-up on a desktop of a usual size; memory with a long list.
-  constexpr int kUsualDesktop = 30;
-  constexpr int kLongList = 1000;
-  std::vector<double> utilityTimes, emptyTimes;
+void RunStartupBench(const wchar_t* selfPath, const StartupPrograms& programs,
+                     int repetitions) {
+  const wchar_t* const paths[kProgramCount] = {programs.empty, programs.bare,
+                                               programs.utility};
+  MarksMapping mapping;
+  std::vector<double> times[kProgramCount], emptyVisible;
+  std::vector<std::wstring> modules[kProgramCount];
+  std::vector<PhaseRun> phaseRuns;
   {
     WindowHost host(selfPath, kUsualDesktop);
     for (int i = 0; i < repetitions; ++i) {
-      emptyTimes.push_back(LaunchAndMeasure(emptyPath, false).seconds);
-      utilityTimes.push_back(LaunchAndMeasure(utilityPath, true).seconds);
+      for (int p = 0; p < kProgramCount; ++p) {
+        Launch launch = LaunchAndMeasure(paths[p], kReadiness[p]);
+        times[p].push_back(launch.seconds);
+        if (i == 0) modules[p] = std::move(launch.modules);
+      }
+      phaseRuns.push_back(LaunchPhaseBuild(programs.phases, mapping, false));
+      emptyVisible.push_back(
+          LaunchAndMeasure(programs.empty, Readiness::Visible).seconds);
     }
   }
-  std::vector<SIZE_T> utilityMemory, emptyMemory;
+  std::vector<SIZE_T> memory[kProgramCount];
+  Regions regions[kProgramCount];
+  std::vector<PhaseRun> heapRuns;
   {
     WindowHost host(selfPath, kLongList);
-    for (int i = 0; i < 3; ++i) {
-      emptyMemory.push_back(LaunchAndMeasure(emptyPath, false).privateBytes);
-      utilityMemory.push_back(LaunchAndMeasure(utilityPath, true).privateBytes);
+    for (int i = 0; i < repetitions; ++i) {
+      for (int p = 0; p < kProgramCount; ++p) {
+        const Launch launch = LaunchAndMeasure(paths[p], kReadiness[p]);
+        memory[p].push_back(launch.privateBytes);
+        if (i == 0) regions[p] = launch.regions;
+      }
+      if (i < 3)
+        heapRuns.push_back(LaunchPhaseBuild(programs.phases, mapping, true));
     }
   }
-  // The listed titles, held twice (the entries and the control), 2 bytes a
-  // unit.
-  const double textBytes = double(ShownTitleUnits(kLongList)) * 2 * 2;
-  const double utilityTime = Median(utilityTimes);
-  const double emptyTime = Median(emptyTimes);
-  const double utilityBytes = double(Median(utilityMemory));
-  const double emptyBytes = double(Median(emptyMemory));
-  std::printf("%-52s %10.1f ms\n", "start-up, empty program (median)",
-              emptyTime * 1000);
-  std::printf("%-52s %10.1f ms\n", "start-up to list filled, utility (median)",
-              utilityTime * 1000);
-  std::printf("%-52s %10.2f\n", "start-up ratio utility / empty",
-              emptyTime > 0 ? utilityTime / emptyTime : 0.0);
-  std::printf("%-52s %10.0f KB\n", "private memory, empty program",
-              emptyBytes / 1024);
-  std::printf("%-52s %10.0f KB\n", "private memory, utility, 1,000 windows",
-              utilityBytes / 1024);
-  std::printf("%-52s %10.0f KB\n", "  of which the listed titles, at least",
-              textBytes / 1024);
-  std::printf("%-52s %10.2f\n", "memory ratio (utility - titles) / empty",
-              emptyBytes > 0 ? (utilityBytes - textBytes) / emptyBytes : 0.0);
-  std::printf("%-52s %10llu KB\n", "executable size, utility",
-              FileSize(utilityPath) / 1024);
-  std::printf("%-52s %10llu KB\n", "executable size, empty program",
-              FileSize(emptyPath) / 1024);
+  PrintStartup(times, emptyVisible, phaseRuns, repetitions);
+  PrintModules(modules);
+  PrintMemory(memory, regions, heapRuns, repetitions);
+  std::printf("executable size, KB: utility %llu, bare %llu, empty %llu\n",
+              FileSize(programs.utility) / 1024, FileSize(programs.bare) / 1024,
+              FileSize(programs.empty) / 1024);
 }
 
 }  // namespace bench

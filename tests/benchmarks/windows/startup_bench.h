@@ -1,10 +1,19 @@
-// Start-up time, private memory and file size of the utility against the
-// empty one-window program, measured side by side.
+// Start-up time, private memory, loaded libraries and file size of the
+// utility against the empty one-window program and the bare program that
+// shows the same window, measured side by side; and the utility's own
+// start-up phase by phase.
 #pragma once
 
 namespace bench {
 
-void RunStartupBench(const wchar_t* selfPath, const wchar_t* utilityPath,
-                     const wchar_t* emptyPath, int repetitions);
+struct StartupPrograms {
+  const wchar_t* utility;
+  const wchar_t* empty;
+  const wchar_t* bare;
+  const wchar_t* phases;  // the utility's phase build
+};
+
+void RunStartupBench(const wchar_t* selfPath, const StartupPrograms& programs,
+                     int repetitions);
 
 }  // namespace bench
