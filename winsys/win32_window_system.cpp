@@ -1,9 +1,8 @@
 #include "winsys/win32_window_system.h"
 
 #include <windows.h>
-// shellapi.h needs windows.h first.
-#include <shellapi.h>
 
+#include "winsys/app_bar_message.h"
 #include "winsys/owned.h"
 #include "winsys/wide.h"
 
@@ -99,7 +98,7 @@ bool Win32WindowSystem::SendMessageWithTimeout(Handle h, unsigned message,
 bool Win32WindowSystem::TaskbarRect(Rect& rect) {
   APPBARDATA data = {};
   data.cbSize = sizeof(data);
-  if (::SHAppBarMessage(ABM_GETTASKBARPOS, &data) == 0) return false;
+  if (AppBarMessage(ABM_GETTASKBARPOS, &data) == 0) return false;
   rect = ToRect(data.rc);
   return true;
 }

@@ -205,6 +205,18 @@ TEST_P(RealWinsysTest, ReadsTheTaskbarRectangleWithinTheScreen) {
   EXPECT_EQ(taskbar, target_.Taskbar()) << "as another program reads it";
 }
 
+// The shell library is loaded at the first taskbar query, not with the
+// program: a program that cannot load it reads no taskbar, as when the
+// query fails, and goes on.
+TEST_P(RealWinsysTest, ReadsNoTaskbarWhenTheShellLibraryCannotBeLoaded) {
+  WinsysProbe withoutShell(GetParam(), "shell32");
+  Rect taskbar;
+  EXPECT_FALSE(withoutShell.TaskbarRect(taskbar));
+  EXPECT_NE(withoutShell.OwnProcessId(), 0u) << "it still answers";
+  EXPECT_TRUE(probe_.TaskbarRect(taskbar))
+      << "a probe that can load it reads it";
+}
+
 TEST_P(RealWinsysTest, FindsTheWindowUnderAPointAndItsParentOrOwner) {
   const Hwnd window =
       target_.Open(kTitle, WindowOptions::At(100, 120, 400, 300));

@@ -1,5 +1,8 @@
 #include "winsys_probe.h"
 
+#include <string>
+#include <vector>
+
 #include "bench_environment.h"
 #include "reply_fields.h"
 
@@ -9,11 +12,32 @@ namespace {
 
 bool Flag(const Fields& fields) { return AtLeast(fields, 1)[0] == "1"; }
 
+// The bench's Wine environment, with `library` disabled when one is named.
+std::vector<std::string> ProbeEnvironment(const std::string& library) {
+  std::vector<std::string> environment = WineEnvironment(Bench().wine);
+  if (library.empty()) return environment;
+  for (std::string& variable : environment)
+    if (variable.rfind("WINEDLLOVERRIDES=", 0) == 0)
+      variable += ";" + library + "=d";
+  return environment;
+}
+
+// Debian's `wine` starts a 64-bit program through the 32-bit start.exe,
+// which needs shell32 itself; Wine's 64-bit loader starts it directly, so
+// that only the probe goes without the library.
+std::string Loader(Arch arch, const std::string& unloadableLibrary) {
+  if (arch == Arch::X86_64 && !unloadableLibrary.empty())
+    return "/usr/lib/wine/wine64";
+  return "wine";
+}
+
 }  // namespace
 
-WinsysProbe::WinsysProbe(Arch arch)
-    : channel_({"wine", ProbeExecutable(arch)},
-               ProcessOptions{WineEnvironment(Bench().wine), true,
+WinsysProbe::WinsysProbe(Arch arch) : WinsysProbe(arch, std::string()) {}
+
+WinsysProbe::WinsysProbe(Arch arch, const std::string& unloadableLibrary)
+    : channel_({Loader(arch, unloadableLibrary), ProbeExecutable(arch)},
+               ProcessOptions{ProbeEnvironment(unloadableLibrary), true,
                               Bench().LogFile("winsys_probe.log")}) {
   channel_.Ask("OwnProcessId", kLongWait);
 }

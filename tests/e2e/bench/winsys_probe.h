@@ -19,6 +19,8 @@ struct CopiedText {
 class WinsysProbe {
  public:
   explicit WinsysProbe(Arch arch);
+  // A probe in which Wine refuses to load `library` (a DLL's base name).
+  WinsysProbe(Arch arch, const std::string& unloadableLibrary);
   ~WinsysProbe();
 
   Hwnd FindWindowOfClass(const std::string& className,
