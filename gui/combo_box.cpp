@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/text/text.h"
 #include "winsys/wide.h"
 
 namespace gui {
@@ -107,9 +108,17 @@ void ComboBox::Insert(int index, std::u16string text, Object object) {
 }
 
 void ComboBox::SetSorted(bool sorted) {
-  const bool resort = sorted && !entries_.Sorted();
+  // Entries that came in order keep it: the window already shows them so.
+  const bool resort = sorted && !entries_.Sorted() && !InOrder();
   entries_.SetSorted(sorted);
   if (resort) Refill();
+}
+
+bool ComboBox::InOrder() const {
+  const text::IgnoringCaseLess less;
+  for (int i = 1; i < entries_.Count(); ++i)
+    if (less(entries_.At(i).text, entries_.At(i - 1).text)) return false;
+  return true;
 }
 
 void ComboBox::Refill() {

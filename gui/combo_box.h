@@ -57,6 +57,8 @@ class ComboBox final : public Control {
   void InsertIntoWindow(int index, const std::u16string& text);
   // Fills the window anew from the mirror.
   void Refill();
+  // Whether sorting would leave the entries as they are.
+  bool InOrder() const;
   // Removes mirror entries [from, to), keeping the order and sorted mode.
   void DropEntries(int from, int to);
   void ReserveForEntries(int count, std::size_t units);
