@@ -70,6 +70,15 @@ void Control::Rescale() {
   ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()),
                  TRUE);
   const Bounds place = Placement();
+  // A control just created is in its place already.
+  RECT now;
+  ::GetWindowRect(window_, &now);
+  ::MapWindowPoints(nullptr, ::GetParent(window_),
+                    reinterpret_cast<POINT*>(&now), 2);
+  if (now.left == place.left && now.top == place.top &&
+      now.right - now.left == place.width &&
+      now.bottom - now.top == place.height)
+    return;
   ::SetWindowPos(window_, nullptr, place.left, place.top, place.width,
                  place.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
