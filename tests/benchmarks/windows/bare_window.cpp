@@ -7,6 +7,19 @@
 // commctrl.h needs windows.h first.
 #include <commctrl.h>
 
+#include "phase_marks.h"
+
+// Its phase build marks its start-up as the utility's phase build does; the
+// plain build marks nothing.
+#ifdef BARE_WINDOW_PHASES
+#include "phase_recorder.h"
+using Phases = bench::PhaseRecorder;
+#else
+struct Phases {
+  void Mark(bench::Phase) {}
+};
+#endif
+
 namespace {
 
 constexpr int kLayoutTextHeight = 13;
@@ -450,11 +463,14 @@ void RegisterClasses() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  Phases phases;
+  phases.Mark(bench::kEnteredWinMain);
   form.instance = instance;
   form.heap = ::GetProcessHeap();
   INITCOMMONCONTROLSEX classes = {sizeof(classes),
                                   ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   ::InitCommonControlsEx(&classes);
+  phases.Mark(bench::kApplicationMade);
   RegisterClasses();
   form.window =
       ::CreateWindowExW(WS_EX_CONTROLPARENT, L"BareMainWindow", L"",
@@ -470,11 +486,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
       WS_EX_TOPMOST, TOOLTIPS_CLASSW, L"",
       WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
       CW_USEDEFAULT, CW_USEDEFAULT, form.window, nullptr, instance, nullptr);
+  phases.Mark(bench::kMainWindowMade);
   CreateControls();
+  phases.Mark(bench::kControlsMade);
   ::SetWindowTextW(form.window, L"Утилита изменения размеров окон");
   FillWindowList();
+  phases.Mark(bench::kShowEventHandled);
   ::ShowWindow(form.window, show);
+  phases.Mark(bench::kWindowShown);
   ::UpdateWindow(form.window);
+  phases.Mark(bench::kFirstPainted);
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (::IsDialogMessageW(form.window, &message)) continue;

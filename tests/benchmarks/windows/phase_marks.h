@@ -18,11 +18,13 @@ enum Phase : int {
 };
 
 struct PhaseMarks {
-  // Set by the bench: also sum the heaps' busy bytes at each mark (the walk
-  // takes time, so such a start is not timed).
+  // Set by the bench: also sum the heaps' busy bytes and the committed
+  // private pages at each mark (the walks take time, so such a start is not
+  // timed).
   LONG walkHeaps;
   LONGLONG ticks[kPhaseCount];  // QueryPerformanceCounter
   LONGLONG heapBytes[kPhaseCount];
+  LONGLONG privateBytes[kPhaseCount];  // committed private pages, when asked
 };
 
 inline constexpr wchar_t kPhaseMarksName[] = L"Local\\SizerBenchPhaseMarks";

@@ -20,6 +20,8 @@ constexpr int kUsualDesktop = 30;
 constexpr int kLongList = 1000;
 
 enum Program { kEmpty, kBare, kUtility, kProgramCount };
+// The phase builds of the bare program and of the utility.
+enum PhaseBuild { kBarePhases, kUtilityPhases, kPhaseBuildCount };
 const Readiness kReadiness[kProgramCount] = {
     Readiness::Answering, Readiness::ListFilled, Readiness::ListFilled};
 
@@ -28,7 +30,7 @@ const char* const kPhaseNames[kPhaseCount] = {
     "common controls initialised",
     "main window, font, tooltip",
     "controls",
-    "show event: first refresh",
+    "first refresh (utility: in the show event)",
     "shown and activated",
     "first paint",
 };
@@ -83,6 +85,7 @@ struct PhaseRun {
   double startup = 0;                  // until the list is filled, seconds
   double durations[kPhaseCount] = {};  // of each phase, seconds
   LONGLONG heapBytes[kPhaseCount] = {};
+  LONGLONG privateBytes[kPhaseCount] = {};
 };
 
 PhaseRun LaunchPhaseBuild(const wchar_t* path, MarksMapping& mapping,
@@ -101,13 +104,43 @@ PhaseRun LaunchPhaseBuild(const wchar_t* path, MarksMapping& mapping,
         double(marks->ticks[phase] - previous) / frequency.QuadPart;
     previous = marks->ticks[phase];
     run.heapBytes[phase] = marks->heapBytes[phase];
+    run.privateBytes[phase] = marks->privateBytes[phase];
   }
   return run;
 }
 
+using PhaseRuns = std::vector<PhaseRun>[kPhaseBuildCount];
+
+double MedianStartup(const std::vector<PhaseRun>& runs) {
+  std::vector<double> startups;
+  for (const PhaseRun& run : runs) startups.push_back(run.startup);
+  return Median(startups);
+}
+
+double MedianDuration(const std::vector<PhaseRun>& runs, int phase) {
+  std::vector<double> durations;
+  for (const PhaseRun& run : runs) durations.push_back(run.durations[phase]);
+  return Median(durations);
+}
+
+double MedianBytes(const std::vector<PhaseRun>& runs,
+                   LONGLONG (PhaseRun::*bytes)[kPhaseCount], int phase) {
+  std::vector<LONGLONG> values;
+  for (const PhaseRun& run : runs) values.push_back((run.*bytes)[phase]);
+  return double(Median(values));
+}
+
+double MedianHeap(const std::vector<PhaseRun>& runs, int phase) {
+  return MedianBytes(runs, &PhaseRun::heapBytes, phase);
+}
+
+double MedianPrivate(const std::vector<PhaseRun>& runs, int phase) {
+  return MedianBytes(runs, &PhaseRun::privateBytes, phase);
+}
+
 void PrintStartup(const std::vector<double> (&times)[kProgramCount],
                   const std::vector<double>& emptyVisible,
-                  const std::vector<PhaseRun>& phaseRuns, int repetitions) {
+                  const PhaseRuns& phaseRuns, int repetitions) {
   double median[kProgramCount];
   for (int p = 0; p < kProgramCount; ++p) median[p] = Median(times[p]);
   std::printf(
@@ -129,22 +162,23 @@ void PrintStartup(const std::vector<double> (&times)[kProgramCount],
               Ratio(Median(emptyVisible), median[kBare]));
   std::printf("  %-50s %9s %9.2f\n", "utility / empty until visible only", "",
               Ratio(median[kUtility], Median(emptyVisible)));
-  std::vector<double> phaseStartups;
-  for (const PhaseRun& run : phaseRuns) phaseStartups.push_back(run.startup);
-  std::printf("  %-50s %9.1f %9.2f %9.2f\n", "utility's phase build",
-              Median(phaseStartups) * 1000,
-              Ratio(Median(phaseStartups), median[kEmpty]),
-              Ratio(Median(phaseStartups), median[kBare]));
-  std::printf("start-up of the utility by phase (phase build, medians)\n");
+  const char* const buildLabels[kPhaseBuildCount] = {
+      "bare program's phase build", "utility's phase build"};
+  for (int b = 0; b < kPhaseBuildCount; ++b)
+    std::printf("  %-50s %9.1f %9.2f %9.2f\n", buildLabels[b],
+                MedianStartup(phaseRuns[b]) * 1000,
+                Ratio(MedianStartup(phaseRuns[b]), median[kEmpty]),
+                Ratio(MedianStartup(phaseRuns[b]), median[kBare]));
+  std::printf("start-up by phase, ms (phase builds, medians)\n");
+  std::printf("  %-50s %9s %9s %9s %9s\n", "", "bare", "utility", "more", "at");
   double total = 0;
   for (int phase = 0; phase < kPhaseCount; ++phase) {
-    std::vector<double> durations;
-    for (const PhaseRun& run : phaseRuns)
-      durations.push_back(run.durations[phase]);
-    const double d = Median(durations);
-    total += d;
-    std::printf("  %-50s %9.1f ms  (at %6.1f ms)\n", kPhaseNames[phase],
-                d * 1000, total * 1000);
+    const double bare = MedianDuration(phaseRuns[kBarePhases], phase);
+    const double utility = MedianDuration(phaseRuns[kUtilityPhases], phase);
+    total += utility;
+    std::printf("  %-50s %9.1f %9.1f %9.1f %9.1f\n", kPhaseNames[phase],
+                bare * 1000, utility * 1000, (utility - bare) * 1000,
+                total * 1000);
   }
 }
 
@@ -173,7 +207,7 @@ void PrintModules(const std::vector<std::wstring> (&modules)[kProgramCount]) {
 
 void PrintMemory(const std::vector<SIZE_T> (&memory)[kProgramCount],
                  const Regions (&regions)[kProgramCount],
-                 const std::vector<PhaseRun>& heapRuns, int repetitions) {
+                 const PhaseRuns& heapRuns, int repetitions) {
   double median[kProgramCount];
   for (int p = 0; p < kProgramCount; ++p) median[p] = double(Median(memory[p]));
   // The listed titles, 2 bytes a unit: the bare program keeps them in the
@@ -214,19 +248,26 @@ void PrintMemory(const std::vector<SIZE_T> (&memory)[kProgramCount],
                 Kilobytes(double(regions[kEmpty].*row.field)),
                 Kilobytes(double(regions[kBare].*row.field)),
                 Kilobytes(double(regions[kUtility].*row.field)));
-  std::printf("heap blocks in use in the utility (phase build), KB, median\n");
-  for (int phase = 0; phase < kPhaseCount; ++phase) {
-    std::vector<LONGLONG> bytes;
-    for (const PhaseRun& run : heapRuns) bytes.push_back(run.heapBytes[phase]);
-    std::printf("  after %-44s %9.0f\n", kPhaseNames[phase],
-                Kilobytes(double(Median(bytes))));
-  }
-  std::vector<LONGLONG> entries;
-  for (const PhaseRun& run : heapRuns)
-    entries.push_back(run.heapBytes[kShowEventHandled] -
-                      run.heapBytes[kControlsMade]);
-  std::printf("  %-50s %9.0f\n", "of which the drop-down's entries",
-              Kilobytes(double(Median(entries))));
+  std::printf(
+      "heap blocks in use and committed private pages, KB (phase builds, "
+      "medians)\n");
+  std::printf("  %-50s %9s %9s %9s %9s\n", "", "heap", "", "private", "");
+  std::printf("  %-50s %9s %9s %9s %9s\n", "", "bare", "utility", "bare",
+              "utility");
+  for (int phase = 0; phase < kPhaseCount; ++phase)
+    std::printf("  after %-44s %9.0f %9.0f %9.0f %9.0f\n", kPhaseNames[phase],
+                Kilobytes(MedianHeap(heapRuns[kBarePhases], phase)),
+                Kilobytes(MedianHeap(heapRuns[kUtilityPhases], phase)),
+                Kilobytes(MedianPrivate(heapRuns[kBarePhases], phase)),
+                Kilobytes(MedianPrivate(heapRuns[kUtilityPhases], phase)));
+  // The first refresh adds the drop-down's entries; what the walk made
+  // besides them it has freed.
+  std::printf(
+      "  %-50s %9.0f %9.0f\n", "of which the drop-down's entries",
+      Kilobytes(MedianHeap(heapRuns[kBarePhases], kShowEventHandled) -
+                MedianHeap(heapRuns[kBarePhases], kControlsMade)),
+      Kilobytes(MedianHeap(heapRuns[kUtilityPhases], kShowEventHandled) -
+                MedianHeap(heapRuns[kUtilityPhases], kControlsMade)));
   std::printf("  %-50s %9.0f\n", "  their titles, once", Kilobytes(titleBytes));
 }
 
@@ -239,7 +280,9 @@ void RunStartupBench(const wchar_t* selfPath, const StartupPrograms& programs,
   MarksMapping mapping;
   std::vector<double> times[kProgramCount], emptyVisible;
   std::vector<std::wstring> modules[kProgramCount];
-  std::vector<PhaseRun> phaseRuns;
+  const wchar_t* const phaseBuilds[kPhaseBuildCount] = {programs.barePhases,
+                                                        programs.phases};
+  PhaseRuns phaseRuns;
   {
     WindowHost host(selfPath, kUsualDesktop);
     for (int i = 0; i < repetitions; ++i) {
@@ -248,14 +291,16 @@ void RunStartupBench(const wchar_t* selfPath, const StartupPrograms& programs,
         times[p].push_back(launch.seconds);
         if (i == 0) modules[p] = std::move(launch.modules);
       }
-      phaseRuns.push_back(LaunchPhaseBuild(programs.phases, mapping, false));
+      for (int b = 0; b < kPhaseBuildCount; ++b)
+        phaseRuns[b].push_back(
+            LaunchPhaseBuild(phaseBuilds[b], mapping, false));
       emptyVisible.push_back(
           LaunchAndMeasure(programs.empty, Readiness::Visible).seconds);
     }
   }
   std::vector<SIZE_T> memory[kProgramCount];
   Regions regions[kProgramCount];
-  std::vector<PhaseRun> heapRuns;
+  PhaseRuns heapRuns;
   {
     WindowHost host(selfPath, kLongList);
     for (int i = 0; i < repetitions; ++i) {
@@ -264,8 +309,8 @@ void RunStartupBench(const wchar_t* selfPath, const StartupPrograms& programs,
         memory[p].push_back(launch.privateBytes);
         if (i == 0) regions[p] = launch.regions;
       }
-      if (i < 3)
-        heapRuns.push_back(LaunchPhaseBuild(programs.phases, mapping, true));
+      for (int b = 0; i < 3 && b < kPhaseBuildCount; ++b)
+        heapRuns[b].push_back(LaunchPhaseBuild(phaseBuilds[b], mapping, true));
     }
   }
   PrintStartup(times, emptyVisible, phaseRuns, repetitions);

@@ -10,7 +10,8 @@ struct StartupPrograms {
   const wchar_t* utility;
   const wchar_t* empty;
   const wchar_t* bare;
-  const wchar_t* phases;  // the utility's phase build
+  const wchar_t* phases;      // the utility's phase build
+  const wchar_t* barePhases;  // the bare program's
 };
 
 void RunStartupBench(const wchar_t* selfPath, const StartupPrograms& programs,

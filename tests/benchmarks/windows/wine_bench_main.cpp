@@ -1,5 +1,6 @@
 // The benchmarks that need a real window system, run under Wine:
-//   wine_bench startup UTILITY.exe EMPTY.exe BARE.exe PHASES.exe [repetitions]
+//   wine_bench startup UTILITY.exe EMPTY.exe BARE.exe UTILITY_PHASES.exe
+//                      BARE_PHASES.exe [repetitions]
 //   wine_bench refresh
 //   wine_bench cli SIZER-CLI.exe EMPTY-CONSOLE.exe BARE-QUERY.exe [repetitions]
 //   wine_bench host N READY_EVENT    (used by the others)
@@ -19,9 +20,10 @@ int wmain(int argc, wchar_t** argv) {
   ::GetModuleFileNameW(nullptr, self, MAX_PATH);
   if (argc >= 3 && std::wcscmp(argv[1], L"host") == 0)
     return bench::RunWindowHost(_wtoi(argv[2]), L"Local\\SizerBenchHostReady");
-  if (argc >= 6 && std::wcscmp(argv[1], L"startup") == 0) {
-    const bench::StartupPrograms programs{argv[2], argv[3], argv[4], argv[5]};
-    bench::RunStartupBench(self, programs, argc >= 7 ? _wtoi(argv[6]) : 15);
+  if (argc >= 7 && std::wcscmp(argv[1], L"startup") == 0) {
+    const bench::StartupPrograms programs{argv[2], argv[3], argv[4], argv[5],
+                                          argv[6]};
+    bench::RunStartupBench(self, programs, argc >= 8 ? _wtoi(argv[7]) : 15);
     return 0;
   }
   if (argc >= 5 && std::wcscmp(argv[1], L"cli") == 0) {
