@@ -7,6 +7,7 @@
 // commctrl.h needs windows.h first.
 #include <commctrl.h>
 
+#include "app/main_window_names.h"
 #include "phase_marks.h"
 
 // Its phase build marks its start-up as the utility's phase build does; the
@@ -22,10 +23,10 @@ struct Phases {
 
 namespace {
 
+namespace id = main_window::control;
+
 constexpr int kLayoutTextHeight = 13;
-constexpr int kWindowListId = 105;
-constexpr int kFirstPresetId = 200;
-constexpr int kPresetCount = 19;
+constexpr int kPresetCount = id::kPresetCount;
 constexpr int kPresetColumns = 3;
 constexpr int kDropDownCount = 8;
 constexpr int kItemHeight = 13;
@@ -60,69 +61,81 @@ const ControlSpec kControls[] = {
     {L"Static",
      SS_LEFT | SS_NOPREFIX,
      0,
-     101,
+     id::kLabel1,
      {16, 17, 81, 13},
      L"Выберите окно:",
      true},
     {L"Static",
      SS_LEFT | SS_NOPREFIX,
      0,
-     102,
+     id::kLabel2,
      {16, 45, 65, 13},
      L"Разрешение:",
      true},
-    {L"Static", SS_LEFT | SS_NOPREFIX, 0, 103, {165, 44, 6, 13}, L"x", true},
-    {L"Static", SS_LEFT | SS_NOPREFIX, 0, 104, {240, 40, 3, 13}, L"", true},
+    {L"Static", SS_LEFT | SS_NOPREFIX, 0, id::kX, {165, 44, 6, 13}, L"x", true},
+    {L"Static",
+     SS_LEFT | SS_NOPREFIX,
+     0,
+     id::kLInfo,
+     {240, 40, 3, 13},
+     L"",
+     true},
     {L"ComboBox",
      WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST,
      0,
-     kWindowListId,
+     id::kWindow,
      {104, 14, 401, 21},
      L"",
      false},
     {L"Button",
      WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON,
      0,
-     106,
+     id::kButton1,
      {510, 12, 65, 24},
      L"Обновить",
      false},
     {L"Button",
      BS_GROUPBOX | WS_CLIPCHILDREN,
      WS_EX_CONTROLPARENT,
-     107,
+     id::kResolution,
      {104, 65, 401, 225},
      L"",
      false},
     {L"Edit",
      WS_TABSTOP | WS_GROUP | WS_BORDER | ES_AUTOHSCROLL,
      0,
-     108,
+     id::kScreenWidth,
      {104, 42, 57, 18},
      L"",
      false},
     {L"Edit",
      WS_TABSTOP | WS_GROUP | WS_BORDER | ES_AUTOHSCROLL,
      0,
-     109,
+     id::kScreenHeight,
      {175, 42, 57, 18},
      L"",
      false},
     {L"Button",
      WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX,
      0,
-     110,
+     id::kCbExcludeStartBar,
      {104, 304, 401, 17},
      L"Учитывать высоту панели окон (\"Пуск\")",
      false},
     {L"Button",
      WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON,
      0,
-     111,
+     id::kButton2,
      {103, 328, 145, 25},
      L"Задать размеры окну",
      false},
-    {L"BarePanel", WS_CLIPCHILDREN, 0, 112, {512, 40, 32, 32}, L"", false},
+    {L"BarePanel",
+     WS_CLIPCHILDREN,
+     0,
+     id::kPanel1,
+     {512, 40, 32, 32},
+     L"",
+     false},
 };
 constexpr int kInfoLabel = 3;
 constexpr int kWindowList = 4;
@@ -229,7 +242,7 @@ void ArrangePresets(HWND group) {
                   kPresetTexts[i],
                   {(i / rows) * columnWidth + 8,
                    (i % rows) * rowHeight + topMargin, columnWidth, rowHeight},
-                  group, kFirstPresetId + i, form.font);
+                  group, id::kFirstPreset + i, form.font);
   }
 }
 
@@ -284,7 +297,7 @@ void CreateControls() {
   ::SendMessageW(form.controls[kWidthField], EM_SETLIMITTEXT, 0, 0);
   ::SendMessageW(form.controls[kHeightField], EM_SETLIMITTEXT, 0, 0);
   form.image = CreateChild(L"BareImage", 0, 0, L"", kImage,
-                           form.controls[kPanel], 113, form.font);
+                           form.controls[kPanel], id::kImage1, form.font);
   form.crosshair =
       static_cast<HICON>(::LoadImageW(form.instance, L"CROSSHAIR", IMAGE_ICON,
                                       Scaled(32), Scaled(32), LR_DEFAULTCOLOR));
@@ -489,7 +502,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   phases.Mark(bench::kMainWindowMade);
   CreateControls();
   phases.Mark(bench::kControlsMade);
-  ::SetWindowTextW(form.window, L"Утилита изменения размеров окон");
+  ::SetWindowTextW(form.window, reinterpret_cast<const wchar_t*>(
+                                    main_window::kApplicationTitle));
   FillWindowList();
   phases.Mark(bench::kShowEventHandled);
   ::ShowWindow(form.window, show);

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "app/main_window_names.h"
+
 namespace bench {
 
 namespace {
 
-constexpr int kWindowListId = 105;
 constexpr DWORD kStartLimitMs = 30000;
 
 struct Search {
@@ -46,7 +47,7 @@ bool IsReady(HWND window, Readiness readiness) {
                                    kStartLimitMs, &result) != 0;
     }
     case Readiness::ListFilled: {
-      HWND list = ::GetDlgItem(window, kWindowListId);
+      HWND list = ::GetDlgItem(window, main_window::control::kWindow);
       return list && ::SendMessageW(list, CB_GETCOUNT, 0, 0) > 0;
     }
   }
