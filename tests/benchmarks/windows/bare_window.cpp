@@ -312,7 +312,8 @@ void CreateControls() {
                  reinterpret_cast<LPARAM>(&tool));
 }
 
-// The same case folding as the utility's sort, done by the system.
+// Letter case ignored, by the system; for a few punctuation marks its order
+// differs from the utility's, at the same cost.
 bool TextLess(const wchar_t* a, const wchar_t* b) {
   return ::CompareStringOrdinal(a, -1, b, -1, TRUE) == CSTR_LESS_THAN;
 }
@@ -516,5 +517,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
+  ::DestroyIcon(form.crosshair);
+  ::DeleteObject(form.infoFont);
+  ::DeleteObject(form.font);
   return 0;
 }
