@@ -45,7 +45,7 @@ struct Layout {
   int left, top, width, height;
 };
 
-struct ControlSpec {
+struct ChildControl {
   const wchar_t* className;
   DWORD style;
   DWORD exStyle;
@@ -57,7 +57,7 @@ struct ControlSpec {
 
 // The main window's controls in creation (and Tab) order; the crosshair
 // image and its frame are added inside the panel.
-const ControlSpec kControls[] = {
+const ChildControl kControls[] = {
     {L"Static",
      SS_LEFT | SS_NOPREFIX,
      0,
@@ -282,12 +282,12 @@ LRESULT CALLBACK PresetGroupProc(HWND window, UINT message, WPARAM wParam,
 
 void CreateControls() {
   for (int i = 0; i < int(sizeof(kControls) / sizeof(kControls[0])); ++i) {
-    const ControlSpec& spec = kControls[i];
+    const ChildControl& control = kControls[i];
     HFONT font = i == kInfoLabel ? form.infoFont : form.font;
     form.controls[i] =
-        CreateChild(spec.className, spec.style, spec.exStyle, spec.text,
-                    spec.place, form.window, spec.id, font);
-    if (spec.fitsText) FitLabel(form.controls[i], font, spec.place);
+        CreateChild(control.className, control.style, control.exStyle,
+                    control.text, control.place, form.window, control.id, font);
+    if (control.fitsText) FitLabel(form.controls[i], font, control.place);
   }
   SizeWindowList(form.controls[kWindowList], kControls[kWindowList].place);
   groupBoxProc = reinterpret_cast<WNDPROC>(
