@@ -4,6 +4,7 @@
 
 #include "winsys/app_bar_message.h"
 #include "winsys/owned.h"
+#include "winsys/system_function.h"
 #include "winsys/wide.h"
 
 namespace winsys {
@@ -21,22 +22,6 @@ using OwnedKernelHandle = Owned<HANDLE, CloseKernelHandle>;
 
 // DWMWA_EXTENDED_FRAME_BOUNDS, from dwmapi.h.
 constexpr DWORD kExtendedFrameBounds = 9;
-using DwmGetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, PVOID,
-                                                       DWORD);
-
-// dwmapi is loaded only by the first caller that asks for a visible frame,
-// so that a program that never asks does not pay for it at start-up.
-DwmGetWindowAttributeFunction DwmGetWindowAttributeEntry() {
-  static const auto entry = [] {
-    HMODULE dwm =
-        ::LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return dwm ? reinterpret_cast<DwmGetWindowAttributeFunction>(
-                     reinterpret_cast<void*>(
-                         ::GetProcAddress(dwm, "DwmGetWindowAttribute")))
-               : nullptr;
-  }();
-  return entry;
-}
 
 }  // namespace
 
@@ -154,7 +139,10 @@ bool Win32WindowSystem::GetClientRect(Handle h, Rect& rect) {
 }
 
 bool Win32WindowSystem::VisibleFrame(Handle h, Rect& rect) {
-  const DwmGetWindowAttributeFunction get = DwmGetWindowAttributeEntry();
+  using DwmGetWindowAttributeFunction =
+      HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+  static const auto get = LoadSystemFunction<DwmGetWindowAttributeFunction>(
+      L"dwmapi.dll", "DwmGetWindowAttribute");
   RECT r;
   if (!get || get(ToHwnd(h), kExtendedFrameBounds, &r, sizeof r) != S_OK)
     return false;
