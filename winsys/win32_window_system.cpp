@@ -115,8 +115,9 @@ Handle Win32WindowSystem::GetParent(Handle h) {
 }
 
 bool Win32WindowSystem::IsTopLevel(Handle h) {
-  return ::IsWindow(ToHwnd(h)) &&
-         ::GetAncestor(ToHwnd(h), GA_PARENT) == ::GetDesktopWindow();
+  // A window that is its own root; asking for the desktop window instead
+  // would cost a program its first 25 ms under Wine.
+  return h != 0 && ::GetAncestor(ToHwnd(h), GA_ROOT) == ToHwnd(h);
 }
 
 bool Win32WindowSystem::IsMinimized(Handle h) {
