@@ -8,6 +8,7 @@
 
 #include "bench/bench_environment.h"
 #include "bench/bench_error.h"
+#include "bench/environment_guard.h"
 #include "bench/list_choice.h"
 #include "bench/sizer_program.h"
 #include "bench/target_program.h"
@@ -53,16 +54,11 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   try {
     std::cout << "Starting a virtual display and Wine..." << std::endl;
-    const bench::BenchEnvironment environment =
-        bench::StartBenchEnvironment(DEMO_WORK_DIR);
-    bench::UseBenchEnvironment(environment);
-    try {
-      ShowTheJobDone(argv[1]);
-    } catch (...) {
-      bench::StopBenchEnvironment(environment);
-      throw;
-    }
-    bench::StopBenchEnvironment(environment);
+    // Ends the display and Wine however the demo ends.
+    bench::EnvironmentGuard guard;
+    bench::UseBenchEnvironment(
+        bench::StartBenchEnvironment(DEMO_WORK_DIR, {}, &guard));
+    ShowTheJobDone(argv[1]);
   } catch (const std::exception& error) {
     std::cerr << "sizer_demo: " << error.what() << "\n";
     return 1;

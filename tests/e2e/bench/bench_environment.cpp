@@ -1,20 +1,35 @@
 #include "bench_environment.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "bench_error.h"
-#include "child_process.h"
+#include "environment_guard.h"
+#include "prefix_copy.h"
 
 namespace bench {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 BenchEnvironment current;
 
-void MakeDirectory(const std::string& path) { mkdir(path.c_str(), 0755); }
+std::string PrefixIn(const std::string& dir) { return dir + "/wineprefix"; }
+
+// Logs are appended to; each environment starts with none.
+void MakeWorkDir(const std::string& workDir) {
+  fs::create_directories(workDir + "/screenshots");
+  fs::remove_all(workDir + "/logs");
+  fs::create_directory(workDir + "/logs");
+}
+
+WineSetup WineIn(const BenchEnvironment& environment) {
+  return WineSetup{PrefixIn(environment.workDir), environment.display.name,
+                   kScreenWidth, kScreenHeight,
+                   environment.LogFile("wine.log")};
+}
 
 }  // namespace
 
@@ -26,19 +41,28 @@ std::string BenchEnvironment::ScreenshotFile(const std::string& name) const {
   return workDir + "/screenshots/" + name;
 }
 
-BenchEnvironment StartBenchEnvironment(const std::string& workDir) {
+BenchEnvironment StartBenchEnvironment(const std::string& workDir,
+                                       const std::string& sharedDir,
+                                       EnvironmentGuard* guard) {
   BenchEnvironment environment;
   environment.workDir = workDir;
-  MakeDirectory(workDir);
-  MakeDirectory(workDir + "/logs");
-  MakeDirectory(workDir + "/screenshots");
+  const auto tellGuard = [&] {
+    if (guard != nullptr) guard->Watch(environment);
+  };
+  MakeWorkDir(workDir);
   environment.display = StartDisplay(kScreenWidth, kScreenHeight,
                                      environment.LogFile("xvfb.log"));
-  environment.wine =
-      WineSetup{workDir + "/wineprefix", environment.display.name, kScreenWidth,
-                kScreenHeight, environment.LogFile("wine.log")};
+  tellGuard();
   try {
-    MakeFreshPrefix(environment.wine);
+    environment.wine = WineIn(environment);
+    tellGuard();
+    if (sharedDir.empty()) {
+      MakeFreshPrefix(environment.wine);
+    } else {
+      // Left over from a run that ended before its guard could remove it.
+      fs::remove_all(environment.wine.prefix);
+      CopyPrefix(PrefixIn(sharedDir), environment.wine.prefix);
+    }
     StartWineServer(environment.wine);
   } catch (...) {
     StopBenchEnvironment(environment);
@@ -48,43 +72,80 @@ BenchEnvironment StartBenchEnvironment(const std::string& workDir) {
 }
 
 void StopBenchEnvironment(const BenchEnvironment& environment) {
-  StopWineServer(environment.wine);
+  if (!environment.wine.prefix.empty()) StopWineServer(environment.wine);
   StopDisplay(environment.display);
-  // A prefix takes over a gigabyte, and the next run makes its own anyway.
-  RunCommand({"rm", "-rf", environment.wine.prefix}, {}, kLongWait);
+  // A prefix made afresh takes over a gigabyte, and each run makes its own.
+  if (!environment.wine.prefix.empty()) {
+    std::error_code ignored;
+    fs::remove_all(environment.wine.prefix, ignored);
+  }
 }
 
-void SaveBenchEnvironment(const BenchEnvironment& environment,
-                          const std::string& file) {
-  std::ofstream out(file);
+void MakeSharedPrefix(const std::string& sharedDir, EnvironmentGuard& guard) {
+  RemoveSharedPrefix(sharedDir);
+  BenchEnvironment making;
+  making.workDir = sharedDir;
+  MakeWorkDir(sharedDir);
+  making.display =
+      StartDisplay(kScreenWidth, kScreenHeight, making.LogFile("xvfb.log"));
+  guard.Watch(making);
+  MakeFreshPrefix(WineIn(making));
+}
+
+void RemoveSharedPrefix(const std::string& sharedDir) {
+  fs::remove_all(sharedDir);
+}
+
+void WriteBenchEnvironment(const BenchEnvironment& environment,
+                           std::ostream& out) {
   out << "work " << environment.workDir << "\n"
       << "display " << environment.display.name << "\n"
       << "display-pid " << environment.display.serverPid << "\n";
-  if (!out) throw BenchError("cannot write " + file);
+  if (!environment.wine.prefix.empty()) {
+    out << "wine-prefix " << environment.wine.prefix << "\n";
+  }
 }
 
-BenchEnvironment LoadBenchEnvironment(const std::string& file) {
-  std::ifstream in(file);
+BenchEnvironment ReadBenchEnvironment(std::istream& in) {
   std::map<std::string, std::string> values;
   std::string line;
+  // A key given again overrides what it said before.
   while (std::getline(in, line)) {
     const std::size_t blank = line.find(' ');
     if (blank != std::string::npos) {
       values[line.substr(0, blank)] = line.substr(blank + 1);
     }
   }
-  if (values.count("work") == 0 || values.count("display") == 0) {
-    throw BenchError("no bench environment in " + file +
-                     "; the setup step has not run");
+  if (values.count("work") == 0) {
+    throw BenchError("no bench environment described");
   }
   BenchEnvironment environment;
   environment.workDir = values["work"];
-  environment.display =
-      DisplayInfo{values["display"], std::stoi(values["display-pid"])};
-  environment.wine =
-      WineSetup{environment.workDir + "/wineprefix", environment.display.name,
-                kScreenWidth, kScreenHeight, environment.LogFile("wine.log")};
+  if (values.count("display-pid") != 0) {
+    environment.display =
+        DisplayInfo{values["display"], std::stoi(values["display-pid"])};
+  }
+  if (values.count("wine-prefix") != 0) {
+    environment.wine = WineIn(environment);
+    environment.wine.prefix = values["wine-prefix"];
+  }
   return environment;
+}
+
+void SaveBenchEnvironment(const BenchEnvironment& environment,
+                          const std::string& file) {
+  std::ofstream out(file);
+  WriteBenchEnvironment(environment, out);
+  if (!out) throw BenchError("cannot write " + file);
+}
+
+BenchEnvironment LoadBenchEnvironment(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) {
+    throw BenchError("no bench environment in " + file +
+                     "; the setup step has not run");
+  }
+  return ReadBenchEnvironment(in);
 }
 
 const BenchEnvironment& Bench() { return current; }

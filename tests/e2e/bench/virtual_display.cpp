@@ -14,13 +14,24 @@ namespace bench {
 namespace {
 
 constexpr int kFirstDisplay = 20;
-constexpr int kLastDisplay = 99;
+constexpr int kDisplayCount = 80;
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+std::string LockFile(int number) {
+  return "/tmp/.X" + std::to_string(number) + "-lock";
+}
+
 bool DisplayTaken(int number) {
-  return Exists("/tmp/.X" + std::to_string(number) + "-lock") ||
+  return Exists(LockFile(number)) ||
          Exists("/tmp/.X11-unix/X" + std::to_string(number));
+}
+
+// The server that won the number holds its lock file, which names its pid.
+bool HoldsTheLock(pid_t pid, int number) {
+  std::ifstream file(LockFile(number));
+  pid_t holder = -1;
+  return (file >> holder) && holder == pid;
 }
 
 bool DisplayAnswers(const std::string& name) {
@@ -53,17 +64,22 @@ void UseRussianKeyboardToo(const std::string& name) {
 DisplayInfo StartDisplay(int width, int height, const std::string& logFile) {
   const std::string screen =
       std::to_string(width) + "x" + std::to_string(height) + "x24";
-  for (int number = kFirstDisplay; number <= kLastDisplay; ++number) {
+  // Tests started together begin their search at different numbers, so
+  // that few of them try the same one.
+  const int start = static_cast<int>(getpid()) % kDisplayCount;
+  for (int step = 0; step < kDisplayCount; ++step) {
+    const int number = kFirstDisplay + (start + step) % kDisplayCount;
     if (DisplayTaken(number)) continue;
     const std::string name = ":" + std::to_string(number);
     ChildProcess server(
         {"Xvfb", name, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
         ProcessOptions{{}, false, logFile});
     // Another run may have taken the number meanwhile: the server then ends
-    // at once, and the next number is tried.
+    // at once, and the next number is tried. The display that answers may
+    // be the other run's while this server is still on its way out.
     if (WaitUntil([&] { return !server.Running() || DisplayAnswers(name); },
                   kLongWait) &&
-        server.Running()) {
+        server.Running() && HoldsTheLock(server.Pid(), number)) {
       UseRussianKeyboardToo(name);
       return DisplayInfo{name, server.Release()};
     }
@@ -75,10 +91,11 @@ void StopDisplay(const DisplayInfo& display) {
   if (display.serverPid <= 0 || !IsOurServer(display.serverPid, display.name)) {
     return;
   }
-  // Reaped here when this process started it; else its parent reaps it.
+  // Reaped here when this process started it; else its parent reaps it,
+  // maybe only once it has ended itself, and a zombie has ended too.
   const auto ended = [&] {
     waitpid(display.serverPid, nullptr, WNOHANG);
-    return kill(display.serverPid, 0) != 0;
+    return !IsOurServer(display.serverPid, display.name);
   };
   kill(display.serverPid, SIGTERM);
   if (!WaitUntil(ended, kShortWait)) {

@@ -1,5 +1,6 @@
-// An Xvfb display of the bench's own, on the first free number from 20 up,
-// so that it never meets a developer's display or another run's.
+// An Xvfb display of the bench's own, on a free number from 20 to 99, so
+// that it never meets a developer's display, another run's or another
+// test's.
 #pragma once
 
 #include <sys/types.h>
