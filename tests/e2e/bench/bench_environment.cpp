@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "bench_error.h"
 #include "environment_guard.h"
@@ -17,6 +18,11 @@ namespace fs = std::filesystem;
 BenchEnvironment current;
 
 std::string PrefixIn(const std::string& dir) { return dir + "/wineprefix"; }
+
+// Written once the shared prefix is complete.
+std::string MadeStamp(const std::string& sharedDir) {
+  return sharedDir + "/made";
+}
 
 // Logs are appended to; each environment starts with none.
 void MakeWorkDir(const std::string& workDir) {
@@ -90,10 +96,22 @@ void MakeSharedPrefix(const std::string& sharedDir, EnvironmentGuard& guard) {
       StartDisplay(kScreenWidth, kScreenHeight, making.LogFile("xvfb.log"));
   guard.Watch(making);
   MakeFreshPrefix(WineIn(making));
+  std::ofstream(MadeStamp(sharedDir)) << "made\n";
 }
 
 void RemoveSharedPrefix(const std::string& sharedDir) {
+  std::vector<std::string> written;
+  if (fs::exists(MadeStamp(sharedDir))) {
+    written = SharedFilesWrittenSince(
+        PrefixIn(sharedDir), fs::last_write_time(MadeStamp(sharedDir)));
+  }
   fs::remove_all(sharedDir);
+  if (!written.empty()) {
+    std::string names;
+    for (const std::string& name : written) names += " " + name;
+    throw BenchError("written while the tests shared them by hard link:" +
+                     names);
+  }
 }
 
 void WriteBenchEnvironment(const BenchEnvironment& environment,

@@ -43,6 +43,8 @@ void StopBenchEnvironment(const BenchEnvironment& environment);
 // environments copy: once a run, in `sharedDir`, on a display that the
 // guard ends.
 void MakeSharedPrefix(const std::string& sharedDir, EnvironmentGuard& guard);
+// Throws, once it is removed, when a test wrote into a file that the copies
+// share by hard link.
 void RemoveSharedPrefix(const std::string& sharedDir);
 
 void WriteBenchEnvironment(const BenchEnvironment& environment,

@@ -46,4 +46,19 @@ void CopyPrefix(const std::string& from, const std::string& to) {
   }
 }
 
+std::vector<std::string> SharedFilesWrittenSince(const std::string& prefix,
+                                                 fs::file_time_type since) {
+  const fs::path source(prefix);
+  std::vector<std::string> written;
+  for (const fs::directory_entry& entry :
+       fs::recursive_directory_iterator(source)) {
+    const fs::path relative = entry.path().lexically_relative(source);
+    if (entry.is_regular_file() && !entry.is_symlink() &&
+        IsWineProgramFile(relative) && entry.last_write_time() > since) {
+      written.push_back(relative.generic_string());
+    }
+  }
+  return written;
+}
+
 }  // namespace bench
