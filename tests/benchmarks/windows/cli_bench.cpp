@@ -9,6 +9,7 @@
 
 #include "bench_host.h"
 #include "cli/run.h"
+#include "timing.h"
 #include "winsys/win32_window_system.h"
 
 namespace bench {
@@ -61,17 +62,6 @@ int FloorList(DwmGetWindowAttributeFunction dwm) {
     ++listed;
   }
   return listed;
-}
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER frequency;
-  ::QueryPerformanceFrequency(&frequency);
-  return double(to.QuadPart - from.QuadPart) / frequency.QuadPart;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void RunListBench(const wchar_t* selfPath) {
@@ -142,10 +132,10 @@ class ForegroundWindow {
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"SizerCliBenchFront";
     ::RegisterClassW(&windowClass);
-    window_ = ::CreateWindowExW(0, windowClass.lpszClassName, L"Окно впереди",
-                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
-                                640, 480, nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+    window_ =
+        ::CreateWindowExW(0, windowClass.lpszClassName, L"Окно впереди",
+                          WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640, 480,
+                          nullptr, nullptr, windowClass.hInstance, nullptr);
     ::SetForegroundWindow(window_);
   }
   ~ForegroundWindow() { ::DestroyWindow(window_); }

@@ -9,6 +9,7 @@
 #include "app/ufmain.h"
 #include "bench_host.h"
 #include "gui/application.h"
+#include "timing.h"
 
 namespace bench {
 
@@ -31,17 +32,6 @@ int FloorWalk(HWND own) {
     ++listed;
   }
   return listed;
-}
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER frequency;
-  ::QueryPerformanceFrequency(&frequency);
-  return double(to.QuadPart - from.QuadPart) / frequency.QuadPart;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // The timer's tick on a window whose rectangle has not changed, against one

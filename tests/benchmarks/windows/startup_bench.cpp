@@ -10,6 +10,7 @@
 #include "bench_host.h"
 #include "phase_marks.h"
 #include "process_probe.h"
+#include "timing.h"
 
 namespace bench {
 
@@ -34,12 +35,6 @@ const char* const kPhaseNames[kPhaseCount] = {
     "shown and activated",
     "first paint",
 };
-
-template <class T>
-T Median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? T() : values[values.size() / 2];
-}
 
 ULONGLONG FileSize(const wchar_t* path) {
   WIN32_FILE_ATTRIBUTE_DATA data = {};
