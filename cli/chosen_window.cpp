@@ -1,19 +1,18 @@
 #include "cli/chosen_window.h"
 
-#include "cli/exit_status.h"
+#include "cli/status_report.h"
 #include "cli/targets.h"
 #include "cli/text_format.h"
 #include "cli/window_report.h"
 
 namespace cli {
 
-std::variant<winsys::Handle, int> ChooseWindow(const Command& command,
-                                               winsys::WindowSystem& ws,
-                                               const Console& console) {
+std::variant<winsys::Handle, ExitStatus> ChooseWindow(const Command& command,
+                                                      winsys::WindowSystem& ws,
+                                                      const Console& console) {
   const std::vector<winsys::Handle> found = FindTargets(ws, command.target);
   if (found.empty()) {
-    console.err.Write(u"sizer-cli: подходящего окна нет\n");
-    return kNoMatch;
+    return Report(console, ExitStatus::kNoMatch, u"подходящего окна нет");
   }
   if (found.size() > 1) {
     std::vector<selection::WindowFacts> facts;
@@ -22,11 +21,11 @@ std::variant<winsys::Handle, int> ChooseWindow(const Command& command,
         facts.push_back(std::move(*window));
     console.out.Write(command.json ? WindowJsonArray(facts)
                                    : WindowTable(facts));
-    console.err.Write(u"sizer-cli: подходят несколько окон (" +
+    return Report(console, ExitStatus::kSeveralMatch,
+                  u"подходят несколько окон (" +
                       Decimal(static_cast<long long>(found.size())) +
                       u"); ни одно не тронуто, уточните условия (например, "
-                      u"--hwnd)\n");
-    return kSeveralMatch;
+                      u"--hwnd)");
   }
   return found[0];
 }
@@ -35,11 +34,6 @@ void PrintWindow(const selection::WindowFacts& window, bool json,
                  const Console& console) {
   console.out.Write(json ? WindowJson(window, true) + u"\n"
                          : WindowDetails(window));
-}
-
-int ReportClosed(const Console& console) {
-  console.err.Write(u"sizer-cli: окно закрылось\n");
-  return kClosed;
 }
 
 }  // namespace cli

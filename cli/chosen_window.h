@@ -5,6 +5,7 @@
 
 #include "cli/command.h"
 #include "cli/console.h"
+#include "cli/exit_status.h"
 #include "core/selection/window_facts.h"
 #include "winsys/winsys.h"
 
@@ -12,15 +13,12 @@ namespace cli {
 
 // The window the target names. When none or several match, says so (the
 // several are listed, as list shows them) and gives the exit status.
-std::variant<winsys::Handle, int> ChooseWindow(const Command& command,
-                                               winsys::WindowSystem& ws,
-                                               const Console& console);
+std::variant<winsys::Handle, ExitStatus> ChooseWindow(const Command& command,
+                                                      winsys::WindowSystem& ws,
+                                                      const Console& console);
 
 // Shows one window as get shows it.
 void PrintWindow(const selection::WindowFacts& window, bool json,
                  const Console& console);
-
-// Says that the window closed; gives its exit status.
-int ReportClosed(const Console& console);
 
 }  // namespace cli

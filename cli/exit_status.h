@@ -1,9 +1,13 @@
-// What sizer-cli's exit status says: one meaning each.
+// What sizer-cli's exit status says: one meaning each. A status stays this
+// type through every verb; only the program's entry point makes it a
+// number.
 #pragma once
+
+#include <span>
 
 namespace cli {
 
-enum ExitStatus : int {
+enum class ExitStatus {
   kDone = 0,          // done exactly as asked
   kUsageError = 2,    // the command line is wrong; nothing was done
   kOtherSize = 3,     // the window took another size than asked
@@ -12,6 +16,17 @@ enum ExitStatus : int {
   kNotAnswering = 6,  // its program does not answer; the resize is queued
   kRefused = 7,       // the system refused
   kClosed = 8,        // the window closed meanwhile
+  // Ctrl+C ended a wait: 128 and the interrupt's signal number, which
+  // shells and scripts already read as "interrupted".
+  kInterrupted = 130,
 };
+
+struct StatusMeaning {
+  ExitStatus status;
+  const char16_t* meaning;  // one line of the help, Russian
+};
+
+// Every status, in the help's order.
+std::span<const StatusMeaning> StatusMeanings();
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "cli/help.h"
 
+#include "cli/exit_status.h"
+#include "cli/text_format.h"
 #include "sizer_version.h"
 
 namespace cli {
@@ -18,19 +20,6 @@ constexpr char16_t kTargetHelp[] =
     u"notepad)\n"
     u"  --foreground      активное окно\n"
     u"  --under-pointer   окно под указателем мыши\n";
-
-constexpr char16_t kStatusHelp[] =
-    u"Код завершения:\n"
-    u"  0  сделано в точности\n"
-    u"  2  ошибка в командной строке; ничего не сделано\n"
-    u"  3  окно приняло другой размер, чем задан (его программа ограничила "
-    u"размер)\n"
-    u"  4  подходящего окна нет\n"
-    u"  5  подходят несколько окон; они перечислены, ни одно не тронуто\n"
-    u"  6  программа окна не отвечает; изменение размеров поставлено в "
-    u"очередь\n"
-    u"  7  система отказала (например, окно программы с повышенными правами)\n"
-    u"  8  окно закрылось тем временем\n";
 
 constexpr char16_t kListHelp[] =
     u"sizer-cli list [--json] [ОКНО]\n"
@@ -80,13 +69,15 @@ constexpr char16_t kWatchHelp[] =
     u"sizer-cli watch ОКНО\n"
     u"  Печатает надпись размеров окна при каждом изменении, пока окно не "
     u"закроется\n"
-    u"  или не будет нажато Ctrl+C (в обоих случаях код 0).\n"
+    u"  (код 0) или не будет нажато Ctrl+C (код 130). Окна нет уже при "
+    u"запуске: код 4.\n"
     u"  Пример: sizer-cli watch --process notepad.exe\n";
 
 constexpr char16_t kPickHelp[] =
     u"sizer-cli pick [--delay СЕКУНДЫ] [--json]\n"
     u"  Через задержку (по умолчанию 3 с) берёт окно под указателем мыши,\n"
     u"  как перекрестие главного окна, и показывает его, как get.\n"
+    u"  Ctrl+C во время задержки: код 130.\n"
     u"  Пример: sizer-cli pick --delay 5\n";
 
 const char16_t* VerbHelp(Verb verb) {
@@ -106,6 +97,16 @@ const char16_t* VerbHelp(Verb verb) {
   }
 }
 
+std::u16string StatusHelp() {
+  std::u16string text = u"Код завершения:\n";
+  for (const StatusMeaning& each : StatusMeanings()) {
+    std::u16string number = Decimal(static_cast<int>(each.status));
+    number.resize(3, u' ');
+    text += u"  " + number + u" " + each.meaning + u"\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::u16string HelpText(std::optional<Verb> verb) {
@@ -113,7 +114,7 @@ std::u16string HelpText(std::optional<Verb> verb) {
   if (verb) {
     text = VerbHelp(*verb);
     if (*verb != Verb::kPick) text += std::u16string(u"\n") + kTargetHelp;
-    return text + u"\n" + kStatusHelp;
+    return text + u"\n" + StatusHelp();
   }
   text =
       u"sizer-cli: размеры окон других программ из командной строки.\n"
@@ -123,7 +124,7 @@ std::u16string HelpText(std::optional<Verb> verb) {
   for (Verb each :
        {Verb::kList, Verb::kGet, Verb::kSet, Verb::kWatch, Verb::kPick})
     text += std::u16string(VerbHelp(each)) + u"\n";
-  return text + kTargetHelp + u"\n" + kStatusHelp;
+  return text + kTargetHelp + u"\n" + StatusHelp();
 }
 
 std::u16string VersionText() { return u"sizer-cli " SIZER_VERSION_TEXT u"\n"; }

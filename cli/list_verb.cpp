@@ -5,8 +5,8 @@
 
 namespace cli {
 
-int RunList(const Command& command, winsys::WindowSystem& ws,
-            const Console& console) {
+ExitStatus RunList(const Command& command, winsys::WindowSystem& ws,
+                   const Console& console) {
   std::vector<selection::WindowFacts> windows;
   for (winsys::Handle h : FindTargets(ws, command.target))
     // A window that closed since the walk is no longer there to show.
@@ -14,7 +14,7 @@ int RunList(const Command& command, winsys::WindowSystem& ws,
       windows.push_back(std::move(*facts));
   console.out.Write(command.json ? WindowJsonArray(windows)
                                  : WindowTable(windows));
-  return kDone;
+  return ExitStatus::kDone;
 }
 
 }  // namespace cli

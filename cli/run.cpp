@@ -9,22 +9,22 @@
 
 namespace cli {
 
-int Run(std::span<const std::u16string> arguments, winsys::WindowSystem& ws,
-        const Console& console) {
+ExitStatus Run(std::span<const std::u16string> arguments,
+               winsys::WindowSystem& ws, const Console& console) {
   std::variant<Command, UsageError> parsed = ParseCommandLine(arguments);
   if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
     console.err.Write(u"sizer-cli: " + error->message +
                       u"\nСправка: sizer-cli --help\n");
-    return kUsageError;
+    return ExitStatus::kUsageError;
   }
   const Command& command = std::get<Command>(parsed);
   switch (command.verb) {
     case Verb::kHelp:
       console.out.Write(HelpText(command.helpFor));
-      return kDone;
+      return ExitStatus::kDone;
     case Verb::kVersion:
       console.out.Write(VersionText());
-      return kDone;
+      return ExitStatus::kDone;
     case Verb::kList:
       return RunList(command, ws, console);
     case Verb::kGet:
@@ -36,7 +36,7 @@ int Run(std::span<const std::u16string> arguments, winsys::WindowSystem& ws,
     case Verb::kPick:
       return RunPick(command, ws, console);
   }
-  return kUsageError;
+  return ExitStatus::kUsageError;
 }
 
 }  // namespace cli

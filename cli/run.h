@@ -5,12 +5,13 @@
 #include <string>
 
 #include "cli/console.h"
+#include "cli/exit_status.h"
 #include "winsys/winsys.h"
 
 namespace cli {
 
-// `arguments` are those after the program's name; gives the exit status.
-int Run(std::span<const std::u16string> arguments, winsys::WindowSystem& ws,
-        const Console& console);
+// `arguments` are those after the program's name; gives its exit status.
+ExitStatus Run(std::span<const std::u16string> arguments,
+               winsys::WindowSystem& ws, const Console& console);
 
 }  // namespace cli

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "cli/chosen_window.h"
-#include "cli/exit_status.h"
+#include "cli/status_report.h"
 #include "cli/text_format.h"
 #include "cli/verbs.h"
 #include "core/sizing/apply_size.h"
@@ -86,11 +86,12 @@ void PrintSizes(const Command& command, winsys::Handle h, Size asked,
 
 }  // namespace
 
-int RunSet(const Command& command, winsys::WindowSystem& ws,
-           const Console& console) {
-  const std::variant<winsys::Handle, int> chosen =
+ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
+                  const Console& console) {
+  const std::variant<winsys::Handle, ExitStatus> chosen =
       ChooseWindow(command, ws, console);
-  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
+    return *status;
   const winsys::Handle h = std::get<winsys::Handle>(chosen);
   const std::uint64_t deadline = console.clock.NowMs() + command.timeoutMs;
 
@@ -136,39 +137,25 @@ int RunSet(const Command& command, winsys::WindowSystem& ws,
   const sizing::ResizeOutcome outcome =
       place ? sizing::SetWindowBounds(ws, h, *place, outerSize, waits)
             : sizing::SetWindowSize(ws, h, outerSize, waits);
-  switch (outcome) {
-    case sizing::ResizeOutcome::kRefused:
-      console.err.Write(
-          u"sizer-cli: система отказала в изменении окна (возможно, его "
-          u"программа запущена с повышенными правами)\n");
-      return kRefused;
-    case sizing::ResizeOutcome::kGone:
-      return ReportClosed(console);
-    case sizing::ResizeOutcome::kQueued:
-      PrintSizes(command, h, asked, {}, console);
-      console.err.Write(
-          u"sizer-cli: программа окна не отвечает; изменение размеров "
-          u"поставлено в очередь\n");
-      return kNotAnswering;
-    case sizing::ResizeOutcome::kApplied:
-      break;
-  }
+  const StatusAndMessage result = StatusOf(outcome);
+  if (outcome == sizing::ResizeOutcome::kQueued)
+    PrintSizes(command, h, asked, {}, console);
+  if (result.status != ExitStatus::kDone)
+    return Report(console, result.status, result.message);
   const std::optional<winsys::Rect> after = MeasureBox(ws, h, sizeOf);
   if (!after) return ReportClosed(console);
   const Size got = sizing::SizeOf(*after);
   PrintSizes(command, h, asked, got, console);
   if (!restored) {
-    console.err.Write(
-        u"sizer-cli: программа окна не отвечает; окно не восстановлено\n");
-    return kNotAnswering;
+    return Report(console, ExitStatus::kNotAnswering,
+                  u"программа окна не отвечает; окно не восстановлено");
   }
   if (got != asked) {
-    console.err.Write(u"sizer-cli: окно приняло другой размер: задано " +
-                      SizeWords(asked) + u", получено " + SizeWords(got) +
-                      u"\n");
-    return kOtherSize;
+    return Report(console, ExitStatus::kOtherSize,
+                  u"окно приняло другой размер: задано " + SizeWords(asked) +
+                      u", получено " + SizeWords(got));
   }
-  return kDone;
+  return ExitStatus::kDone;
 }
 
 }  // namespace cli

@@ -4,19 +4,20 @@
 
 #include "cli/command.h"
 #include "cli/console.h"
+#include "cli/exit_status.h"
 #include "winsys/winsys.h"
 
 namespace cli {
 
-int RunList(const Command& command, winsys::WindowSystem& ws,
-            const Console& console);
-int RunGet(const Command& command, winsys::WindowSystem& ws,
-           const Console& console);
-int RunSet(const Command& command, winsys::WindowSystem& ws,
-           const Console& console);
-int RunWatch(const Command& command, winsys::WindowSystem& ws,
-             const Console& console);
-int RunPick(const Command& command, winsys::WindowSystem& ws,
-            const Console& console);
+ExitStatus RunList(const Command& command, winsys::WindowSystem& ws,
+                   const Console& console);
+ExitStatus RunGet(const Command& command, winsys::WindowSystem& ws,
+                  const Console& console);
+ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
+                  const Console& console);
+ExitStatus RunWatch(const Command& command, winsys::WindowSystem& ws,
+                    const Console& console);
+ExitStatus RunPick(const Command& command, winsys::WindowSystem& ws,
+                   const Console& console);
 
 }  // namespace cli

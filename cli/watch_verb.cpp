@@ -1,5 +1,5 @@
 #include "cli/chosen_window.h"
-#include "cli/exit_status.h"
+#include "cli/status_report.h"
 #include "cli/verbs.h"
 #include "core/sizing/size_readout.h"
 
@@ -13,19 +13,24 @@ constexpr unsigned kPollMs = 100;
 
 }  // namespace
 
-int RunWatch(const Command& command, winsys::WindowSystem& ws,
-             const Console& console) {
-  const std::variant<winsys::Handle, int> chosen =
+ExitStatus RunWatch(const Command& command, winsys::WindowSystem& ws,
+                    const Console& console) {
+  const std::variant<winsys::Handle, ExitStatus> chosen =
       ChooseWindow(command, ws, console);
-  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
+    return *status;
   const winsys::Handle h = std::get<winsys::Handle>(chosen);
   winsys::Rect lastRect;
   std::u16string shown;
+  bool first = true;
   do {
     if (!ws.IsWindow(h)) {
-      ReportClosed(console);
-      return kDone;
+      // Closing is how a watch ends, once it has begun; a window that closed
+      // between being found and being looked at is reported as get does.
+      const ExitStatus closed = ReportClosed(console);
+      return first ? closed : ExitStatus::kDone;
     }
+    first = false;
     // The label is rewritten after a move too, with the same text: only a
     // new text is news.
     std::optional<std::u16string> readout =
@@ -35,7 +40,7 @@ int RunWatch(const Command& command, winsys::WindowSystem& ws,
       shown = std::move(*readout);
     }
   } while (console.clock.Wait(kPollMs));
-  return kDone;
+  return ReportInterrupted(console);
 }
 
 }  // namespace cli

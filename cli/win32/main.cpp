@@ -17,5 +17,6 @@ int wmain(int argc, wchar_t** argv) {
   cli::StandardStream out(STD_OUTPUT_HANDLE);
   cli::StandardStream err(STD_ERROR_HANDLE);
   cli::InterruptibleClock clock;
-  return cli::Run(arguments, windowSystem, cli::Console{out, err, clock});
+  return static_cast<int>(
+      cli::Run(arguments, windowSystem, cli::Console{out, err, clock}));
 }

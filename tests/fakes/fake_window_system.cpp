@@ -227,6 +227,7 @@ std::u16string FakeWindowSystem::ProcessName(winsys::ProcessId process) {
 bool FakeWindowSystem::Restore(winsys::Handle h) {
   FakeWindow* w = Find(h);
   if (!w) return false;
+  if (!w->restores) return true;
   if (w->minimized || w->maximized) w->rect = w->restored;
   w->minimized = w->maximized = false;
   return true;

@@ -37,6 +37,7 @@ struct FakeWindow {
   bool minimized = false;
   bool maximized = false;
   winsys::Rect restored{};  // the rectangle a restore gives it
+  bool restores = true;     // false: a restore leaves it in its state
   // How far the client area lies inside the rectangle on each side.
   winsys::Rect border{};
   // How far the visible frame lies inside the rectangle; none where the

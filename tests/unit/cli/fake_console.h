@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/console.h"
+#include "cli/exit_status.h"
 #include "cli/run.h"
 
 namespace fakes {
@@ -38,7 +40,8 @@ struct FakeConsole {
   TextSink err;
   FakeClock clock;
 
-  int Run(winsys::WindowSystem& ws, std::vector<std::u16string> arguments) {
+  cli::ExitStatus Run(winsys::WindowSystem& ws,
+                      std::vector<std::u16string> arguments) {
     out.written.clear();
     err.written.clear();
     return cli::Run(arguments, ws, cli::Console{out, err, clock});
@@ -46,3 +49,12 @@ struct FakeConsole {
 };
 
 }  // namespace fakes
+
+namespace cli {
+
+// Statuses show as their numbers in a failed check.
+inline void PrintTo(ExitStatus status, std::ostream* os) {
+  *os << static_cast<int>(status);
+}
+
+}  // namespace cli

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "cli/exit_status.h"
+#include "cli/text_format.h"
 #include "tests/fakes/fake_window_system.h"
 #include "tests/unit/cli/fake_console.h"
 
 namespace {
 
 using fakes::FakeWindow;
+using Status = cli::ExitStatus;
 
 bool Has(const std::u16string& text, std::u16string_view part) {
   return text.find(part) != std::u16string::npos;
@@ -28,7 +30,7 @@ class CliTest : public ::testing::Test {
     ws.Add({.title = u"скрытое", .visible = false});
   }
 
-  int Run(std::vector<std::u16string> arguments) {
+  Status Run(std::vector<std::u16string> arguments) {
     return console.Run(ws, std::move(arguments));
   }
   const std::u16string& Out() const { return console.out.written; }
@@ -41,7 +43,7 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, ListShowsTheListedWindowsInTheListsOrder) {
-  EXPECT_EQ(Run({u"list", u"--json"}), cli::kDone);
+  EXPECT_EQ(Run({u"list", u"--json"}), Status::kDone);
   const std::size_t first = Out().find(u"\"listed\": \"Блокнот\"");
   const std::size_t second = Out().find(u"\"listed\": \"Калькулятор\"");
   ASSERT_NE(first, std::u16string::npos);
@@ -53,7 +55,7 @@ TEST_F(CliTest, ListShowsTheListedWindowsInTheListsOrder) {
                   u"\"rect\": {\"left\": 100, \"top\": 50, \"right\": 900, "
                   u"\"bottom\": 650}"));
   EXPECT_FALSE(Has(Out(), u"скрытое"));
-  EXPECT_EQ(Run({u"list"}), cli::kDone);
+  EXPECT_EQ(Run({u"list"}), Status::kDone);
   EXPECT_TRUE(Has(Out(), u"0x"));
   EXPECT_TRUE(Has(Out(), u"800 x 600"));
   EXPECT_TRUE(Err().empty());
@@ -62,7 +64,7 @@ TEST_F(CliTest, ListShowsTheListedWindowsInTheListsOrder) {
 struct TargetCase {
   const char* name;
   std::vector<std::u16string> target;
-  int status;
+  Status status;
   const char16_t* found = nullptr;  // with kDone: the title shown
 };
 
@@ -76,13 +78,13 @@ TEST_P(CliTargetTest, NarrowsToOneWindowOrSaysWhy) {
   ws.foreground = calc;
   ws.underPointer = calc;
   EXPECT_EQ(Run(args), c.status) << std::string(Err().begin(), Err().end());
-  if (c.status == cli::kDone) {
+  if (c.status == Status::kDone) {
     EXPECT_TRUE(Has(Out(), c.found));
   }
-  if (c.status == cli::kNoMatch || c.status == cli::kSeveralMatch) {
+  if (c.status == Status::kNoMatch || c.status == Status::kSeveralMatch) {
     EXPECT_FALSE(Err().empty());
   }
-  if (c.status == cli::kSeveralMatch) {
+  if (c.status == Status::kSeveralMatch) {
     EXPECT_TRUE(Has(Out(), u"Блокнот"));
     EXPECT_TRUE(Has(Out(), u"Калькулятор"));
   }
@@ -91,41 +93,48 @@ TEST_P(CliTargetTest, NarrowsToOneWindowOrSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, CliTargetTest,
     ::testing::Values(
-        TargetCase{"Title", {u"--title", u"Блокнот"}, cli::kDone, u"Блокнот"},
-        TargetCase{"TitleUntrimmed", {u"--title", u" Блокнот "}, cli::kNoMatch},
+        TargetCase{
+            "Title", {u"--title", u"Блокнот"}, Status::kDone, u"Блокнот"},
+        TargetCase{
+            "TitleUntrimmed", {u"--title", u" Блокнот "}, Status::kNoMatch},
         TargetCase{"TitlePartAnyCase",
                    {u"--title-has", u"КАЛЬК"},
-                   cli::kDone,
+                   Status::kDone,
                    u"Калькулятор"},
         TargetCase{
-            "TitlePartOfBoth", {u"--title-has", u"к"}, cli::kSeveralMatch},
-        TargetCase{"Pid", {u"--pid", u"3"}, cli::kDone, u"Калькулятор"},
+            "TitlePartOfBoth", {u"--title-has", u"к"}, Status::kSeveralMatch},
+        TargetCase{"Pid", {u"--pid", u"3"}, Status::kDone, u"Калькулятор"},
         TargetCase{"ProcessWithoutExe",
                    {u"--process", u"CALC"},
-                   cli::kDone,
+                   Status::kDone,
                    u"Калькулятор"},
         TargetCase{"ProcessAndTitleDisagree",
                    {u"--process", u"calc.exe", u"--title", u"Блокнот"},
-                   cli::kNoMatch},
-        TargetCase{"Foreground", {u"--foreground"}, cli::kDone, u"Калькулятор"},
+                   Status::kNoMatch},
         TargetCase{
-            "UnderPointer", {u"--under-pointer"}, cli::kDone, u"Калькулятор"},
+            "Foreground", {u"--foreground"}, Status::kDone, u"Калькулятор"},
+        TargetCase{"UnderPointer",
+                   {u"--under-pointer"},
+                   Status::kDone,
+                   u"Калькулятор"},
         TargetCase{"ForegroundAndTitle",
                    {u"--foreground", u"--title", u"Блокнот"},
-                   cli::kNoMatch},
+                   Status::kNoMatch},
         TargetCase{
-            "HandleNamingNothing", {u"--hwnd", u"0xDEAD"}, cli::kNoMatch},
-        TargetCase{
-            "HiddenByHandle", {u"--hwnd", u"0x1030"}, cli::kDone, u"скрытое"}),
+            "HandleNamingNothing", {u"--hwnd", u"0xDEAD"}, Status::kNoMatch},
+        TargetCase{"HiddenByHandle",
+                   {u"--hwnd", u"0x1030"},
+                   Status::kDone,
+                   u"скрытое"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, GetTellsTheClientAreaReadoutAndFrameWhereReported) {
-  ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), cli::kDone);
+  ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), Status::kDone);
   EXPECT_TRUE(Has(Out(), u"\"client\": {\"width\": 784, \"height\": 561}"));
   EXPECT_TRUE(Has(Out(), u"\"readout\": \"Размеры окна: 800 x 600\""));
   EXPECT_FALSE(Has(Out(), u"\"frame\""));
   ws.Window(notepad).visibleInset = winsys::Rect{7, 0, 7, 7};
-  ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), cli::kDone);
+  ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), Status::kDone);
   EXPECT_TRUE(Has(Out(),
                   u"\"frame\": {\"left\": 107, \"top\": 50, \"right\": 893, "
                   u"\"bottom\": 643}"));
@@ -146,7 +155,8 @@ TEST_P(CliSetTest, GivesTheBoxAskedForTheSize) {
   std::vector<std::u16string> args = {u"set", u"--title", u"Блокнот",
                                       u"640x480"};
   args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
-  EXPECT_EQ(Run(args), cli::kDone) << std::string(Err().begin(), Err().end());
+  EXPECT_EQ(Run(args), Status::kDone)
+      << std::string(Err().begin(), Err().end());
   EXPECT_EQ(ws.Window(notepad).rect, GetParam().expected);
   // Every resize is queued, so that no program keeps the command waiting.
   ASSERT_FALSE(ws.positionChanges.empty());
@@ -173,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CliTest, SetWithoutAVisibleFrameSaysSoAndSizesTheOuterBox) {
   EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640", u"480", u"--size-of",
                  u"visible"}),
-            cli::kDone);
+            Status::kDone);
   EXPECT_TRUE(Has(Err(), u"видимую рамку"));
   EXPECT_EQ(ws.Window(notepad).rect, (winsys::Rect{100, 50, 740, 530}));
   EXPECT_TRUE(Has(Out(), u"Задано: 640 x 480"));
@@ -185,7 +195,7 @@ TEST_F(CliTest, SetRestoresFirstWhenAsked) {
   w.maximized = true;
   w.restored = {200, 100, 600, 400};
   EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--restore"}),
-            cli::kDone);
+            Status::kDone);
   EXPECT_FALSE(w.maximized);
   EXPECT_EQ(w.rect, (winsys::Rect{200, 100, 840, 580}));
 }
@@ -193,7 +203,7 @@ TEST_F(CliTest, SetRestoresFirstWhenAsked) {
 struct CliOutcomeCase {
   const char* name;
   void (*setUp)(FakeWindow& w);
-  int status;
+  Status status;
   const char16_t* says;
 };
 
@@ -216,29 +226,29 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, CliOutcomeTest,
     ::testing::Values(
         CliOutcomeCase{"LimitedByItsProgram",
-                       [](FakeWindow& w) { w.maxWidth = 500; }, cli::kOtherSize,
-                       u"получено 500 x 480"},
+                       [](FakeWindow& w) { w.maxWidth = 500; },
+                       Status::kOtherSize, u"получено 500 x 480"},
         CliOutcomeCase{"NotAnswering", [](FakeWindow& w) { w.answers = false; },
-                       cli::kNotAnswering, u"не отвечает"},
+                       Status::kNotAnswering, u"не отвечает"},
         CliOutcomeCase{"HigherRights",
                        [](FakeWindow& w) { w.refusesResize = true; },
-                       cli::kRefused, u"повышенными правами"},
+                       Status::kRefused, u"повышенными правами"},
         CliOutcomeCase{"ClosesAsItIsResized",
                        [](FakeWindow& w) { w.closesOnResize = true; },
-                       cli::kClosed, u"закрылось"}),
+                       Status::kClosed, u"закрылось"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, SeveralMatchesTouchNone) {
   ws.Add({.title = u"Калькулятор", .rect = {5, 5, 50, 50}});
   EXPECT_EQ(Run({u"set", u"--title", u"Калькулятор", u"640x480"}),
-            cli::kSeveralMatch);
+            Status::kSeveralMatch);
   EXPECT_TRUE(ws.positionChanges.empty());
   EXPECT_TRUE(ws.sentMessages.empty());
 }
 
 TEST_F(CliTest, UsageErrorsTouchNothing) {
   EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640xабв"}),
-            cli::kUsageError);
+            Status::kUsageError);
   EXPECT_TRUE(Has(Err(), u"«640xабв»"));
   EXPECT_TRUE(Out().empty());
   EXPECT_TRUE(ws.positionChanges.empty());
@@ -252,39 +262,97 @@ TEST_F(CliTest, WatchPrintsEachNewSizeOnceUntilTheWindowCloses) {
     if (wait == 5) w.rect = {10, 10, 1034, 778};
     if (wait == 7) ws.Close(notepad);
   };
-  EXPECT_EQ(Run({u"watch", u"--title", u"Блокнот"}), cli::kDone);
+  EXPECT_EQ(Run({u"watch", u"--title", u"Блокнот"}), Status::kDone);
   EXPECT_EQ(Out(),
             u"Размеры окна: 800 x 600\nРазмеры окна: 640 x 480\n"
             u"Размеры окна: 1024 x 768\n");
   EXPECT_TRUE(Has(Err(), u"закрылось"));
 }
 
-TEST_F(CliTest, WatchEndsCleanlyOnCtrlC) {
-  console.clock.interruptAtWait = 3;
-  EXPECT_EQ(Run({u"watch", u"--title", u"Блокнот"}), cli::kDone);
-  EXPECT_EQ(Out(), u"Размеры окна: 800 x 600\n");
+struct InterruptCase {
+  const char* name;
+  std::vector<std::u16string> arguments;
+  int atWait;                  // the wait that Ctrl+C ends
+  const char16_t* shownFirst;  // what was printed before it
+};
+
+class CliInterruptTest : public CliTest,
+                         public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(CliInterruptTest, CtrlCEndsTheWaitWithItsOwnStatus) {
+  console.clock.interruptAtWait = GetParam().atWait;
+  ws.underPointer = calc;
+  EXPECT_EQ(Run(GetParam().arguments), Status::kInterrupted);
+  EXPECT_EQ(console.clock.waits, GetParam().atWait);
+  EXPECT_EQ(Out(), GetParam().shownFirst);
+  EXPECT_EQ(Err(), u"sizer-cli: прервано (Ctrl+C)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, CliInterruptTest,
+    ::testing::Values(InterruptCase{"Watch",
+                                    {u"watch", u"--title", u"Блокнот"},
+                                    3,
+                                    u"Размеры окна: 800 x 600\n"},
+                      InterruptCase{"PickDuringItsDelay",
+                                    {u"pick", u"--delay", u"5"},
+                                    1,
+                                    u""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, WatchOfAWindowGoneAtTheStartSaysSo) {
+  const winsys::Handle gone = ws.Add({.title = u"закрытое"});
+  ws.Close(gone);
+  EXPECT_EQ(Run({u"watch", u"--hwnd", cli::HandleText(gone)}),
+            Status::kNoMatch);
+  EXPECT_TRUE(Out().empty());
+  // Found, then closed before the first look: nothing was watched.
+  const winsys::Handle untitled = ws.Add({.title = u""});
+  ws.onTextLength = [&](winsys::Handle h) {
+    if (h == untitled) ws.Close(h);
+  };
+  EXPECT_EQ(Run({u"watch", u"--hwnd", cli::HandleText(untitled), u"--title",
+                 u"(без заголовка)"}),
+            Status::kClosed);
+  EXPECT_TRUE(Out().empty());
+  EXPECT_TRUE(Has(Err(), u"закрылось"));
+}
+
+TEST_F(CliTest, SetWhoseRestoreIsNotCarriedOutWithinTheTimeSaysSo) {
+  FakeWindow& w = ws.Window(notepad);
+  w.maximized = true;
+  w.restores = false;
+  const std::uint64_t start = console.clock.now;
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--restore",
+                 u"--timeout", u"800"}),
+            Status::kNotAnswering);
+  EXPECT_TRUE(w.maximized);
+  EXPECT_LE(console.clock.now - start, 800u);
+  EXPECT_FALSE(Err().empty());
 }
 
 TEST_F(CliTest, PickClimbsFromTheControlUnderThePointerAfterTheDelay) {
   const winsys::Handle button = ws.Add({.child = true, .parent = calc});
   console.clock.onWait = [&](int) { ws.underPointer = button; };
-  EXPECT_EQ(Run({u"pick", u"--delay", u"1.5", u"--json"}), cli::kDone);
+  EXPECT_EQ(Run({u"pick", u"--delay", u"1.5", u"--json"}), Status::kDone);
   EXPECT_EQ(console.clock.now, 2500u);
   EXPECT_TRUE(Has(Out(), u"\"listed\": \"Калькулятор\""));
   ws.underPointer = 0;
   console.clock.onWait = nullptr;
-  EXPECT_EQ(Run({u"pick", u"--delay", u"0"}), cli::kNoMatch);
+  EXPECT_EQ(Run({u"pick", u"--delay", u"0"}), Status::kNoMatch);
+  EXPECT_TRUE(Has(Err(), u"нет окна"));
 }
 
 TEST_F(CliTest, HelpAndVersion) {
-  EXPECT_EQ(Run({u"--help"}), cli::kDone);
-  for (const char16_t* part : {u"list", u"get", u"set", u"watch", u"pick",
-                               u"--size-of", u"Код завершения", u"  8  "})
+  EXPECT_EQ(Run({u"--help"}), Status::kDone);
+  for (const char16_t* part :
+       {u"list", u"get", u"set", u"watch", u"pick", u"--size-of",
+        u"Код завершения", u"  8  ", u"  130 "})
     EXPECT_TRUE(Has(Out(), part));
-  EXPECT_EQ(Run({u"help", u"set"}), cli::kDone);
+  EXPECT_EQ(Run({u"help", u"set"}), Status::kDone);
   EXPECT_TRUE(Has(Out(), u"--timeout"));
   EXPECT_FALSE(Has(Out(), u"--delay"));
-  EXPECT_EQ(Run({u"--version"}), cli::kDone);
+  EXPECT_EQ(Run({u"--version"}), Status::kDone);
   EXPECT_TRUE(Has(Out(), u"sizer-cli 1."));
 }
 
