@@ -15,8 +15,8 @@
 
 #include "bench/bench_environment.h"
 #include "bench/cli_program.h"
-#include "bench/wine_prefix.h"
 #include "bench/wine_notepad.h"
+#include "bench/wine_prefix.h"
 #include "bench/x_input.h"
 #include "protocol/line_protocol.h"
 #include "sizer_session.h"
@@ -35,6 +35,7 @@ constexpr int kNoMatch = 4;
 constexpr int kSeveralMatch = 5;
 constexpr int kNotAnswering = 6;
 constexpr int kClosed = 8;
+constexpr int kInterrupted = 130;
 
 const Rect kPlace{40, 60, 440, 360};
 
@@ -284,10 +285,10 @@ TEST_P(CliTest, ToAConsoleEveryTitleShowsRightWhateverItsCodePage) {
   std::vector<std::string> environment = WineEnvironment(Bench().wine);
   environment.push_back("LC_ALL=C.UTF-8");
   std::string output;
-  EXPECT_EQ(RunCommand({"script", "-qc", command, "/dev/null"},
-                       ProcessOptions{environment, false, ""}, kLongWait,
-                       &output),
-            0);
+  EXPECT_EQ(
+      RunCommand({"script", "-qc", command, "/dev/null"},
+                 ProcessOptions{environment, false, ""}, kLongWait, &output),
+      0);
   EXPECT_NE(output.find("Active code page: 437"), std::string::npos) << output;
   EXPECT_NE(output.find("Заголовок: " + title), std::string::npos) << output;
 }
@@ -385,6 +386,33 @@ TEST_P(CliTest, WatchPrintsEachNewSizeOnceAndEndsWhenTheWindowCloses) {
             "Размеры окна: 400 x 300\nРазмеры окна: 500 x 400\n"
             "Размеры окна: 640 x 480\n");
   EXPECT_NE(result.err.find("закрылось"), std::string::npos) << result.err;
+}
+
+TEST_P(CliTest, WatchOfAWindowGoneAtTheStartFindsNone) {
+  const Hwnd window = OpenAt("gone");
+  Target().Close(window);
+  const CliResult result =
+      Cli({"watch", "--hwnd", HandleArgument(window)}, kShortWait);
+  EXPECT_EQ(result.status, kNoMatch) << Shown(result);
+  EXPECT_TRUE(result.out.empty()) << result.out;
+}
+
+// Ctrl+C ends each wait at once, with its own status: the watch of a window
+// that stays, and pick's delay.
+TEST_P(CliTest, CtrlCEndsEveryWaitWithItsStatus) {
+  OpenAt("watched");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"watch", "--title", "watched"},
+        std::vector<std::string>{"pick", "--delay", "600"}}) {
+    SCOPED_TRACE(arguments[0]);
+    RunningCli running(GetParam(), arguments);
+    // Time for Wine to start it and for it to take over Ctrl+C.
+    std::this_thread::sleep_for(Milliseconds(4000));
+    running.Interrupt();
+    const CliResult result = running.Finish(kShortWait);
+    EXPECT_EQ(result.status, kInterrupted) << Shown(result);
+    EXPECT_NE(result.err.find("прервано"), std::string::npos) << result.err;
+  }
 }
 
 TEST_P(CliTest, PickOverAControlGivesItsTopLevelWindow) {

@@ -1,5 +1,6 @@
 #include "cli_program.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,10 @@ RunningCli::RunningCli(Arch arch, const std::vector<std::string>& arguments)
                           ProcessOptions{CliEnvironment(), true, ""});
   process_.CloseInput();
 }
+
+// To the whole group: the 64-bit program runs under Wine's start.exe, which
+// hands on the program's status.
+void RunningCli::Interrupt() { kill(-process_.Pid(), SIGINT); }
 
 CliResult RunningCli::Finish(Milliseconds limit) {
   CliResult result;

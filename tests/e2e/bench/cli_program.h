@@ -29,6 +29,8 @@ CliResult RunCli(const std::string& executable,
 class RunningCli {
  public:
   RunningCli(Arch arch, const std::vector<std::string>& arguments);
+  // Presses Ctrl+C: Wine turns the interrupt signal into the Ctrl+C event.
+  void Interrupt();
   // Waits for its end within the limit and gives what RunCli gives.
   CliResult Finish(Milliseconds limit);
 
