@@ -6,6 +6,7 @@
 
 #include "cli/text_format.h"
 #include "core/sizing/number_rule.h"
+#include "core/sizing/size_pair.h"
 
 namespace cli {
 
@@ -228,30 +229,13 @@ bool IsHelpOption(TextView argument) {
   return argument == u"--help" || argument == u"-h";
 }
 
-// WIDTHxHEIGHT: split at an x (or ×) where both sides follow the number
-// rule; the rule's own hexadecimal x may make more than one split read, and
-// then they must agree.
-std::optional<sizing::Size> ReadSizePair(TextView text) {
-  std::optional<sizing::Size> found;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'x' && text[i] != u'X' && text[i] != u'×') continue;
-    sizing::Size size;
-    if (!sizing::ParseSizeValue(text.substr(0, i), size.width) ||
-        !sizing::ParseSizeValue(text.substr(i + 1), size.height))
-      continue;
-    if (found && *found != size) return {};
-    found = size;
-  }
-  return found;
-}
-
 std::optional<Text> ReadSize(const std::vector<Text>& values,
                              Command& command) {
   if (values.empty())
     return u"не указан размер: нужно ШИРИНАxВЫСОТА или ШИРИНА ВЫСОТА";
   if (values.size() > 2) return u"лишний аргумент " + Quoted(values[2]);
   if (values.size() == 1) {
-    const std::optional<sizing::Size> size = ReadSizePair(values[0]);
+    const std::optional<sizing::Size> size = sizing::ParseSizePair(values[0]);
     if (!size)
       return u"размер " + Quoted(values[0]) +
              u" не читается: нужно ШИРИНАxВЫСОТА, например 1280x720";

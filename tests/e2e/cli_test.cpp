@@ -360,6 +360,15 @@ TEST_P(CliTest, SeveralMatchesAreListedAndNoneIsTouched) {
   EXPECT_EQ(Json::parse(json.out).size(), 2u);
 }
 
+// As a Russian keyboard types it: the Cyrillic х between the numbers.
+TEST_P(CliTest, TheCyrillicXSeparatesTheSize) {
+  const Hwnd window = OpenAt("cyrillic x");
+  const CliResult result = Cli({"set", "--title", "cyrillic x", "640х480"});
+  EXPECT_EQ(result.status, kDone) << Shown(result);
+  EXPECT_EQ(Bounds(window).Width(), 640);
+  EXPECT_EQ(Bounds(window).Height(), 480);
+}
+
 TEST_P(CliTest, WineNotepadIsSizedByItsProcessName) {
   WineNotepad notepad(Target());
   const CliResult result =

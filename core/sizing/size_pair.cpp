@@ -1,0 +1,26 @@
+#include "core/sizing/size_pair.h"
+
+#include "core/sizing/number_rule.h"
+
+namespace sizing {
+
+bool IsSizeSeparator(char16_t c) {
+  return c == u'x' || c == u'X' || c == u'\u00D7' || c == u'\u0445' ||
+         c == u'\u0425';
+}
+
+std::optional<Size> ParseSizePair(std::u16string_view text) {
+  std::optional<Size> found;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsSizeSeparator(text[i])) continue;
+    Size size;
+    if (!ParseSizeValue(text.substr(0, i), size.width) ||
+        !ParseSizeValue(text.substr(i + 1), size.height))
+      continue;
+    if (found && *found != size) return {};
+    found = size;
+  }
+  return found;
+}
+
+}  // namespace sizing
