@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gui/form.h"
-#include "winsys/wide.h"
 
 namespace gui {
 
@@ -22,8 +21,10 @@ HFONT Label::ControlFont() const {
 }
 
 void Label::SetText(std::u16string_view text) {
+  // Sized for the new text before it has it: the static control paints a
+  // new text at once, wrapped at its spaces to the width it has then.
+  FitTo(text);
   SetWindowTextOf(Handle(), text);
-  AutoSize();
 }
 
 void Label::Rescale() {
@@ -31,17 +32,17 @@ void Label::Rescale() {
   OwnedFont previous = std::move(font_);
   if (ownFont_) font_.Reset(CreateFontAt(fontSpec_, OwnerForm().Dpi()));
   Control::Rescale();
-  AutoSize();
+  FitTo(Text());
 }
 
-void Label::AutoSize() {
-  const std::u16string text = Text();
+void Label::FitTo(std::u16string_view text) {
   RECT extent = {0, 0, 0, 0};
   if (!text.empty()) {
     WindowDc dc(Handle());
     Selection font(dc.Get(), ControlFont());
-    ::DrawTextW(dc.Get(), winsys::Wide(text), static_cast<int>(text.size()),
-                &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    ::DrawTextW(dc.Get(), reinterpret_cast<const wchar_t*>(text.data()),
+                static_cast<int>(text.size()), &extent,
+                DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   }
   const Scale& scale = CurrentScale();
   const int width =
@@ -49,8 +50,12 @@ void Label::AutoSize() {
   RECT now;
   ::GetWindowRect(Handle(), &now);
   if (now.right - now.left == width) return;
+  // Painted whole at the new width: kept, the old pixels would keep the
+  // text as it was laid out at the old width, and a wider label would paint
+  // only the part it gained. Where it shrank, the form paints its own
+  // background.
   ::SetWindowPos(Handle(), nullptr, 0, 0, width, scale(LayoutBounds().height),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   OwnerForm().ContentsChanged();
 }
 

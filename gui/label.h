@@ -22,7 +22,8 @@ class Label final : public Control {
   HFONT ControlFont() const override;
 
  private:
-  void AutoSize();
+  // As wide as `text` needs, and never narrower than laid out.
+  void FitTo(std::u16string_view text);
 
   bool ownFont_ = false;
   FontSpec fontSpec_;
