@@ -201,6 +201,8 @@ struct SetCase {
   std::vector<std::string> options;
 };
 
+void PrintTo(const SetCase& row, std::ostream* out) { *out << row.name; }
+
 class CliSetTest : public ::testing::TestWithParam<std::tuple<Arch, SetCase>> {
 };
 
@@ -446,6 +448,8 @@ struct BadCase {
   std::vector<std::string> arguments;
   int status;
 };
+
+void PrintTo(const BadCase& row, std::ostream* out) { *out << row.name; }
 
 class CliBadInputTest
     : public ::testing::TestWithParam<std::tuple<Arch, BadCase>> {};

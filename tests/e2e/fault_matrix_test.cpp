@@ -64,6 +64,8 @@ struct FaultCase {
   bool listedAfter;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
 const FaultCase kFaultCases[] = {
     {"Answers", Fault::kNone, Outcome::kSized, true},
     {"HungFor2s", Fault::kHang, Outcome::kSizedOnceItAnswers, true},

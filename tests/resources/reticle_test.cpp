@@ -202,8 +202,14 @@ TEST_P(Reticle, WhiteOutlineBordersMostBlackPixelsOfTheCursorOnly) {
   EXPECT_TRUE(IsWhite(image().at(16, 21)));
 }
 
+// Named after the file, as a test's name may spell it: dragcursor_cur.
 INSTANTIATE_TEST_SUITE_P(Pictures, Reticle,
-                         testing::Values(kDragCursor, kCrosshair));
+                         testing::Values(kDragCursor, kCrosshair),
+                         [](const testing::TestParamInfo<ReticleFile>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
 
 TEST(DragCursor, HotSpotIsTheCentreOfTheRedSquare) {
   const DecodedImage cursor = OnlyImage(kDragCursor);

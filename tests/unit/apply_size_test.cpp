@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fakes/fake_window_system.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ struct TaskbarCase {
   int expectedHeight;
 };
 
+void PrintTo(const TaskbarCase& row, std::ostream* out) { *out << row.name; }
+
 class TaskbarTest : public ApplySizeTest,
                     public ::testing::WithParamInterface<TaskbarCase> {};
 
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             "WrapsAround", u"1", u"-2147483648", {0, 0, 0, 1}, 1, 2147483647},
         TaskbarCase{
             "WidthAbove65535", u"70000", u"100", {0, 0, 0, 0}, 70000, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(ApplySizeTest, UnknownTaskbarCountsAsZero) {
   ws.taskbarKnown = false;
@@ -124,6 +127,8 @@ struct RefusedCase {
   bool closed;
   bool hidden;
 };
+
+void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
 
 class RefusedTest : public ApplySizeTest,
                     public ::testing::WithParamInterface<RefusedCase> {};
@@ -150,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"PastedLetters", true, u"abc", u"600", false, false},
         RefusedCase{"HeightOutOfRange", true, u"800", u"2147483648", false,
                     false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(ApplySizeTest, TargetThatDoesNotAnswerGetsTheResizeQueued) {
   ws.Window(target).answers = false;
@@ -175,6 +180,8 @@ struct OutcomeCase {
   bool queued;  // the resize went with SWP_ASYNCWINDOWPOS
 };
 
+void PrintTo(const OutcomeCase& row, std::ostream* out) { *out << row.name; }
+
 class OutcomeTest : public ApplySizeTest,
                     public ::testing::WithParamInterface<OutcomeCase> {};
 
@@ -196,20 +203,20 @@ TEST_P(OutcomeTest, TellsWhatBecameOfTheResize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, OutcomeTest,
-    ::testing::Values(OutcomeCase{"Answers", true, false, false, false,
-                                  sizing::ResizeOutcome::kApplied, false},
-                      OutcomeCase{"AnswersQueuedAlways", true, false, false,
-                                  true, sizing::ResizeOutcome::kApplied, true},
-                      OutcomeCase{"DoesNotAnswer", false, false, false, false,
-                                  sizing::ResizeOutcome::kQueued, true},
-                      OutcomeCase{"DoesNotAnswerQueuedAlways", false, false,
-                                  false, true, sizing::ResizeOutcome::kQueued,
-                                  true},
-                      OutcomeCase{"HigherRights", true, true, false, true,
-                                  sizing::ResizeOutcome::kRefused, true},
-                      OutcomeCase{"ClosesAsItIsResized", true, false, true,
-                                  true, sizing::ResizeOutcome::kGone, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        OutcomeCase{"AnswersQueuedWhenHung", true, false, false, false,
+                    sizing::ResizeOutcome::kApplied, false},
+        OutcomeCase{"AnswersQueuedAlways", true, false, false, true,
+                    sizing::ResizeOutcome::kApplied, true},
+        OutcomeCase{"DoesNotAnswerQueuedWhenHung", false, false, false, false,
+                    sizing::ResizeOutcome::kQueued, true},
+        OutcomeCase{"DoesNotAnswerQueuedAlways", false, false, false, true,
+                    sizing::ResizeOutcome::kQueued, true},
+        OutcomeCase{"HigherRights", true, true, false, true,
+                    sizing::ResizeOutcome::kRefused, true},
+        OutcomeCase{"ClosesAsItIsResized", true, false, true, true,
+                    sizing::ResizeOutcome::kGone, true}),
+    test_support::CaseName());
 
 TEST_F(ApplySizeTest, BoundsMoveTheWindowAsWell) {
   const sizing::ResizeOutcome outcome = sizing::SetWindowBounds(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fakes/fake_window_system.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ struct ClimbCase {
   int pointedAt;  // index into the chain built by the test
   int reached;    // index expected
 };
+
+void PrintTo(const ClimbCase& row, std::ostream* out) { *out << row.name; }
 
 class ClimbTest : public ::testing::TestWithParam<ClimbCase> {};
 
@@ -45,9 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, ClimbTest,
                                            ClimbCase{"MainWindowsButton", 4, 4},
                                            ClimbCase{"DesktopParent", 5, 5},
                                            ClimbCase{"TopItself", 0, 0}),
-                         [](const auto& info) {
-                           return std::string(info.param.name);
-                         });
+                         test_support::CaseName());
 
 TEST(ClimbEdgeTest, NothingUnderThePointerIsNoWindow) {
   fakes::FakeWindowSystem ws;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/fakes/fake_window_system.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ struct TitleCase {
   std::u16string listedAs;  // empty: skipped
 };
 
+void PrintTo(const TitleCase& row, std::ostream* out) { *out << row.name; }
+
 class TitleTest : public WindowListTest,
                   public ::testing::WithParamInterface<TitleCase> {};
 
@@ -80,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                   selection::kUntitled},
         TitleCase{"LiterallyThePlaceholder", u"(без заголовка)", -1,
                   selection::kUntitled},
-        TitleCase{"Start", u"Start", -1, u""},
-        TitleCase{"Pusk", u"Пуск", -1, u""},
-        TitleCase{"ProgramManager", u"Program Manager", -1, u""},
+        TitleCase{"StartExactly", u"Start", -1, u""},
+        TitleCase{"PuskExactly", u"Пуск", -1, u""},
+        TitleCase{"ProgramManagerExactly", u"Program Manager", -1, u""},
         TitleCase{"StartInBlanks", u"  Start\t", -1, u""},
         TitleCase{"StartSmall", u"start", -1, u"start"},
         TitleCase{"PuskSmall", u"пуск", -1, u"пуск"},
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -1, u"\u05E9\u05DC\u0301 a\u0308"},
         TitleCase{"LongTitleWhole", std::u16string(32000, u'Ж'), -1,
                   std::u16string(32000, u'Ж')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(WindowListTest, SameTitlesGiveOneEntryEachWithItsOwnHandle) {
   winsys::Handle first = Add(u"Twin");

@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/text_format.h"
 #include "tests/fakes/fake_window_system.h"
+#include "tests/support/case_name.h"
 #include "tests/unit/cli/fake_console.h"
 
 namespace {
@@ -68,6 +69,8 @@ struct TargetCase {
   const char16_t* found = nullptr;  // with kDone: the title shown
 };
 
+void PrintTo(const TargetCase& row, std::ostream* out) { *out << row.name; }
+
 class CliTargetTest : public CliTest,
                       public ::testing::WithParamInterface<TargetCase> {};
 
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, CliTargetTest,
     ::testing::Values(
         TargetCase{
-            "Title", {u"--title", u"Блокнот"}, Status::kDone, u"Блокнот"},
+            "TitleWhole", {u"--title", u"Блокнот"}, Status::kDone, u"Блокнот"},
         TargetCase{
             "TitleUntrimmed", {u"--title", u" Блокнот "}, Status::kNoMatch},
         TargetCase{"TitlePartAnyCase",
@@ -111,8 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"ProcessAndTitleDisagree",
                    {u"--process", u"calc.exe", u"--title", u"Блокнот"},
                    Status::kNoMatch},
-        TargetCase{
-            "Foreground", {u"--foreground"}, Status::kDone, u"Калькулятор"},
+        TargetCase{"ForegroundAlone",
+                   {u"--foreground"},
+                   Status::kDone,
+                   u"Калькулятор"},
         TargetCase{"UnderPointer",
                    {u"--under-pointer"},
                    Status::kDone,
@@ -126,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"--hwnd", u"0x1030"},
                    Status::kDone,
                    u"скрытое"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(CliTest, GetTellsTheClientAreaReadoutAndFrameWhereReported) {
   ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), Status::kDone);
@@ -145,6 +150,8 @@ struct SetCase {
   std::vector<std::u16string> options;
   winsys::Rect expected;  // the window's rectangle afterwards
 };
+
+void PrintTo(const SetCase& row, std::ostream* out) { *out << row.name; }
 
 class CliSetTest : public CliTest,
                    public ::testing::WithParamInterface<SetCase> {};
@@ -168,8 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SetCase{"OuterInPlace", {}, {100, 50, 740, 530}},
         SetCase{"LessTaskbar", {u"--taskbar"}, {100, 50, 740, 490}},
-        SetCase{"Client", {u"--size-of", u"client"}, {100, 50, 756, 569}},
-        SetCase{"Visible", {u"--size-of", u"visible"}, {100, 50, 754, 537}},
+        SetCase{
+            "ClientInPlace", {u"--size-of", u"client"}, {100, 50, 756, 569}},
+        SetCase{
+            "VisibleInPlace", {u"--size-of", u"visible"}, {100, 50, 754, 537}},
         SetCase{"At", {u"--at", u"10,20"}, {10, 20, 650, 500}},
         SetCase{"VisibleAt",
                 {u"--size-of", u"visible", u"--at", u"0,0"},
@@ -178,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"ClientCentred",
                 {u"--size-of", u"client", u"--center"},
                 {312, 232, 968, 751}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(CliTest, SetWithoutAVisibleFrameSaysSoAndSizesTheOuterBox) {
   EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640", u"480", u"--size-of",
@@ -206,6 +215,8 @@ struct CliOutcomeCase {
   Status status;
   const char16_t* says;
 };
+
+void PrintTo(const CliOutcomeCase& row, std::ostream* out) { *out << row.name; }
 
 class CliOutcomeTest : public CliTest,
                        public ::testing::WithParamInterface<CliOutcomeCase> {};
@@ -236,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliOutcomeCase{"ClosesAsItIsResized",
                        [](FakeWindow& w) { w.closesOnResize = true; },
                        Status::kClosed, u"закрылось"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(CliTest, SeveralMatchesTouchNone) {
   ws.Add({.title = u"Калькулятор", .rect = {5, 5, 50, 50}});
@@ -276,6 +287,8 @@ struct InterruptCase {
   const char16_t* shownFirst;  // what was printed before it
 };
 
+void PrintTo(const InterruptCase& row, std::ostream* out) { *out << row.name; }
+
 class CliInterruptTest : public CliTest,
                          public ::testing::WithParamInterface<InterruptCase> {};
 
@@ -298,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {u"pick", u"--delay", u"5"},
                                     1,
                                     u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(CliTest, WatchOfAWindowGoneAtTheStartSaysSo) {
   const winsys::Handle gone = ws.Add({.title = u"закрытое"});
