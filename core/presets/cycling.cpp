@@ -1,0 +1,42 @@
+#include "core/presets/cycling.h"
+
+namespace presets {
+
+namespace {
+
+std::int32_t Resolve(const Length& length, std::int32_t room) {
+  if (!length.percent) return length.value;
+  // In 64 bits, halves rounded up: 50% of 1365 is 683.
+  return static_cast<std::int32_t>((std::int64_t{room} * length.value + 50) /
+                                   100);
+}
+
+}  // namespace
+
+sizing::Size ResolveSize(const SizeSpec& spec, const winsys::Rect& workArea,
+                         std::int32_t taskbarHeight) {
+  sizing::Size size{Resolve(spec.width, sizing::Width(workArea)),
+                    Resolve(spec.height, sizing::Height(workArea))};
+  if (!spec.height.percent)
+    size.height = sizing::WrappingSubtract(size.height, taskbarHeight);
+  return size;
+}
+
+std::vector<sizing::Size> ResolveSizes(const Preset& preset,
+                                       const winsys::Rect& workArea,
+                                       std::int32_t taskbarHeight) {
+  std::vector<sizing::Size> sizes;
+  for (const SizeSpec& spec : preset.sizes)
+    sizes.push_back(
+        ResolveSize(spec, workArea, preset.lessTaskbar ? taskbarHeight : 0));
+  return sizes;
+}
+
+std::size_t NextSizeIndex(const std::vector<sizing::Size>& sizes,
+                          sizing::Size current) {
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    if (sizes[i] == current) return (i + 1) % sizes.size();
+  return 0;
+}
+
+}  // namespace presets

@@ -1,0 +1,33 @@
+// Which size a preset gives a window: its sizes in pixels for the window's
+// work area, and the cycling rule, which reads the window rather than a
+// memory, so that every front end cycles alike.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/presets/preset.h"
+#include "core/sizing/pixel_arithmetic.h"
+
+namespace presets {
+
+// The size a spec asks for on that work area: a percentage of the work
+// area's width or height, to the nearest pixel. With `taskbarHeight`
+// (the preset's taskbar = yes) taken off a height given in pixels; a
+// percentage is of the work area, which already leaves the taskbar out.
+sizing::Size ResolveSize(const SizeSpec& spec, const winsys::Rect& workArea,
+                         std::int32_t taskbarHeight);
+
+// Every size of the preset, resolved so.
+std::vector<sizing::Size> ResolveSizes(const Preset& preset,
+                                       const winsys::Rect& workArea,
+                                       std::int32_t taskbarHeight);
+
+// The index of the size the window gets: the one after the size that its
+// box has now, where it has one of them (after the last, the first); else
+// the first.
+std::size_t NextSizeIndex(const std::vector<sizing::Size>& sizes,
+                          sizing::Size current);
+
+}  // namespace presets

@@ -1,0 +1,18 @@
+#include "core/presets/fault_text.h"
+
+#include "core/text/text.h"
+
+namespace presets {
+
+std::u16string FaultText(std::u16string_view file, const Fault& fault) {
+  std::u16string text(file);
+  text += u", строка " + text::IntToStr(fault.line);
+  if (!fault.section.empty()) text += u", [" + fault.section + u"]";
+  if (!fault.key.empty())
+    text += u", " + fault.key + u" = «" + fault.value + u"»";
+  else if (!fault.value.empty())
+    text += u", «" + fault.value + u"»";
+  return text + u": " + fault.why;
+}
+
+}  // namespace presets

@@ -1,0 +1,99 @@
+// The user's own presets, as plain values: what a section of the settings
+// file says, already checked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/presets/hotkey.h"
+#include "winsys/winsys.h"
+
+namespace presets {
+
+// Which of the window's boxes a preset's size is for.
+enum class Box { kOuter, kClient, kVisible };
+
+// One side of a size: pixels, or a percentage (1 to 100) of that side of
+// the work area of the window's monitor.
+struct Length {
+  std::int32_t value = 0;
+  bool percent = false;
+
+  friend bool operator==(const Length&, const Length&) = default;
+};
+
+struct SizeSpec {
+  Length width;
+  Length height;
+
+  friend bool operator==(const SizeSpec&, const SizeSpec&) = default;
+};
+
+// Where the box goes: where it stands, centred on the work area, its corner
+// at a point of the screen, or against an edge or into a corner of the work
+// area.
+enum class Anchor {
+  kKeep,
+  kCenter,
+  kPoint,
+  kLeft,
+  kRight,
+  kTop,
+  kBottom,
+  kTopLeft,
+  kTopRight,
+  kBottomLeft,
+  kBottomRight,
+};
+
+struct Place {
+  Anchor anchor = Anchor::kKeep;
+  winsys::Point point;  // for kPoint only
+
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+struct Preset {
+  std::u16string name;
+  // One size, or several that the window cycles through.
+  std::vector<SizeSpec> sizes;
+  Box box = Box::kOuter;
+  Place place;
+  bool lessTaskbar = false;
+  bool restore = true;
+  std::optional<Hotkey> hotkey;
+
+  friend bool operator==(const Preset&, const Preset&) = default;
+};
+
+// The resident program's own keys.
+struct Keys {
+  std::optional<Hotkey> undo;
+  std::optional<Hotkey> menu;
+
+  friend bool operator==(const Keys&, const Keys&) = default;
+};
+
+// What is wrong with one line of the file, and where. `section` is the
+// header's text without brackets ("preset Запись"), empty outside any.
+struct Fault {
+  int line = 0;
+  std::u16string section;
+  std::u16string key;
+  std::u16string value;
+  std::u16string why;
+
+  friend bool operator==(const Fault&, const Fault&) = default;
+};
+
+// A file as read: the presets that load, in the file's order, and every
+// fault.
+struct Settings {
+  std::vector<Preset> presets;
+  Keys keys;
+  std::vector<Fault> faults;
+};
+
+}  // namespace presets

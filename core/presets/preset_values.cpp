@@ -1,0 +1,179 @@
+#include "core/presets/preset_values.h"
+
+#include <array>
+#include <optional>
+
+#include "core/sizing/number_rule.h"
+#include "core/text/text.h"
+
+namespace presets {
+
+namespace {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+bool SameIgnoringCase(TextView a, TextView b) {
+  return text::CompareTextIgnoringCase(a, b) == 0;
+}
+
+Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
+
+// Separators of a width and a height: the Latin x, the multiplication sign
+// and the Cyrillic х, as a user types them.
+bool IsSeparator(char16_t c) {
+  return c == u'x' || c == u'X' || c == u'×' || c == u'х' || c == u'Х';
+}
+
+// One side: a number by the size fields' rule, or N% with N in decimal.
+std::optional<Length> ReadLength(TextView text) {
+  text = text::Trim(text);
+  if (!text.empty() && text.back() == u'%') {
+    TextView digits = text::Trim(text.substr(0, text.size() - 1));
+    if (digits.empty() || digits.size() > 9) return {};
+    std::int32_t value = 0;
+    for (char16_t c : digits) {
+      if (c < u'0' || c > u'9') return {};
+      value = value * 10 + (c - u'0');
+    }
+    return Length{value, true};
+  }
+  std::int32_t value = 0;
+  if (!sizing::ParseSizeValue(text, value)) return {};
+  return Length{value, false};
+}
+
+// Splits at a separator where both sides read; the number rule's own
+// hexadecimal x may make more than one split read, and then they must
+// agree.
+std::optional<SizeSpec> ReadSizeSpec(TextView text) {
+  std::optional<SizeSpec> found;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsSeparator(text[i])) continue;
+    const std::optional<Length> width = ReadLength(text.substr(0, i));
+    const std::optional<Length> height = ReadLength(text.substr(i + 1));
+    if (!width || !height) continue;
+    const SizeSpec spec{*width, *height};
+    if (found && *found != spec) return {};
+    found = spec;
+  }
+  return found;
+}
+
+std::optional<Text> LengthFault(const Length& length, TextView item) {
+  if (length.percent && (length.value < 1 || length.value > 100))
+    return u"процент " + Quoted(item) +
+           u" вне 1-100: это доля рабочей области монитора";
+  if (!length.percent && length.value <= 0)
+    return u"размер " + Quoted(item) + u" не больше нуля";
+  return {};
+}
+
+Text LengthText(const Length& length) {
+  return text::IntToStr(length.value) + (length.percent ? u"%" : u"");
+}
+
+struct NamedAnchor {
+  TextView name;
+  Anchor anchor;
+};
+
+constexpr std::array<NamedAnchor, 10> kAnchors = {{
+    {u"keep", Anchor::kKeep},
+    {u"center", Anchor::kCenter},
+    {u"left", Anchor::kLeft},
+    {u"right", Anchor::kRight},
+    {u"top", Anchor::kTop},
+    {u"bottom", Anchor::kBottom},
+    {u"top-left", Anchor::kTopLeft},
+    {u"top-right", Anchor::kTopRight},
+    {u"bottom-left", Anchor::kBottomLeft},
+    {u"bottom-right", Anchor::kBottomRight},
+}};
+
+struct NamedBox {
+  TextView name;
+  Box box;
+};
+
+constexpr std::array<NamedBox, 3> kBoxes = {{
+    {u"outer", Box::kOuter},
+    {u"client", Box::kClient},
+    {u"visible", Box::kVisible},
+}};
+
+}  // namespace
+
+ValueOrWhy<std::vector<SizeSpec>> ParseSizeList(TextView text) {
+  std::vector<SizeSpec> sizes;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(u',', start);
+    const TextView item = text::Trim(text.substr(start, comma - start));
+    if (item.empty()) return Text(u"пустой размер в списке через запятую");
+    const std::optional<SizeSpec> spec = ReadSizeSpec(item);
+    if (!spec)
+      return u"размер " + Quoted(item) +
+             u" не читается: нужно ШИРИНАxВЫСОТА, например 1280x720 или "
+             u"50% x 100%";
+    for (const Length& length : {spec->width, spec->height})
+      if (std::optional<Text> why = LengthFault(length, item)) return *why;
+    sizes.push_back(*spec);
+    if (comma == TextView::npos) return sizes;
+    start = comma + 1;
+  }
+}
+
+Text SizeListText(const std::vector<SizeSpec>& sizes) {
+  Text text;
+  for (const SizeSpec& size : sizes) {
+    if (!text.empty()) text += u", ";
+    text += LengthText(size.width) + u"x" + LengthText(size.height);
+  }
+  return text;
+}
+
+ValueOrWhy<Box> ParseBox(TextView text) {
+  for (const NamedBox& named : kBoxes)
+    if (SameIgnoringCase(text, named.name)) return named.box;
+  return u"нет такой рамки " + Quoted(text) +
+         u": нужно outer, client или visible";
+}
+
+Text BoxText(Box box) {
+  for (const NamedBox& named : kBoxes)
+    if (named.box == box) return Text(named.name);
+  return {};
+}
+
+ValueOrWhy<Place> ParsePlace(TextView text) {
+  for (const NamedAnchor& named : kAnchors)
+    if (SameIgnoringCase(text, named.name)) return Place{named.anchor, {}};
+  const std::size_t comma = text.find(u',');
+  Place place{Anchor::kPoint, {}};
+  if (comma != TextView::npos &&
+      sizing::ParseSizeValue(text.substr(0, comma), place.point.X) &&
+      sizing::ParseSizeValue(text.substr(comma + 1), place.point.Y))
+    return place;
+  return u"место " + Quoted(text) +
+         u" не читается: нужно keep, center, X,Y, left, right, top, bottom, "
+         u"top-left, top-right, bottom-left или bottom-right";
+}
+
+Text PlaceText(const Place& place) {
+  if (place.anchor == Anchor::kPoint)
+    return text::IntToStr(place.point.X) + u"," + text::IntToStr(place.point.Y);
+  for (const NamedAnchor& named : kAnchors)
+    if (named.anchor == place.anchor) return Text(named.name);
+  return {};
+}
+
+ValueOrWhy<bool> ParseYesNo(TextView text) {
+  if (SameIgnoringCase(text, u"yes")) return true;
+  if (SameIgnoringCase(text, u"no")) return false;
+  return u"нужно yes или no, а не " + Quoted(text);
+}
+
+Text YesNoText(bool value) { return value ? u"yes" : u"no"; }
+
+}  // namespace presets

@@ -1,0 +1,36 @@
+// The values of a preset's keys as the settings file writes them: each
+// read into its plain value, with the Russian reason when it is none, and
+// written back so that it reads the same.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/presets/preset.h"
+
+namespace presets {
+
+template <typename T>
+using ValueOrWhy = std::variant<T, std::u16string>;
+
+// "1280x720", "1280 x 720", "$500 x $2D0", "50% x 100%", or several of
+// these separated by commas. Each side is a whole number by the size
+// fields' rule, above 0, or a percentage from 1 to 100.
+ValueOrWhy<std::vector<SizeSpec>> ParseSizeList(std::u16string_view text);
+std::u16string SizeListText(const std::vector<SizeSpec>& sizes);
+
+// "outer", "client", "visible".
+ValueOrWhy<Box> ParseBox(std::u16string_view text);
+std::u16string BoxText(Box box);
+
+// "keep", "center", "X,Y", "left", ..., "bottom-right".
+ValueOrWhy<Place> ParsePlace(std::u16string_view text);
+std::u16string PlaceText(const Place& place);
+
+// "yes" or "no".
+ValueOrWhy<bool> ParseYesNo(std::u16string_view text);
+std::u16string YesNoText(bool value);
+
+}  // namespace presets

@@ -1,0 +1,286 @@
+#include "core/presets/settings_reader.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/presets/ini_lines.h"
+#include "core/presets/preset_values.h"
+#include "core/text/text.h"
+
+namespace presets {
+
+namespace {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+bool SameIgnoringCase(TextView a, TextView b) {
+  return text::CompareTextIgnoringCase(a, b) == 0;
+}
+
+Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
+
+Text LineWord(int line) { return u"строка " + text::IntToStr(line); }
+
+// A hotkey that a section asks for, taken once its section has loaded.
+struct WantedKey {
+  int line = 0;
+  Text key;
+  Text value;
+  Hotkey hotkey;
+};
+
+class Reader {
+ public:
+  Settings Read(std::string_view bytes) {
+    for (const Line& line : SplitLines(bytes)) {
+      switch (line.kind) {
+        case LineKind::kBlank:
+        case LineKind::kComment:
+          break;
+        case LineKind::kHeader:
+          FinishSection();
+          StartSection(line);
+          break;
+        case LineKind::kBrokenHeader:
+          FinishSection();
+          mode_ = Mode::kSkipped;
+          section_ = line.text;
+          AddFault(line, {}, line.text,
+                   u"заголовок раздела без закрывающей «]»; раздел пропущен");
+          break;
+        case LineKind::kEntry:
+          ReadEntry(line);
+          break;
+        case LineKind::kOther:
+          AddFault(line, {}, line.text,
+                   u"строка не вида «ключ = значение» и не заголовок "
+                   u"раздела");
+          break;
+      }
+      if (!line.wellFormed)
+        AddFault(line, {}, line.text,
+                 u"строка не в кодировке UTF-8 (неверные байты показаны как "
+                 u"«\uFFFD»)");
+    }
+    FinishSection();
+    return std::move(settings_);
+  }
+
+ private:
+  enum class Mode { kNoSection, kPreset, kKeys, kSkipped };
+
+  struct SeenName {
+    Text name;
+    int line;
+  };
+
+  void AddFault(const Line& line, TextView key, TextView value, Text why) {
+    settings_.faults.push_back(
+        {line.number, section_, Text(key), Text(value), std::move(why)});
+  }
+
+  void StartSection(const Line& line) {
+    section_ = line.header;
+    sectionKeys_.clear();
+    wanted_.clear();
+    const SectionName name = ReadSectionName(line.header);
+    switch (name.kind) {
+      case SectionKind::kPreset:
+        StartPreset(line, name.presetName);
+        return;
+      case SectionKind::kKeys:
+        if (keysLine_) {
+          mode_ = Mode::kSkipped;
+          AddFault(line, {}, {},
+                   u"раздел [keys] уже был (" + LineWord(*keysLine_) +
+                       u"); этот пропущен");
+          return;
+        }
+        keysLine_ = line.number;
+        mode_ = Mode::kKeys;
+        return;
+      case SectionKind::kUnknown:
+        mode_ = Mode::kSkipped;
+        AddFault(line, {}, {},
+                 u"неизвестный раздел: бывают [preset ИМЯ] и [keys]; раздел "
+                 u"пропущен");
+        return;
+    }
+  }
+
+  void StartPreset(const Line& line, const Text& name) {
+    mode_ = Mode::kSkipped;
+    if (name.empty()) {
+      AddFault(line, {}, {}, u"у пресета нет имени; раздел пропущен");
+      return;
+    }
+    for (const SeenName& seen : names_) {
+      if (!SameIgnoringCase(seen.name, name)) continue;
+      AddFault(line, {}, {},
+               u"пресет " + Quoted(seen.name) + u" уже есть (" +
+                   LineWord(seen.line) +
+                   u"; имена сравниваются без учёта регистра); этот раздел "
+                   u"пропущен");
+      return;
+    }
+    names_.push_back({name, line.number});
+    mode_ = Mode::kPreset;
+    preset_ = Preset{};
+    preset_.name = name;
+    headerLine_ = line.number;
+    leftOut_ = false;
+  }
+
+  // The line where the section already set this key, if it did.
+  std::optional<int> EarlierLine(const Line& line) {
+    for (const SeenName& seen : sectionKeys_)
+      if (SameIgnoringCase(seen.name, line.key)) return seen.line;
+    sectionKeys_.push_back({line.key, line.number});
+    return {};
+  }
+
+  void ReadEntry(const Line& line) {
+    if (mode_ == Mode::kSkipped) return;
+    if (mode_ == Mode::kNoSection) {
+      AddFault(line, line.key, line.value,
+               u"ключ вне раздела: сначала нужен заголовок [preset ИМЯ] или "
+               u"[keys]");
+      return;
+    }
+    if (std::optional<int> earlier = EarlierLine(line)) {
+      AddFault(line, line.key, line.value,
+               u"ключ уже задан в этом разделе (" + LineWord(*earlier) +
+                   u"); это значение не действует");
+      return;
+    }
+    if (mode_ == Mode::kKeys)
+      ReadKeysEntry(line);
+    else
+      ReadPresetEntry(line);
+  }
+
+  // A fault that leaves the preset out.
+  void LeaveOut(const Line& line, Text why) {
+    leftOut_ = true;
+    AddFault(line, line.key, line.value,
+             why + u"; пресет " + Quoted(preset_.name) + u" не загружен");
+  }
+
+  template <typename T, typename Parse>
+  void ReadValue(const Line& line, Parse parse, T& into) {
+    if (line.value.empty()) return LeaveOut(line, u"пустое значение");
+    auto read = parse(line.value);
+    if (const Text* why = std::get_if<Text>(&read)) return LeaveOut(line, *why);
+    into = std::get<T>(read);
+  }
+
+  void ReadHotkey(const Line& line) {
+    if (line.value.empty())
+      return AddFault(line, line.key, line.value, u"пустое значение");
+    const std::variant<Hotkey, Text> read = ParseHotkey(line.value);
+    if (const Text* why = std::get_if<Text>(&read))
+      return AddFault(line, line.key, line.value,
+                      *why + u"; клавиша не назначена");
+    wanted_.push_back(
+        {line.number, line.key, line.value, std::get<Hotkey>(read)});
+  }
+
+  void ReadPresetEntry(const Line& line) {
+    const Text& key = line.key;
+    if (SameIgnoringCase(key, u"size")) {
+      haveSize_ = true;
+      ReadValue(line, ParseSizeList, preset_.sizes);
+    } else if (SameIgnoringCase(key, u"box")) {
+      ReadValue(line, ParseBox, preset_.box);
+    } else if (SameIgnoringCase(key, u"place")) {
+      ReadValue(line, ParsePlace, preset_.place);
+    } else if (SameIgnoringCase(key, u"taskbar")) {
+      ReadValue(line, ParseYesNo, preset_.lessTaskbar);
+    } else if (SameIgnoringCase(key, u"restore")) {
+      ReadValue(line, ParseYesNo, preset_.restore);
+    } else if (SameIgnoringCase(key, u"hotkey")) {
+      ReadHotkey(line);
+    } else {
+      AddFault(line, key, line.value,
+               u"неизвестный ключ: у пресета бывают size, box, place, "
+               u"taskbar, restore и hotkey");
+    }
+  }
+
+  void ReadKeysEntry(const Line& line) {
+    if (SameIgnoringCase(line.key, u"undo") ||
+        SameIgnoringCase(line.key, u"menu")) {
+      ReadHotkey(line);
+      return;
+    }
+    AddFault(line, line.key, line.value,
+             u"неизвестный ключ: в разделе [keys] бывают undo и menu");
+  }
+
+  // Gives each hotkey the section asked for to it, unless an earlier
+  // section holds it.
+  std::optional<Hotkey> Take(const WantedKey& wanted, const Text& owner) {
+    for (const auto& [hotkey, holder] : taken_) {
+      if (hotkey != wanted.hotkey) continue;
+      settings_.faults.push_back({wanted.line, section_, wanted.key,
+                                  wanted.value,
+                                  HotkeyText(hotkey) + u" уже назначена: " +
+                                      holder + u"; клавиша не назначена"});
+      return {};
+    }
+    taken_.push_back({wanted.hotkey, owner});
+    return wanted.hotkey;
+  }
+
+  void FinishSection() {
+    if (mode_ == Mode::kPreset) {
+      if (!haveSize_) {
+        leftOut_ = true;
+        settings_.faults.push_back({headerLine_,
+                                    section_,
+                                    u"size",
+                                    {},
+                                    u"нет ключа size; пресет " +
+                                        Quoted(preset_.name) +
+                                        u" не загружен"});
+      }
+      if (!leftOut_) {
+        for (const WantedKey& wanted : wanted_)
+          preset_.hotkey = Take(wanted, u"пресету " + Quoted(preset_.name));
+        settings_.presets.push_back(std::move(preset_));
+      }
+    } else if (mode_ == Mode::kKeys) {
+      for (const WantedKey& wanted : wanted_) {
+        std::optional<Hotkey>& slot = SameIgnoringCase(wanted.key, u"undo")
+                                          ? settings_.keys.undo
+                                          : settings_.keys.menu;
+        slot = Take(wanted, u"ключу " + wanted.key + u" раздела [keys]");
+      }
+    }
+    haveSize_ = false;
+    wanted_.clear();
+    sectionKeys_.clear();
+    mode_ = Mode::kNoSection;
+  }
+
+  Settings settings_;
+  Mode mode_ = Mode::kNoSection;
+  Text section_;
+  std::vector<SeenName> names_;
+  std::vector<SeenName> sectionKeys_;
+  std::optional<int> keysLine_;
+  std::vector<std::pair<Hotkey, Text>> taken_;
+  std::vector<WantedKey> wanted_;
+  Preset preset_;
+  int headerLine_ = 0;
+  bool haveSize_ = false;
+  bool leftOut_ = false;
+};
+
+}  // namespace
+
+Settings ReadSettings(std::string_view bytes) { return Reader().Read(bytes); }
+
+}  // namespace presets

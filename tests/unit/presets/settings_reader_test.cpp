@@ -1,0 +1,261 @@
+#include "core/presets/settings_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/presets/fault_text.h"
+#include "core/presets/utf8.h"
+
+namespace {
+
+using presets::Anchor;
+using presets::Box;
+using presets::Hotkey;
+using presets::Length;
+using presets::Preset;
+using presets::ReadSettings;
+using presets::Settings;
+using presets::SizeSpec;
+
+SizeSpec Pixels(std::int32_t w, std::int32_t h) {
+  return {{w, false}, {h, false}};
+}
+
+Preset Sized(std::u16string name, std::vector<SizeSpec> sizes) {
+  Preset preset;
+  preset.name = std::move(name);
+  preset.sizes = std::move(sizes);
+  return preset;
+}
+
+struct GoodFile {
+  const char* what;
+  std::string bytes;
+  std::vector<Preset> presets;
+};
+
+Preset Full() {
+  Preset p = Sized(u"Запись 720p", {Pixels(1280, 720)});
+  p.box = Box::kClient;
+  p.place = {Anchor::kPoint, {-10, 20}};
+  p.lessTaskbar = true;
+  p.restore = false;
+  p.hotkey = Hotkey{presets::kModCtrl | presets::kModAlt, '1'};
+  return p;
+}
+
+Preset Cycling() {
+  Preset p =
+      Sized(u"Три",
+            {Pixels(1280, 720), Pixels(1600, 900), {{50, true}, {100, true}}});
+  p.place = {Anchor::kBottomRight, {}};
+  return p;
+}
+
+TEST(SettingsReaderTest, ReadsWellFormedFilesOfEveryShape) {
+  const GoodFile cases[] = {
+      {"empty", "", {}},
+      {"comments and blanks only", "; one\n# two\n\n   \n", {}},
+      {"every key",
+       "[preset Запись 720p]\nsize = 1280x720\nbox = client\n"
+       "place = -10,20\ntaskbar = yes\nrestore = no\nhotkey = Ctrl+Alt+1\n",
+       {Full()}},
+      {"byte-order mark, CRLF, tabs, letter case",
+       "\xEF\xBB\xBF[PRESET\tЗапись 720p ]\r\n\tSIZE\t=\t$500 x $2D0\r\n"
+       "Box = CLIENT\r\nplace=-10, 20\r\ntaskbar = Yes\r\nrestore = NO\r\n"
+       "hotkey = alt + ctrl + 1",
+       {Full()}},
+      {"a cycling list of pixels and percentages, Cyrillic х",
+       "[preset Три]\nsize = 1280x720, 1600 х 900,50% x 100%\n"
+       "place = bottom-right\n",
+       {Cycling()}},
+      {"hexadecimal with x on both sides of the separator",
+       "[preset hex]\nsize = 0x500x0x2D0\n",
+       {Sized(u"hex", {Pixels(1280, 720)})}},
+      {"two presets in order, a [keys] section between",
+       "[preset b]\nsize=10x20\n[keys]\nundo = Ctrl+Alt+Z\n"
+       "[preset a]\nsize=30x40\n",
+       {Sized(u"b", {Pixels(10, 20)}), Sized(u"a", {Pixels(30, 40)})}},
+  };
+  for (const GoodFile& c : cases) {
+    const Settings read = ReadSettings(c.bytes);
+    EXPECT_EQ(read.presets, c.presets) << c.what;
+    for (const presets::Fault& fault : read.faults)
+      ADD_FAILURE() << c.what << ": "
+                    << presets::EncodeUtf8(presets::FaultText(u"", fault));
+  }
+}
+
+TEST(SettingsReaderTest, ReadsTheResidentProgramsKeys) {
+  const Settings read =
+      ReadSettings("[keys]\nundo = Ctrl+Alt+Z\nmenu = Win+F12\n");
+  EXPECT_EQ(read.keys.undo,
+            (Hotkey{presets::kModCtrl | presets::kModAlt, 'Z'}));
+  EXPECT_EQ(read.keys.menu, (Hotkey{presets::kModWin, 0x7B}));
+  EXPECT_TRUE(read.faults.empty());
+}
+
+struct ExpectedFault {
+  int line;
+  std::u16string key;
+  std::u16string whyPart;
+};
+
+struct BadFile {
+  const char* what;
+  std::string bytes;
+  std::vector<std::u16string> loaded;  // the presets that still load
+  std::vector<ExpectedFault> faults;
+  std::vector<bool> withHotkey = {};  // per loaded preset, when checked
+};
+
+TEST(SettingsReaderTest, NamesEveryFaultWithItsLineAndKeyAndLosesNothingElse) {
+  const BadFile cases[] = {
+      {"an unknown key keeps the preset",
+       "[preset a]\nsize = 1x1\ncolour = red\n",
+       {u"a"},
+       {{3, u"colour", u"неизвестный ключ"}}},
+      {"a size the number rule does not read",
+       "[preset a]\nsize = 12ab x 5\n[preset b]\nsize = 1x1\n",
+       {u"b"},
+       {{2, u"size", u"не читается"}}},
+      {"a number past 32 bits",
+       "[preset a]\nsize = 99999999999x1\n",
+       {},
+       {{2, u"size", u"не читается"}}},
+      {"0x0",
+       "[preset a]\nsize = 0x0\n",
+       {},
+       {{2, u"size", u"не больше нуля"}}},
+      {"a negative size",
+       "[preset a]\nsize = 100x-5\n",
+       {},
+       {{2, u"size", u"не больше нуля"}}},
+      {"150%",
+       "[preset a]\nsize = 150% x 50%\n",
+       {},
+       {{2, u"size", u"вне 1-100"}}},
+      {"0%", "[preset a]\nsize = 50% x 0%\n", {}, {{2, u"size", u"вне 1-100"}}},
+      {"an empty value",
+       "[preset a]\nsize =\n",
+       {},
+       {{2, u"size", u"пустое значение"}}},
+      {"an empty item of a list",
+       "[preset a]\nsize = 1x1,,2x2\n",
+       {},
+       {{2, u"size", u"пустой размер"}}},
+      {"no size at all",
+       "[preset a]\nbox = client\n",
+       {},
+       {{1, u"size", u"нет ключа size"}}},
+      {"a bad box leaves the preset out",
+       "[preset a]\nsize = 1x1\nbox = inner\n",
+       {},
+       {{3, u"box", u"outer, client или visible"}}},
+      {"a bad place",
+       "[preset a]\nsize = 1x1\nplace = middle\n",
+       {},
+       {{3, u"place", u"не читается"}}},
+      {"a bad yes or no",
+       "[preset a]\nsize = 1x1\ntaskbar = maybe\n",
+       {},
+       {{3, u"taskbar", u"yes или no"}}},
+      {"a hotkey with two keys keeps the preset without it",
+       "[preset a]\nsize = 1x1\nhotkey = Ctrl+A+B\n",
+       {u"a"},
+       {{3, u"hotkey", u"больше одной клавиши"}},
+       {false}},
+      {"a key name that does not exist",
+       "[preset a]\nsize = 1x1\nhotkey = Ctrl+Enter\n",
+       {u"a"},
+       {{3, u"hotkey", u"нет клавиши «Enter»"}},
+       {false}},
+      {"two presets on one hotkey: the first keeps it",
+       "[preset a]\nsize = 1x1\nhotkey = Ctrl+Alt+1\n"
+       "[preset b]\nsize = 2x2\nhotkey = alt+ctrl+1\n",
+       {u"a", u"b"},
+       {{6, u"hotkey", u"уже назначена: пресету «a»"}},
+       {true, false}},
+      {"a preset's hotkey taken by [keys] before it",
+       "[keys]\nmenu = Ctrl+M\n[preset a]\nsize = 1x1\nhotkey = ctrl+m\n",
+       {u"a"},
+       {{5, u"hotkey", u"ключу menu раздела [keys]"}},
+       {false}},
+      {"a left-out preset does not hold its hotkey",
+       "[preset a]\nsize = 0x0\nhotkey = Ctrl+1\n"
+       "[preset b]\nsize = 1x1\nhotkey = Ctrl+1\n",
+       {u"b"},
+       {{2, u"size", u"не больше нуля"}},
+       {true}},
+      {"a duplicate name, differing only in letter case",
+       "[preset Запись]\nsize = 1x1\n[preset ЗАПИСЬ]\nsize = 2x2\n",
+       {u"Запись"},
+       {{3, u"", u"уже есть (строка 1"}}},
+      {"a duplicate key: the first value holds",
+       "[preset a]\nsize = 1x1\nsize = 2x2\n",
+       {u"a"},
+       {{3, u"size", u"уже задан в этом разделе (строка 2)"}}},
+      {"a line that is no key = value",
+       "[preset a]\nsize = 1x1\njust words\n= 5\n",
+       {u"a"},
+       {{3, u"", u"не вида «ключ = значение»"},
+        {4, u"", u"не вида «ключ = значение»"}}},
+      {"a key before any section",
+       "size = 1x1\n[preset a]\nsize = 1x1\n",
+       {u"a"},
+       {{1, u"size", u"вне раздела"}}},
+      {"an unknown section is passed over whole",
+       "[window]\nsize = 0x0\n[preset a]\nsize = 1x1\n",
+       {u"a"},
+       {{1, u"", u"неизвестный раздел"}}},
+      {"a header without its bracket hides its keys from the last section",
+       "[preset a]\nsize = 1x1\n[preset b\nsize = 2x2\nsize = 3x3\n",
+       {u"a"},
+       {{3, u"", u"без закрывающей"}}},
+      {"a preset without a name",
+       "[preset ]\nsize = 1x1\n",
+       {},
+       {{1, u"", u"нет имени"}}},
+      {"a second [keys]",
+       "[keys]\nundo=Ctrl+U\n[KEYS]\nundo=Ctrl+V\n",
+       {},
+       {{3, u"", u"уже был (строка 1)"}}},
+      {"an unknown key of [keys]",
+       "[keys]\nnotify = all\n",
+       {},
+       {{2, u"notify", u"undo и menu"}}},
+      {"a line that is not UTF-8 is still read",
+       "[preset a]\nsize = 1x1\n; \xFF\xFE comment\n[preset b\xC0]\nsize=2x2\n",
+       {u"a", u"b\uFFFD"},
+       {{3, u"", u"не в кодировке UTF-8"}, {4, u"", u"не в кодировке UTF-8"}}},
+  };
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Settings read = ReadSettings(c.bytes);
+    std::vector<std::u16string> names;
+    for (const Preset& preset : read.presets) names.push_back(preset.name);
+    EXPECT_EQ(names, c.loaded);
+    ASSERT_EQ(read.faults.size(), c.faults.size());
+    for (std::size_t i = 0; i < c.faults.size(); ++i) {
+      EXPECT_EQ(read.faults[i].line, c.faults[i].line) << i;
+      EXPECT_EQ(read.faults[i].key, c.faults[i].key) << i;
+      EXPECT_NE(read.faults[i].why.find(c.faults[i].whyPart),
+                std::u16string::npos)
+          << i;
+    }
+    for (std::size_t i = 0; i < c.withHotkey.size(); ++i)
+      EXPECT_EQ(read.presets[i].hotkey.has_value(), c.withHotkey[i]) << i;
+  }
+}
+
+TEST(SettingsReaderTest, AFaultsMessageNamesTheFileLineSectionKeyValueAndWhy) {
+  const Settings read = ReadSettings("\n[preset Запись]\nsize = 0x0\n");
+  ASSERT_EQ(read.faults.size(), 1u);
+  EXPECT_EQ(presets::FaultText(u"C:\\Пользователи\\sizer.ini", read.faults[0]),
+            u"C:\\Пользователи\\sizer.ini, строка 3, [preset Запись], size = "
+            u"«0x0»: размер «0x0» не больше нуля; пресет «Запись» не загружен");
+}
+
+}  // namespace

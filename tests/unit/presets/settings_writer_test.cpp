@@ -1,0 +1,98 @@
+#include "core/presets/settings_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/presets/settings_reader.h"
+
+namespace {
+
+using presets::Preset;
+
+Preset Sized(std::u16string name, std::int32_t w, std::int32_t h) {
+  Preset preset;
+  preset.name = std::move(name);
+  preset.sizes = {{{w, false}, {h, false}}};
+  return preset;
+}
+
+Preset Everything() {
+  Preset p = Sized(u"a", 3, 4);
+  p.sizes.push_back({{50, true}, {100, true}});
+  p.box = presets::Box::kVisible;
+  p.place = {presets::Anchor::kPoint, {-1, 2}};
+  p.lessTaskbar = true;
+  p.restore = false;
+  p.hotkey = presets::Hotkey{presets::kModWin, 0x70};
+  return p;
+}
+
+struct Save {
+  const char* what;
+  std::string before;
+  Preset preset;
+  std::string after;
+};
+
+TEST(SettingsWriterTest, ChangesOnlyThePresetsOwnLines) {
+  const Save cases[] = {
+      {"replaces in the middle, CRLF, no final line end",
+       "; c\r\n[preset a]\r\nsize = 1x1 ; old\r\n\r\n; about b\r\n"
+       "[preset b]\r\nsize=2x2",
+       Sized(u"a", 3, 3),
+       "; c\r\n[preset a]\r\nsize = 3x3\r\n\r\n; about b\r\n"
+       "[preset b]\r\nsize=2x2"},
+      {"replaces the last section, keeping the missing line end",
+       "[preset b]\nsize=2x2\n[preset a]\nsize=1x1\nhotkey=Ctrl+1",
+       Sized(u"a", 3, 3), "[preset b]\nsize=2x2\n[preset a]\nsize = 3x3"},
+      {"replaces by name, letter case aside, with every key",
+       "\xEF\xBB\xBF[preset A]\r\nsize=1x1\r\n; stays\r\n", Everything(),
+       "\xEF\xBB\xBF[preset a]\r\nsize = 3x4, 50%x100%\r\nbox = visible\r\n"
+       "place = -1,2\r\ntaskbar = yes\r\nrestore = no\r\nhotkey = Win+F1\r\n"
+       "; stays\r\n"},
+      {"replaces faulty lines of its section too",
+       "[preset a]\nsize=1x1\nnonsense\n\n[keys]\n", Sized(u"a", 5, 5),
+       "[preset a]\nsize = 5x5\n\n[keys]\n"},
+      {"appends after a blank line", "[preset a]\nsize=1x1\n",
+       Sized(u"б", 2, 2), "[preset a]\nsize=1x1\n\n[preset б]\nsize = 2x2\n"},
+      {"appends to a file without a final line end", "[preset a]\r\nsize=1x1",
+       Sized(u"b", 2, 2),
+       "[preset a]\r\nsize=1x1\r\n\r\n[preset b]\r\nsize = 2x2"},
+      {"appends after a file's own blank line", "; c\n\n", Sized(u"b", 2, 2),
+       "; c\n\n[preset b]\nsize = 2x2\n"},
+      {"starts an empty file with CR LF", "", Sized(u"b", 2, 2),
+       "[preset b]\r\nsize = 2x2\r\n"},
+      {"keeps a byte-order mark of an otherwise empty file", "\xEF\xBB\xBF",
+       Sized(u"b", 2, 2), "\xEF\xBB\xBF[preset b]\r\nsize = 2x2\r\n"},
+      {"a broken header ends the section",
+       "[preset a]\nsize=1x1\n[preset c\nsize=9x9\n", Sized(u"a", 2, 2),
+       "[preset a]\nsize = 2x2\n[preset c\nsize=9x9\n"},
+  };
+  for (const Save& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string saved = presets::WithPreset(c.before, c.preset);
+    EXPECT_EQ(saved, c.after);
+    bool found = false;
+    for (const Preset& read : presets::ReadSettings(saved).presets)
+      if (read == c.preset) found = true;
+    EXPECT_TRUE(found);
+  }
+}
+
+TEST(SettingsWriterTest, FindsASectionWhetherOrNotItLoads) {
+  const std::string file = "[preset Плохой]\nsize = 0x0\n[preset ok]\n";
+  EXPECT_TRUE(presets::HasPresetSection(file, u"плохой"));
+  EXPECT_TRUE(presets::HasPresetSection(file, u"OK"));
+  EXPECT_FALSE(presets::HasPresetSection(file, u"other"));
+}
+
+TEST(SettingsWriterTest, TakesOnlyNamesThatReadBackAsThemselves) {
+  EXPECT_TRUE(presets::IsPresetName(u"Запись 1080p [60]"));
+  EXPECT_TRUE(presets::IsPresetName(u"\U0001F3A5"));
+  for (const std::u16string bad :
+       {u"", u" a", u"a ", u"a\nb", u"a\tb\t", u"a\xD800", u"\xDC00"})
+    EXPECT_FALSE(presets::IsPresetName(bad));
+}
+
+}  // namespace
