@@ -1,0 +1,51 @@
+// Saving a preset into the settings file so that nothing is lost: not the
+// old file when a write fails, not a change made since the caller read it,
+// not the preset of another program saving at the same time.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/presets/file_system.h"
+#include "core/presets/preset.h"
+
+namespace presets {
+
+// Writes the file through a temporary file beside it, then moves that over
+// it: the file is the old one or the new one, whole, whatever fails.
+FileError ReplaceFile(FileSystem& fs, const std::u16string& path,
+                      std::string_view bytes);
+
+enum class SaveOutcome {
+  kSaved,
+  kNameTaken,  // a preset of that name exists and replacing was not asked
+  kBusy,       // another program kept the file locked for the whole wait
+  kReadFailed,
+  kWriteFailed,
+};
+
+struct SaveResult {
+  SaveOutcome outcome = SaveOutcome::kSaved;
+  FileError error = FileError::kNone;  // for kReadFailed and kWriteFailed
+  bool created = false;                // the file did not exist before
+};
+
+struct SaveRequest {
+  Preset preset;  // its name IsPresetName
+  bool replace = false;
+  // What a file that does not exist yet starts as: the template.
+  std::string_view newFileText;
+};
+
+// Saves the preset into the file at `path` under the lock file PATH.lock,
+// which every saving program takes: reads the file as it is now, merges the
+// preset in, and replaces the file; made where it does not exist, with its
+// folder. When the lock is held, or the file is written by someone else
+// between the read and the replace, it waits with `wait` and tries again;
+// `wait` gives false when it is time to give up.
+SaveResult SavePreset(FileSystem& fs, const std::u16string& path,
+                      const SaveRequest& request,
+                      const std::function<bool()>& wait);
+
+}  // namespace presets

@@ -1,0 +1,121 @@
+#include "tests/fakes/fake_file_system.h"
+
+#include <utility>
+
+namespace fakes {
+
+using presets::FileError;
+
+class FakeFileSystem::Lock : public presets::FileLock {
+ public:
+  Lock(FakeFileSystem& fs, std::u16string path)
+      : fs_(fs), path_(std::move(path)) {}
+  ~Lock() override {
+    std::lock_guard<std::mutex> guard(fs_.mutex_);
+    fs_.locks_.erase(path_);
+    fs_.files_.erase(path_);
+  }
+
+ private:
+  FakeFileSystem& fs_;
+  std::u16string path_;
+};
+
+bool FakeFileSystem::Matches(const std::optional<Failure>& failure,
+                             const std::u16string& path) {
+  return failure && path.size() >= failure->pathEnd.size() &&
+         path.compare(path.size() - failure->pathEnd.size(),
+                      failure->pathEnd.size(), failure->pathEnd) == 0;
+}
+
+void FakeFileSystem::PutLocked(const std::u16string& path, std::string bytes) {
+  files_[path] = {std::move(bytes), ++clock_};
+}
+
+void FakeFileSystem::Put(const std::u16string& path, std::string bytes) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  PutLocked(path, std::move(bytes));
+}
+
+std::optional<std::string> FakeFileSystem::Contents(
+    const std::u16string& path) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  const auto found = files_.find(path);
+  if (found == files_.end()) return {};
+  return found->second.bytes;
+}
+
+std::set<std::u16string> FakeFileSystem::Paths() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::set<std::u16string> paths;
+  for (const auto& [path, file] : files_) paths.insert(path);
+  return paths;
+}
+
+FileError FakeFileSystem::ReadFile(const std::u16string& path,
+                                   std::string& bytes,
+                                   presets::FileStamp& stamp) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  const auto found = files_.find(path);
+  if (found == files_.end()) return FileError::kNotFound;
+  bytes = found->second.bytes;
+  stamp = {found->second.writeTime, found->second.bytes.size()};
+  return FileError::kNone;
+}
+
+FileError FakeFileSystem::GetStamp(const std::u16string& path,
+                                   presets::FileStamp& stamp) {
+  if (beforeStamp) std::exchange(beforeStamp, nullptr)(*this);
+  std::lock_guard<std::mutex> guard(mutex_);
+  const auto found = files_.find(path);
+  if (found == files_.end()) return FileError::kNotFound;
+  stamp = {found->second.writeTime, found->second.bytes.size()};
+  return FileError::kNone;
+}
+
+FileError FakeFileSystem::WriteFile(const std::u16string& path,
+                                    std::string_view bytes) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (Matches(failWrite, path)) {
+    PutLocked(path, std::string(bytes.substr(0, failWrite->bytesWritten)));
+    return failWrite->error;
+  }
+  PutLocked(path, std::string(bytes));
+  return FileError::kNone;
+}
+
+FileError FakeFileSystem::MoveReplacing(const std::u16string& from,
+                                        const std::u16string& to) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (Matches(failMove, to)) return failMove->error;
+  const auto found = files_.find(from);
+  if (found == files_.end()) return FileError::kNotFound;
+  File file = std::move(found->second);
+  files_.erase(found);
+  file.writeTime = ++clock_;
+  files_[to] = std::move(file);
+  return FileError::kNone;
+}
+
+void FakeFileSystem::RemoveFile(const std::u16string& path) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  files_.erase(path);
+}
+
+FileError FakeFileSystem::CreateFolders(const std::u16string& folder) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return Matches(failCreateFolders, folder) ? failCreateFolders->error
+                                            : FileError::kNone;
+}
+
+FileError FakeFileSystem::TryLock(const std::u16string& path,
+                                  std::unique_ptr<presets::FileLock>& lock) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (Matches(failLock, path)) return failLock->error;
+  if (!locks_.insert(path).second) return FileError::kBusy;
+  PutLocked(path, {});
+  lock = std::make_unique<Lock>(*this, path);
+  return FileError::kNone;
+}
+
+}  // namespace fakes

@@ -1,0 +1,69 @@
+// An in-memory file system for the settings file's tests: files and
+// locks in a map, with failures that a test arranges. Safe to use from
+// several threads at once, as two saving programs would.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/presets/file_system.h"
+
+namespace fakes {
+
+class FakeFileSystem : public presets::FileSystem {
+ public:
+  // Arranged failures, for paths that end with `pathEnd`.
+  struct Failure {
+    std::u16string pathEnd;
+    presets::FileError error = presets::FileError::kOther;
+    // For WriteFile: how many bytes reach the file before it fails.
+    std::size_t bytesWritten = 0;
+  };
+
+  void Put(const std::u16string& path, std::string bytes);
+  std::optional<std::string> Contents(const std::u16string& path) const;
+  std::set<std::u16string> Paths() const;
+
+  std::optional<Failure> failWrite;
+  std::optional<Failure> failMove;
+  std::optional<Failure> failLock;
+  std::optional<Failure> failCreateFolders;
+  // Called once with the file system unlocked, at the next GetStamp: what
+  // another program does between a read and a replace.
+  std::function<void(FakeFileSystem&)> beforeStamp;
+
+  presets::FileError ReadFile(const std::u16string& path, std::string& bytes,
+                              presets::FileStamp& stamp) override;
+  presets::FileError GetStamp(const std::u16string& path,
+                              presets::FileStamp& stamp) override;
+  presets::FileError WriteFile(const std::u16string& path,
+                               std::string_view bytes) override;
+  presets::FileError MoveReplacing(const std::u16string& from,
+                                   const std::u16string& to) override;
+  void RemoveFile(const std::u16string& path) override;
+  presets::FileError CreateFolders(const std::u16string& folder) override;
+  presets::FileError TryLock(const std::u16string& path,
+                             std::unique_ptr<presets::FileLock>& lock) override;
+
+ private:
+  struct File {
+    std::string bytes;
+    std::uint64_t writeTime = 0;
+  };
+  class Lock;
+
+  static bool Matches(const std::optional<Failure>& failure,
+                      const std::u16string& path);
+  void PutLocked(const std::u16string& path, std::string bytes);
+
+  mutable std::mutex mutex_;
+  std::map<std::u16string, File> files_;
+  std::set<std::u16string> locks_;
+  std::uint64_t clock_ = 0;
+};
+
+}  // namespace fakes

@@ -1,0 +1,175 @@
+#include "core/presets/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "core/presets/settings_reader.h"
+#include "tests/fakes/fake_file_system.h"
+
+namespace {
+
+using fakes::FakeFileSystem;
+using presets::FileError;
+using presets::Preset;
+using presets::SaveOutcome;
+using presets::SaveRequest;
+
+const std::u16string kPath =
+    u"C:\\Users\\Пётр\\AppData\\Roaming\\sizer\\sizer.ini";
+const std::string kOld = "; mine\r\n[preset a]\r\nsize = 1x1\r\n";
+
+Preset Sized(std::u16string name, std::int32_t w, std::int32_t h) {
+  Preset preset;
+  preset.name = std::move(name);
+  preset.sizes = {{{w, false}, {h, false}}};
+  return preset;
+}
+
+std::vector<std::u16string> Names(const std::string& bytes) {
+  std::vector<std::u16string> names;
+  for (const Preset& p : presets::ReadSettings(bytes).presets)
+    names.push_back(p.name);
+  return names;
+}
+
+// Gives up at once: no lock is held by anyone in these tests but the first.
+bool NoWait() { return false; }
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  presets::SaveResult Save(Preset preset, bool replace = false) {
+    return presets::SavePreset(fs, kPath, {std::move(preset), replace, "; t\n"},
+                               NoWait);
+  }
+  FakeFileSystem fs;
+};
+
+TEST_F(SettingsStoreTest, SavesIntoTheFileAndLeavesNoOtherFileBehind) {
+  fs.Put(kPath, kOld);
+  const presets::SaveResult result = Save(Sized(u"b", 2, 2));
+  EXPECT_EQ(result.outcome, SaveOutcome::kSaved);
+  EXPECT_FALSE(result.created);
+  EXPECT_EQ(fs.Contents(kPath), kOld + "\r\n[preset b]\r\nsize = 2x2\r\n");
+  EXPECT_EQ(fs.Paths(), std::set<std::u16string>{kPath});
+}
+
+TEST_F(SettingsStoreTest, MakesAMissingFileFromTheTemplate) {
+  const presets::SaveResult result = Save(Sized(u"b", 2, 2));
+  EXPECT_EQ(result.outcome, SaveOutcome::kSaved);
+  EXPECT_TRUE(result.created);
+  EXPECT_EQ(fs.Contents(kPath), "; t\n\n[preset b]\nsize = 2x2\n");
+}
+
+TEST_F(SettingsStoreTest, RefusesAnExistingNameUnlessToldToReplace) {
+  fs.Put(kPath, kOld);
+  EXPECT_EQ(Save(Sized(u"A", 2, 2)).outcome, SaveOutcome::kNameTaken);
+  EXPECT_EQ(fs.Contents(kPath), kOld);
+  EXPECT_EQ(Save(Sized(u"A", 2, 2), true).outcome, SaveOutcome::kSaved);
+  EXPECT_EQ(fs.Contents(kPath), "; mine\r\n[preset A]\r\nsize = 2x2\r\n");
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {
+  struct Case {
+    const char* what;
+    std::optional<FakeFileSystem::Failure> FakeFileSystem::*failure;
+    FakeFileSystem::Failure how;
+  };
+  const Case cases[] = {
+      {"the temporary file breaks off halfway",
+       &FakeFileSystem::failWrite,
+       {u".tmp", FileError::kOther, 10}},
+      {"the disk is full at once",
+       &FakeFileSystem::failWrite,
+       {u".tmp", FileError::kOther, 0}},
+      {"the file is read-only",
+       &FakeFileSystem::failMove,
+       {u"sizer.ini", FileError::kDenied}},
+      {"the folder is read-only",
+       &FakeFileSystem::failLock,
+       {u".lock", FileError::kDenied}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeFileSystem local;
+    local.Put(kPath, kOld);
+    local.*c.failure = c.how;
+    const presets::SaveResult result = presets::SavePreset(
+        local, kPath, {Sized(u"b", 2, 2), false, {}}, NoWait);
+    EXPECT_EQ(result.outcome, SaveOutcome::kWriteFailed);
+    EXPECT_EQ(result.error, c.how.error);
+    EXPECT_EQ(local.Contents(kPath), kOld);
+    EXPECT_EQ(local.Paths(), std::set<std::u16string>{kPath});
+  }
+}
+
+TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsAWriteFailure) {
+  fs.failCreateFolders = {u"sizer", FileError::kDenied};
+  const presets::SaveResult result = Save(Sized(u"b", 2, 2));
+  EXPECT_EQ(result.outcome, SaveOutcome::kWriteFailed);
+  EXPECT_EQ(result.error, FileError::kDenied);
+  EXPECT_TRUE(fs.Paths().empty());
+}
+
+TEST_F(SettingsStoreTest, AFileChangedAfterItWasReadIsReadAgainNotOverwritten) {
+  fs.Put(kPath, kOld);
+  // An editor saves the file between the read and the replace.
+  fs.beforeStamp = [](FakeFileSystem& other) {
+    other.Put(kPath, kOld + "[preset editor]\r\nsize = 7x7\r\n");
+  };
+  int waits = 0;
+  const presets::SaveResult result = presets::SavePreset(
+      fs, kPath, {Sized(u"b", 2, 2), false, {}}, [&] { return ++waits < 5; });
+  EXPECT_EQ(result.outcome, SaveOutcome::kSaved);
+  EXPECT_EQ(Names(*fs.Contents(kPath)),
+            (std::vector<std::u16string>{u"a", u"editor", u"b"}));
+}
+
+TEST_F(SettingsStoreTest,
+       WaitsWhileAnotherProgramHoldsTheLockAndGivesUpAtLast) {
+  fs.Put(kPath, kOld);
+  std::unique_ptr<presets::FileLock> other;
+  ASSERT_EQ(fs.TryLock(kPath + u".lock", other), FileError::kNone);
+  int waits = 0;
+  const auto wait = [&] {
+    if (++waits == 3) other.reset();  // the other program is done
+    return waits < 10;
+  };
+  EXPECT_EQ(presets::SavePreset(fs, kPath, {Sized(u"b", 2, 2), false, {}}, wait)
+                .outcome,
+            SaveOutcome::kSaved);
+  EXPECT_EQ(waits, 3);
+
+  ASSERT_EQ(fs.TryLock(kPath + u".lock", other), FileError::kNone);
+  EXPECT_EQ(Save(Sized(u"c", 3, 3)).outcome, SaveOutcome::kBusy);
+  EXPECT_EQ(Names(*fs.Contents(kPath)),
+            (std::vector<std::u16string>{u"a", u"b"}));
+}
+
+TEST_F(SettingsStoreTest, SavesAtTheSameTimeLoseNoPreset) {
+  fs.Put(kPath, kOld);
+  constexpr int kSavers = 8;
+  std::vector<std::thread> savers;
+  for (int i = 0; i < kSavers; ++i) {
+    savers.emplace_back([this, i] {
+      const std::u16string name = u"p" + std::u16string(1, u'0' + i);
+      const presets::SaveResult result = presets::SavePreset(
+          fs, kPath, {Sized(name, i + 1, i + 1), false, {}}, [] {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            return true;
+          });
+      EXPECT_EQ(result.outcome, SaveOutcome::kSaved);
+    });
+  }
+  for (std::thread& saver : savers) saver.join();
+  const std::vector<std::u16string> names = Names(*fs.Contents(kPath));
+  EXPECT_EQ(names.size(), 1u + kSavers);
+  for (int i = 0; i < kSavers; ++i)
+    EXPECT_NE(std::find(names.begin(), names.end(),
+                        u"p" + std::u16string(1, u'0' + i)),
+              names.end());
+}
+
+}  // namespace

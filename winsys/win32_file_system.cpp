@@ -1,0 +1,149 @@
+#include "winsys/win32_file_system.h"
+
+#include <windows.h>
+
+#include "winsys/owned.h"
+#include "winsys/wide.h"
+
+namespace winsys {
+
+namespace {
+
+using presets::FileError;
+
+struct CloseFile {
+  void operator()(HANDLE h) const { CloseHandle(h); }
+};
+using FileHandle = Owned<HANDLE, CloseFile>;
+
+FileHandle Open(const std::u16string& path, DWORD access, DWORD share,
+                DWORD disposition, DWORD flags) {
+  HANDLE h = CreateFileW(Wide(path), access, share, nullptr, disposition, flags,
+                         nullptr);
+  return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
+}
+
+FileError LastError() {
+  switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return FileError::kNotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return FileError::kDenied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return FileError::kBusy;
+    default:
+      return FileError::kOther;
+  }
+}
+
+FileError StampOf(HANDLE h, presets::FileStamp& stamp) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(h, &info)) return LastError();
+  stamp.writeTime = (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                    info.ftLastWriteTime.dwLowDateTime;
+  stamp.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  return FileError::kNone;
+}
+
+// Reading and writing share the file with each other, so that an editor
+// that holds it open does not stop us.
+constexpr DWORD kShareAll =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+class Win32FileLock final : public presets::FileLock {
+ public:
+  explicit Win32FileLock(FileHandle file) : file_(std::move(file)) {}
+
+ private:
+  FileHandle file_;
+};
+
+}  // namespace
+
+FileError Win32FileSystem::ReadFile(const std::u16string& path,
+                                    std::string& bytes,
+                                    presets::FileStamp& stamp) {
+  const FileHandle file =
+      Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  if (!file) return LastError();
+  if (const FileError error = StampOf(file.Get(), stamp);
+      error != FileError::kNone)
+    return error;
+  bytes.clear();
+  char buffer[64 * 1024];
+  for (;;) {
+    DWORD read = 0;
+    if (!::ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr))
+      return LastError();
+    if (read == 0) return FileError::kNone;
+    bytes.append(buffer, read);
+  }
+}
+
+FileError Win32FileSystem::GetStamp(const std::u16string& path,
+                                    presets::FileStamp& stamp) {
+  const FileHandle file =
+      Open(path, FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING, 0);
+  if (!file) return LastError();
+  return StampOf(file.Get(), stamp);
+}
+
+FileError Win32FileSystem::WriteFile(const std::u16string& path,
+                                     std::string_view bytes) {
+  const FileHandle file =
+      Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+  if (!file) return LastError();
+  while (!bytes.empty()) {
+    const DWORD chunk =
+        static_cast<DWORD>(bytes.size() < 1u << 20 ? bytes.size() : 1u << 20);
+    DWORD written = 0;
+    if (!::WriteFile(file.Get(), bytes.data(), chunk, &written, nullptr) ||
+        written == 0)
+      return LastError();
+    bytes.remove_prefix(written);
+  }
+  if (!FlushFileBuffers(file.Get())) return LastError();
+  return FileError::kNone;
+}
+
+FileError Win32FileSystem::MoveReplacing(const std::u16string& from,
+                                         const std::u16string& to) {
+  if (!MoveFileExW(Wide(from), Wide(to),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return LastError();
+  return FileError::kNone;
+}
+
+void Win32FileSystem::RemoveFile(const std::u16string& path) {
+  DeleteFileW(Wide(path));
+}
+
+FileError Win32FileSystem::CreateFolders(const std::u16string& folder) {
+  if (CreateDirectoryW(Wide(folder), nullptr)) return FileError::kNone;
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS) return FileError::kNone;
+  if (error != ERROR_PATH_NOT_FOUND) return LastError();
+  const std::u16string parent = presets::FolderOf(folder);
+  // A drive ("C:") or a share's root has no parent to make.
+  if (parent.empty() || parent.size() == folder.size()) return LastError();
+  if (const FileError made = CreateFolders(parent); made != FileError::kNone)
+    return made;
+  if (CreateDirectoryW(Wide(folder), nullptr) ||
+      GetLastError() == ERROR_ALREADY_EXISTS)
+    return FileError::kNone;
+  return LastError();
+}
+
+FileError Win32FileSystem::TryLock(const std::u16string& path,
+                                   std::unique_ptr<presets::FileLock>& lock) {
+  FileHandle file = Open(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE);
+  if (!file) return LastError();
+  lock = std::make_unique<Win32FileLock>(std::move(file));
+  return FileError::kNone;
+}
+
+}  // namespace winsys
