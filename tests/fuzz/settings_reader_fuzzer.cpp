@@ -1,0 +1,61 @@
+// Feeds arbitrary bytes to the settings file's reader: every input loads or
+// names its faults by line, and whatever loads, saved and read again, is
+// the same, with every other byte of the file kept.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/presets/settings_reader.h"
+#include "core/presets/settings_writer.h"
+
+namespace {
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+bool SameSettings(const presets::Settings& a, const presets::Settings& b) {
+  return a.presets == b.presets && a.keys == b.keys;
+}
+
+// Saving a preset as it loaded changes nothing that loads.
+void CheckSavedAgain(std::string_view bytes, const presets::Settings& read) {
+  const std::size_t limit = std::min<std::size_t>(read.presets.size(), 8);
+  for (std::size_t i = 0; i < limit; ++i) {
+    const std::string saved = presets::WithPreset(bytes, read.presets[i]);
+    Check(SameSettings(presets::ReadSettings(saved), read));
+  }
+}
+
+// A new preset goes after every byte of the file and loads after the rest.
+void CheckAppended(std::string_view bytes, const presets::Settings& read) {
+  presets::Preset added;
+  added.name = u"\U0010FFFF новый";
+  if (presets::HasPresetSection(bytes, added.name)) return;
+  added.sizes = {{{1, false}, {100, true}}};
+  added.place = {presets::Anchor::kBottomLeft, {}};
+  const std::string saved = presets::WithPreset(bytes, added);
+  Check(saved.compare(0, bytes.size(), bytes) == 0);
+  presets::Settings expected{read.presets, read.keys, {}};
+  expected.presets.push_back(added);
+  Check(SameSettings(presets::ReadSettings(saved), expected));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const presets::Settings read = presets::ReadSettings(bytes);
+  const int lines =
+      static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  for (const presets::Fault& fault : read.faults)
+    Check(fault.line >= 1 && fault.line <= lines && !fault.why.empty());
+  for (const presets::Preset& preset : read.presets)
+    Check(presets::IsPresetName(preset.name) && !preset.sizes.empty());
+  CheckSavedAgain(bytes, read);
+  CheckAppended(bytes, read);
+  return 0;
+}
