@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/sizing/number_rule.h"
+#include "core/sizing/size_pair.h"
 #include "core/text/text.h"
 
 namespace presets {
@@ -18,12 +19,6 @@ bool SameIgnoringCase(TextView a, TextView b) {
 }
 
 Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
-
-// Separators of a width and a height: the Latin x, the multiplication sign
-// and the Cyrillic х, as a user types them.
-bool IsSeparator(char16_t c) {
-  return c == u'x' || c == u'X' || c == u'×' || c == u'х' || c == u'Х';
-}
 
 // One side: a number by the size fields' rule, or N% with N in decimal.
 std::optional<Length> ReadLength(TextView text) {
@@ -43,13 +38,12 @@ std::optional<Length> ReadLength(TextView text) {
   return Length{value, false};
 }
 
-// Splits at a separator where both sides read; the number rule's own
-// hexadecimal x may make more than one split read, and then they must
-// agree.
+// The pair rule of the size fields (sizing::ParseSizePair), with a side
+// that may also be a percentage.
 std::optional<SizeSpec> ReadSizeSpec(TextView text) {
   std::optional<SizeSpec> found;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!IsSeparator(text[i])) continue;
+    if (!sizing::IsSizeSeparator(text[i])) continue;
     const std::optional<Length> width = ReadLength(text.substr(0, i));
     const std::optional<Length> height = ReadLength(text.substr(i + 1));
     if (!width || !height) continue;
