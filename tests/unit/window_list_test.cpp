@@ -193,9 +193,19 @@ TEST_F(WindowListTest, LoopingZOrderEndsAndListsNoHandleTwice) {
 
 TEST_F(WindowListTest, TitleIsReadOnlyForWindowsThatPassTheOtherTests) {
   // A hidden window with a huge reported length would cost an allocation.
-  ws.Add({.title = u"x", .reportedLength = 1 << 30, .visible = false});
+  const winsys::Handle hidden =
+      ws.Add({.title = u"x", .reportedLength = 1 << 30, .visible = false});
+  const winsys::Handle ours =
+      ws.Add({.title = u"Our hint", .process = fakes::kOwnProcess});
+  const winsys::Handle listed = Add(u"listed");
+  std::vector<winsys::Handle> asked;
+  ws.onTextLength = [&](winsys::Handle h) { asked.push_back(h); };
   Refresh();
-  EXPECT_TRUE(entries.empty());
+  EXPECT_EQ(Texts(), std::vector<std::u16string>{u"listed"});
+  // Only the window that is listed: not the hidden one, not ours, not the
+  // main window.
+  EXPECT_EQ(asked, std::vector<winsys::Handle>{listed})
+      << "hidden " << hidden << ", ours " << ours << ", main " << kMain;
 }
 
 TEST(GetWindowTitleTest, ReadsUntrimmedAndEmptyForNoWindow) {
