@@ -390,16 +390,12 @@ TEST_P(SoakTest, ResourcesStayFlatOverAThousandOperations) {
   RecordProperty("end", Describe(atEnd));
 
   EXPECT_EQ(atEnd.windows, atStart.windows);
-  // Wine's 64-bit processes always name their table; a 32-bit one might
-  // not, in a prefix of another kind than the bench's.
-  if (GetParam() == Arch::X86_64) {
-    ASSERT_GE(atStart.gdiObjects, 0);
-  }
-  if (atStart.gdiObjects >= 0 && atEnd.gdiObjects >= 0) {
-    EXPECT_LE(std::abs(atEnd.gdiObjects - atStart.gdiObjects), kGdiTolerance);
-  } else {
-    std::cout << "  GDI objects: unavailable in this process" << std::endl;
-  }
+  // The bench's prefix is a 64-bit one, where Wine names the table for
+  // every process, a 32-bit one's in the 64-bit block beside its own: a
+  // reading that fails is a fault of the reading, not a figure to pass over.
+  ASSERT_GE(atStart.gdiObjects, 0);
+  ASSERT_GE(atEnd.gdiObjects, 0);
+  EXPECT_LE(std::abs(atEnd.gdiObjects - atStart.gdiObjects), kGdiTolerance);
   EXPECT_LE(atEnd.privateBytes - atStart.privateBytes, kPrivateBytesTolerance);
 }
 
@@ -444,10 +440,10 @@ TEST_P(ResourceReadingTest, MovesWithWhatAProcessHolds) {
 
   EXPECT_EQ(withWindows.windows, before.windows + kMore);
   EXPECT_EQ(after.windows, before.windows);
-  if (before.gdiObjects >= 0) {
-    EXPECT_EQ(withFonts.gdiObjects, withWindows.gdiObjects + kMore);
-    EXPECT_EQ(withMemory.gdiObjects - after.gdiObjects, kMore);
-  }
+  // Read in every process of the bench's prefix, as the soak needs it.
+  ASSERT_GE(before.gdiObjects, 0);
+  EXPECT_EQ(withFonts.gdiObjects, withWindows.gdiObjects + kMore);
+  EXPECT_EQ(withMemory.gdiObjects - after.gdiObjects, kMore);
   EXPECT_GE(withMemory.privateBytes - withFonts.privateBytes,
             kMemoryKilobytes * 1024LL);
   EXPECT_LT(after.privateBytes - before.privateBytes,
