@@ -334,6 +334,8 @@ TEST_P(MainWindowLayoutTest, ShowsTheHintOverTheCrosshair) {
     }
     return false;
   })) << "no hint shows";
+  // The text it shows, as the hint window itself gives it.
+  EXPECT_EQ(target.Text(hint), kHint);
   const Rect bounds = target.Info(hint).bounds;
   const TextSize text = target.MeasureText("Tahoma", 8, kHint);
   EXPECT_GE(bounds.Width(), text.width) << bounds;
