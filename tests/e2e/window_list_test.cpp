@@ -134,14 +134,17 @@ struct TypedCase {
   const char* name;
   const char* typed;
   const char* chosen;
+  // Listed before `chosen` under the same first letter, so that a search by
+  // the last letter typed alone chooses it or another entry instead.
+  const char* decoy;
 };
 
 void PrintTo(const TypedCase& row, std::ostream* out) { *out << row.name; }
 
 const TypedCase kTypedCases[] = {
-    {"small", "ga", "gamma target"},
-    {"capitals", "BR", "Bravo target"},
-    {"cyrillic", "ок", "Окно цели"},
+    {"small", "ga", "gamma target", "g target"},
+    {"capitals", "BR", "Bravo target", "bay target"},
+    {"cyrillic", "ок", "Окно цели", "Облако цели"},
 };
 
 class TypingInTheListTest
@@ -150,6 +153,7 @@ class TypingInTheListTest
 TEST_P(TypingInTheListTest, FirstLettersChooseTheEntryWhateverTheirCase) {
   const TypedCase row = std::get<1>(GetParam());
   WindowListScene scene(std::get<0>(GetParam()));
+  scene.Target().Open(row.decoy);
   SizerProgram& sizer = scene.StartSizer();
   const Hwnd list = sizer.Control(control::kWindow);
   sizer.ClickCaption();
@@ -165,6 +169,9 @@ TEST_P(TypingInTheListTest, FirstLettersChooseTheEntryWhateverTheirCase) {
            state.entries[state.selected] == row.chosen;
   })) << "selected "
       << state.selected << " of " << ::testing::PrintToString(state.entries);
+  EXPECT_LT(IndexOf(state.entries, row.decoy),
+            IndexOf(state.entries, row.chosen))
+      << ::testing::PrintToString(state.entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
