@@ -24,6 +24,7 @@ struct TargetFilter {
   std::optional<std::u16string> processName;  // --process
   bool foreground = false;                    // --foreground
   bool underPointer = false;                  // --under-pointer
+  bool cloaked = false;  // list --all: the cloaked windows too
 
   bool Empty() const {
     return !window && !title && !titlePart && !process && !processName &&

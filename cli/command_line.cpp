@@ -195,6 +195,7 @@ std::optional<Text> ReadDelay(TextView value, Command& command) {
 const OptionEntry kOptions[] = {
     {u"--json", kList | kGet | kSet | kPick, nullptr,
      [](Command& c) { c.json = true; }},
+    {u"--all", kList, nullptr, [](Command& c) { c.target.cloaked = true; }},
     {u"--hwnd", kTargeting, ReadHandle, nullptr},
     {u"--title", kTargeting, ReadTitle, nullptr},
     {u"--title-has", kTargeting, ReadTitlePart, nullptr},

@@ -22,13 +22,17 @@ constexpr char16_t kTargetHelp[] =
     u"  --under-pointer   окно под указателем мыши\n";
 
 constexpr char16_t kListHelp[] =
-    u"sizer-cli list [--json] [ОКНО]\n"
+    u"sizer-cli list [--all] [--json] [ОКНО]\n"
     u"  Окна других программ, которые показывает список главного окна, в том "
     u"же порядке:\n"
     u"  номер окна, PID, файл процесса, размеры, место, состояние, отвечает "
     u"ли программа, заголовок.\n"
+    u"  --all   ещё и окна, которые система держит вне экрана (на другом "
+    u"рабочем столе,\n"
+    u"          приостановленные приложения)\n"
     u"  --json  массив JSON; ключи: handle, pid, process, title, listed, rect, "
-    u"state, responding\n"
+    u"state, responding,\n"
+    u"          cloaked, elevated\n"
     u"  Пример: sizer-cli list --process notepad.exe\n";
 
 constexpr char16_t kGetHelp[] =
@@ -36,8 +40,8 @@ constexpr char16_t kGetHelp[] =
     u"  Всё об одном окне, как в list, и ещё клиентская область, надпись "
     u"размеров\n"
     u"  и видимая рамка, если система её сообщает.\n"
-    u"  --json  объект JSON; к ключам list добавляются client, readout и "
-    u"frame\n"
+    u"  --json  объект JSON; к ключам list добавляются client, readout, "
+    u"frame и frameBorder\n"
     u"  Пример: sizer-cli get --foreground --json\n";
 
 constexpr char16_t kSetHelp[] =

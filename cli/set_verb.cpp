@@ -4,6 +4,7 @@
 #include "cli/status_report.h"
 #include "cli/text_format.h"
 #include "cli/verbs.h"
+#include "core/selection/window_program.h"
 #include "core/sizing/apply_size.h"
 
 namespace cli {
@@ -93,6 +94,15 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
   if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
     return *status;
   const winsys::Handle h = std::get<winsys::Handle>(chosen);
+  // The system would refuse: say so, and why, without trying.
+  if (selection::RunsWithHigherRights(ws, h)) {
+    const std::u16string name = ws.ProcessName(ws.WindowProcessId(h));
+    return Report(
+        console, ExitStatus::kRefused,
+        u"программа " +
+            (name.empty() ? std::u16string(u"окна") : PrintableTitle(name)) +
+            u" запущена с повышенными правами");
+  }
   const std::uint64_t deadline = console.clock.NowMs() + command.timeoutMs;
 
   Size asked = command.size;

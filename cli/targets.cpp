@@ -4,6 +4,7 @@
 
 #include "core/selection/climb.h"
 #include "core/selection/window_list.h"
+#include "core/selection/window_program.h"
 #include "core/text/text.h"
 
 namespace cli {
@@ -30,7 +31,7 @@ bool Matches(winsys::WindowSystem& ws, winsys::Handle h,
         !text::ContainsIgnoringCase(listed, *filter.titlePart))
       return false;
   }
-  const winsys::ProcessId process = ws.WindowProcessId(h);
+  const winsys::ProcessId process = selection::AppProcessId(ws, h);
   if (filter.process && process != *filter.process) return false;
   if (filter.processName &&
       !IsProcessNamed(ws.ProcessName(process), *filter.processName))
@@ -40,11 +41,12 @@ bool Matches(winsys::WindowSystem& ws, winsys::Handle h,
 
 }  // namespace
 
-std::vector<winsys::Handle> ListedWindows(winsys::WindowSystem& ws) {
+std::vector<winsys::Handle> ListedWindows(winsys::WindowSystem& ws,
+                                          selection::Cloaked cloaked) {
   std::vector<winsys::Handle> windows;
   for (const selection::WindowEntry& entry :
-       selection::ListOtherProgramsWindows(ws, selection::WalkStartAtTop(ws),
-                                           0))
+       selection::ListOtherProgramsWindows(ws, selection::WalkStartAtTop(ws), 0,
+                                           cloaked))
     windows.push_back(entry.window);
   return windows;
 }
@@ -61,7 +63,9 @@ std::vector<winsys::Handle> FindTargets(winsys::WindowSystem& ws,
   }
   std::vector<winsys::Handle> candidates;
   if (named.empty()) {
-    candidates = ListedWindows(ws);
+    candidates =
+        ListedWindows(ws, filter.cloaked ? selection::Cloaked::kListed
+                                         : selection::Cloaked::kLeftOut);
   } else if (std::all_of(named.begin(), named.end(),
                          [&](winsys::Handle h) { return h == named[0]; }) &&
              named[0] != 0 && ws.IsTopLevel(named[0])) {

@@ -56,16 +56,26 @@ Text RectJson(const winsys::Rect& r) {
 constexpr std::size_t kColumns = 8;
 using Row = std::array<Text, kColumns>;
 
+// The state, with what Windows 10 and 11 add to it.
+Text StateWords(const selection::WindowFacts& w) {
+  Text words = StateWord(w.state);
+  if (w.cloaked) words += u", вне экрана";
+  if (w.elevated) words += u", повышенные права";
+  return words;
+}
+
 Row TableRow(const selection::WindowFacts& w) {
   return {HandleText(w.window),
           Decimal(w.processId),
           ProcessWords(w),
           SizeWords(w.rect),
           PlaceWords(w.rect),
-          StateWord(w.state),
+          StateWords(w),
           w.responding ? u"да" : u"нет",
           PrintableTitle(w.listedTitle)};
 }
+
+const char16_t* Boolean(bool value) { return value ? u"true" : u"false"; }
 
 }  // namespace
 
@@ -97,10 +107,16 @@ Text WindowDetails(const selection::WindowFacts& w) {
   text += u"Место: " + PlaceWords(w.rect) + u"\n";
   text += u"Размеры: " + SizeWords(w.rect) + u"\n";
   text += u"Клиентская область: " + SizeWords(w.client) + u"\n";
-  if (w.visibleFrame)
+  if (w.visibleFrame) {
     text += u"Видимая рамка: " + PlaceWords(*w.visibleFrame) + u", " +
-            SizeWords(*w.visibleFrame) + u"\n";
+            SizeWords(*w.visibleFrame);
+    if (w.frameBorder > 0)
+      text += u", с границей " + Decimal(w.frameBorder) + u" пикс.";
+    text += u"\n";
+  }
   text += u"Состояние: " + Text(StateWord(w.state)) + u"\n";
+  if (w.cloaked) text += u"Вне экрана: да (система держит окно скрытым)\n";
+  if (w.elevated) text += u"Повышенные права: да (размеры изменить нельзя)\n";
   text += u"Отвечает: " + Text(w.responding ? u"да" : u"нет") + u"\n";
   text += u"Надпись: " + sizing::SizeText(w.rect) + u"\n";
   return text;
@@ -113,12 +129,15 @@ Text WindowJson(const selection::WindowFacts& w, bool details) {
               JsonString(w.title) + u", \"listed\": " +
               JsonString(w.listedTitle) + u", \"rect\": " + RectJson(w.rect) +
               u", \"state\": \"" + StateKey(w.state) + u"\", \"responding\": " +
-              (w.responding ? u"true" : u"false");
+              Boolean(w.responding) + u", \"cloaked\": " + Boolean(w.cloaked) +
+              u", \"elevated\": " + Boolean(w.elevated);
   if (details) {
     json += u", \"client\": {\"width\": " + Decimal(sizing::Width(w.client)) +
             u", \"height\": " + Decimal(sizing::Height(w.client)) + u"}";
     json += u", \"readout\": " + JsonString(sizing::SizeText(w.rect));
     if (w.visibleFrame) json += u", \"frame\": " + RectJson(*w.visibleFrame);
+    if (w.visibleFrame && w.frameBorder > 0)
+      json += u", \"frameBorder\": " + Decimal(w.frameBorder);
   }
   return json + u"}";
 }

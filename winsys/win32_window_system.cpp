@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "winsys/app_bar_message.h"
 #include "winsys/owned.h"
 #include "winsys/system_function.h"
@@ -20,8 +22,38 @@ struct CloseKernelHandle {
 };
 using OwnedKernelHandle = Owned<HANDLE, CloseKernelHandle>;
 
-// DWMWA_EXTENDED_FRAME_BOUNDS, from dwmapi.h.
-constexpr DWORD kExtendedFrameBounds = 9;
+// Attributes of DwmGetWindowAttribute, from dwmapi.h.
+constexpr DWORD kExtendedFrameBounds = 9;  // DWMWA_EXTENDED_FRAME_BOUNDS
+constexpr DWORD kCloaked = 14;             // DWMWA_CLOAKED
+constexpr DWORD kVisibleFrameBorderThickness =
+    37;  // DWMWA_VISIBLE_FRAME_BORDER_THICKNESS
+
+// One attribute of the window as the desktop window manager keeps it; false
+// where it does not report it (Wine answers E_NOTIMPL, Windows 10
+// E_INVALIDARG for an attribute of Windows 11). dwmapi is loaded at the
+// first question, not at start-up.
+bool DwmAttribute(HWND h, DWORD attribute, void* value, DWORD size) {
+  using DwmGetWindowAttributeFunction =
+      HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+  static const auto get = LoadSystemFunction<DwmGetWindowAttributeFunction>(
+      L"dwmapi.dll", "DwmGetWindowAttribute");
+  return get && get(h, attribute, value, size) == S_OK;
+}
+
+// The last sub-authority of a SID: the integrity level of a label. Read
+// from its documented layout (revision, count, 6-byte authority, then the
+// 32-bit sub-authorities), within the bytes the system filled.
+std::optional<std::uint32_t> LastSubAuthority(const void* sid,
+                                              const unsigned char* begin,
+                                              const unsigned char* end) {
+  const auto* bytes = static_cast<const unsigned char*>(sid);
+  if (bytes < begin || bytes + 8 > end || bytes[1] == 0) return {};
+  const unsigned char* last = bytes + 8 + 4 * (bytes[1] - 1);
+  if (last + 4 > end) return {};
+  std::uint32_t value;
+  std::memcpy(&value, last, sizeof value);
+  return value;
+}
 
 }  // namespace
 
@@ -140,12 +172,8 @@ bool Win32WindowSystem::GetClientRect(Handle h, Rect& rect) {
 }
 
 bool Win32WindowSystem::VisibleFrame(Handle h, Rect& rect) {
-  using DwmGetWindowAttributeFunction =
-      HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-  static const auto get = LoadSystemFunction<DwmGetWindowAttributeFunction>(
-      L"dwmapi.dll", "DwmGetWindowAttribute");
   RECT r;
-  if (!get || get(ToHwnd(h), kExtendedFrameBounds, &r, sizeof r) != S_OK)
+  if (!DwmAttribute(ToHwnd(h), kExtendedFrameBounds, &r, sizeof r))
     return false;
   rect = ToRect(r);
   return true;
@@ -185,6 +213,67 @@ std::u16string Win32WindowSystem::ProcessName(ProcessId process) {
 
 bool Win32WindowSystem::Restore(Handle h) {
   return ::ShowWindowAsync(ToHwnd(h), SW_RESTORE) != FALSE;
+}
+
+bool Win32WindowSystem::IsCloaked(Handle h) {
+  DWORD cloaked = 0;
+  return DwmAttribute(ToHwnd(h), kCloaked, &cloaked, sizeof cloaked) &&
+         cloaked != 0;
+}
+
+int Win32WindowSystem::VisibleFrameBorder(Handle h) {
+  UINT thickness = 0;
+  if (!DwmAttribute(ToHwnd(h), kVisibleFrameBorderThickness, &thickness,
+                    sizeof thickness))
+    return 0;
+  return static_cast<int>(thickness);
+}
+
+std::u16string Win32WindowSystem::ClassName(Handle h) {
+  // A class name has at most 256 characters.
+  char16_t name[257];
+  const int length = ::GetClassNameW(ToHwnd(h), Wide(name), 257);
+  return std::u16string(name, length > 0 ? length : 0);
+}
+
+Handle Win32WindowSystem::FindChildOfClass(Handle parent,
+                                           const char16_t* className) {
+  // A null parent would search the top-level windows instead.
+  if (parent == 0) return 0;
+  return ToHandle(
+      ::FindWindowExW(ToHwnd(parent), nullptr, Wide(className), nullptr));
+}
+
+std::optional<std::uint32_t> Win32WindowSystem::IntegrityLevel(
+    ProcessId process) {
+  // advapi32 at the first question, as dwmapi; neither call waits for the
+  // process, and the limited right is granted even for a program with
+  // higher rights started by the same user.
+  using OpenProcessTokenFunction = BOOL(WINAPI*)(HANDLE, DWORD, PHANDLE);
+  using GetTokenInformationFunction =
+      BOOL(WINAPI*)(HANDLE, TOKEN_INFORMATION_CLASS, LPVOID, DWORD, PDWORD);
+  static const auto openToken = LoadSystemFunction<OpenProcessTokenFunction>(
+      L"advapi32.dll", "OpenProcessToken");
+  static const auto tokenInformation =
+      LoadSystemFunction<GetTokenInformationFunction>(L"advapi32.dll",
+                                                      "GetTokenInformation");
+  if (!openToken || !tokenInformation) return {};
+  const OwnedKernelHandle handle(
+      ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+  if (!handle) return {};
+  HANDLE token = nullptr;
+  if (!openToken(handle.Get(), TOKEN_QUERY, &token)) return {};
+  const OwnedKernelHandle ownedToken(token);
+  // The label and the SID it points to, which follows it.
+  alignas(TOKEN_MANDATORY_LABEL) unsigned char
+      buffer[sizeof(TOKEN_MANDATORY_LABEL) + SECURITY_MAX_SID_SIZE];
+  DWORD filled = 0;
+  if (!tokenInformation(token, TokenIntegrityLevel, buffer, sizeof buffer,
+                        &filled) ||
+      filled > sizeof buffer)
+    return {};
+  const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer);
+  return LastSubAuthority(label->Label.Sid, buffer, buffer + filled);
 }
 
 }  // namespace winsys

@@ -38,6 +38,11 @@ class Win32WindowSystem final : public WindowSystem {
   Handle ForegroundWindow() override;
   std::u16string ProcessName(ProcessId process) override;
   bool Restore(Handle h) override;
+  bool IsCloaked(Handle h) override;
+  int VisibleFrameBorder(Handle h) override;
+  std::u16string ClassName(Handle h) override;
+  Handle FindChildOfClass(Handle parent, const char16_t* className) override;
+  std::optional<std::uint32_t> IntegrityLevel(ProcessId process) override;
 };
 
 }  // namespace winsys

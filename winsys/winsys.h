@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace winsys {
@@ -55,6 +56,10 @@ constexpr unsigned kSwpAsyncWindowPos = 0x4000;
 constexpr unsigned kWmNull = 0x0000;
 constexpr unsigned kWmSize = 0x0005;
 constexpr std::uintptr_t kSizeRestored = 0;
+
+// Mandatory integrity levels, with Win32's values (SECURITY_MANDATORY_*_RID).
+constexpr std::uint32_t kIntegrityMedium = 0x2000;
+constexpr std::uint32_t kIntegrityHigh = 0x3000;
 
 class WindowSystem {
  public:
@@ -126,6 +131,28 @@ class WindowSystem {
   // ShowWindowAsync(SW_RESTORE): asks h to leave its minimised or maximised
   // state, without waiting for its program.
   virtual bool Restore(Handle h) = 0;
+
+  // What Windows 10 and 11 add; none of these waits for the window's program
+  // either, and each says nothing where the system does not report it.
+  // DwmGetWindowAttribute(DWMWA_CLOAKED): whether the system keeps h off the
+  // screen though it is visible, as it does a suspended store app or a
+  // window on another virtual desktop.
+  virtual bool IsCloaked(Handle h) = 0;
+  // DwmGetWindowAttribute(DWMWA_VISIBLE_FRAME_BORDER_THICKNESS): the width
+  // of the border that the system draws at the edge of the visible frame,
+  // inside it; 0 where it draws none.
+  virtual int VisibleFrameBorder(Handle h) = 0;
+  // GetClassNameW: the name of h's window class; empty when h names no
+  // window.
+  virtual std::u16string ClassName(Handle h) = 0;
+  // FindWindowExW(parent, 0, className, 0): the first child window of
+  // `parent` of that class, whatever its process; 0 when there is none.
+  virtual Handle FindChildOfClass(Handle parent, const char16_t* className) = 0;
+  // The mandatory integrity level of the process (the last part of its
+  // token's label: kIntegrityMedium for a program a user started,
+  // kIntegrityHigh for one run as administrator); none when it cannot be
+  // read.
+  virtual std::optional<std::uint32_t> IntegrityLevel(ProcessId process) = 0;
 };
 
 }  // namespace winsys

@@ -1,6 +1,7 @@
 #include "core/selection/window_facts.h"
 
 #include "core/selection/window_list.h"
+#include "core/selection/window_program.h"
 
 namespace selection {
 
@@ -12,14 +13,19 @@ std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,
   if (!ws.GetClientRect(h, facts.client)) return {};
   facts.title = GetWindowTitle(ws, h);
   facts.listedTitle = ListedTitle(facts.title);
-  facts.processId = ws.WindowProcessId(h);
+  facts.processId = AppProcessId(ws, h);
   facts.processName = ws.ProcessName(facts.processId);
   winsys::Rect frame;
-  if (ws.VisibleFrame(h, frame)) facts.visibleFrame = frame;
+  if (ws.VisibleFrame(h, frame)) {
+    facts.visibleFrame = frame;
+    facts.frameBorder = ws.VisibleFrameBorder(h);
+  }
   facts.state = ws.IsMinimized(h)   ? WindowState::kMinimized
                 : ws.IsMaximized(h) ? WindowState::kMaximized
                                     : WindowState::kNormal;
   facts.responding = !ws.IsHung(h);
+  facts.cloaked = ws.IsCloaked(h);
+  facts.elevated = RunsWithHigherRights(ws, h);
   return facts;
 }
 

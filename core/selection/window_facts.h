@@ -15,13 +15,17 @@ struct WindowFacts {
   winsys::Handle window = 0;
   std::u16string title;        // as the system reports it, untrimmed
   std::u16string listedTitle;  // as the list shows it
+  // The program's process: for a store app's frame, the app's own.
   winsys::ProcessId processId = 0;
   std::u16string processName;  // the executable's file name; may be empty
   winsys::Rect rect;           // the outer rectangle, frame included
   winsys::Rect client;         // the client area, at 0, 0
   std::optional<winsys::Rect> visibleFrame;  // where the system reports one
+  int frameBorder = 0;  // the system's border inside the visible frame
   WindowState state = WindowState::kNormal;
   bool responding = true;
+  bool cloaked = false;   // visible, but kept off the screen by the system
+  bool elevated = false;  // its program runs with higher rights than ours
 };
 
 // The facts of h, read now without waiting for its program; none when h

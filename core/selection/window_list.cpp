@@ -81,7 +81,8 @@ winsys::Handle NextWindow(winsys::WindowSystem& ws, winsys::Handle h) {
 
 std::vector<WindowEntry> ListOtherProgramsWindows(winsys::WindowSystem& ws,
                                                   winsys::Handle start,
-                                                  winsys::Handle ownWindow) {
+                                                  winsys::Handle ownWindow,
+                                                  Cloaked cloaked) {
   std::vector<WindowEntry> found;
   const winsys::ProcessId ownProcess = ws.OwnProcessId();
   std::unordered_set<winsys::Handle> seen;
@@ -92,6 +93,7 @@ std::vector<WindowEntry> ListOtherProgramsWindows(winsys::WindowSystem& ws,
     if (h == ownWindow) continue;
     if (ws.WindowProcessId(h) == ownProcess) continue;
     if (!ws.IsWindowVisible(h)) continue;
+    if (cloaked == Cloaked::kLeftOut && ws.IsCloaked(h)) continue;
     std::u16string title = DisplayTitle(ws, h);
     if (IsShellWindowTitle(title)) continue;
     found.push_back({std::move(title), h});

@@ -37,12 +37,17 @@ winsys::Handle WalkStartFromTooltip(winsys::WindowSystem& ws);
 // to start from.
 winsys::Handle WalkStartAtTop(winsys::WindowSystem& ws);
 
+// Whether the list takes in the windows that the system keeps off the
+// screen though they are visible (cloaked): a user cannot see them, so the
+// list of the windows a user sees leaves them out.
+enum class Cloaked { kLeftOut, kListed };
+
 // The windows the list offers, walking the Z order down from `start`, sorted
 // by title ignoring letter case (equal titles keep their Z order). Leaves
-// out `ownWindow`, every window of our own process, hidden windows and the
-// shell's own windows.
-std::vector<WindowEntry> ListOtherProgramsWindows(winsys::WindowSystem& ws,
-                                                  winsys::Handle start,
-                                                  winsys::Handle ownWindow);
+// out `ownWindow`, every window of our own process, hidden windows, cloaked
+// ones unless asked, and the shell's own windows.
+std::vector<WindowEntry> ListOtherProgramsWindows(
+    winsys::WindowSystem& ws, winsys::Handle start, winsys::Handle ownWindow,
+    Cloaked cloaked = Cloaked::kLeftOut);
 
 }  // namespace selection

@@ -233,4 +233,35 @@ bool FakeWindowSystem::Restore(winsys::Handle h) {
   return true;
 }
 
+bool FakeWindowSystem::IsCloaked(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w && w->cloaked;
+}
+
+int FakeWindowSystem::VisibleFrameBorder(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w && w->visibleInset ? w->frameBorder : 0;
+}
+
+std::u16string FakeWindowSystem::ClassName(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w ? w->className : std::u16string();
+}
+
+winsys::Handle FakeWindowSystem::FindChildOfClass(winsys::Handle parent,
+                                                  const char16_t* className) {
+  if (parent == 0) return 0;
+  for (const FakeWindow& w : windows_)
+    if (w.child && w.parent == parent && w.className == className)
+      return w.handle;
+  return 0;
+}
+
+std::optional<std::uint32_t> FakeWindowSystem::IntegrityLevel(
+    winsys::ProcessId process) {
+  auto it = integrityLevels.find(process);
+  if (it == integrityLevels.end()) return {};
+  return it->second;
+}
+
 }  // namespace fakes

@@ -49,6 +49,10 @@ struct FakeWindow {
   int maxHeight = 0;
   bool refusesResize = false;  // plays a program with higher rights
   bool closesOnResize = false;
+  // Kept off the screen by the system though visible (DWMWA_CLOAKED).
+  bool cloaked = false;
+  // The border the system draws inside the visible frame (Windows 11).
+  int frameBorder = 0;
 };
 
 struct SentMessage {
@@ -89,6 +93,8 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   winsys::Handle foreground = 0;
   winsys::Rect workArea{0, 0, 1280, 984};
   std::map<winsys::ProcessId, std::u16string> processNames;
+  // Each process's integrity level; a process missing here cannot be read.
+  std::map<winsys::ProcessId, std::uint32_t> integrityLevels;
 
   std::vector<PositionChange> positionChanges;
   std::vector<SentMessage> sentMessages;
@@ -127,6 +133,13 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   winsys::Handle ForegroundWindow() override { return foreground; }
   std::u16string ProcessName(winsys::ProcessId process) override;
   bool Restore(winsys::Handle h) override;
+  bool IsCloaked(winsys::Handle h) override;
+  int VisibleFrameBorder(winsys::Handle h) override;
+  std::u16string ClassName(winsys::Handle h) override;
+  winsys::Handle FindChildOfClass(winsys::Handle parent,
+                                  const char16_t* className) override;
+  std::optional<std::uint32_t> IntegrityLevel(
+      winsys::ProcessId process) override;
 
  private:
   FakeWindow* Find(winsys::Handle h);

@@ -27,6 +27,7 @@ inline std::vector<std::u16string> CommandLineOf(const cli::Command& c) {
   if (t.processName) args.push_back(u"--process=" + *t.processName);
   if (t.foreground) args.push_back(u"--foreground");
   if (t.underPointer) args.push_back(u"--under-pointer");
+  if (t.cloaked) args.push_back(u"--all");
   if (c.json) args.push_back(u"--json");
   if (c.verb == cli::Verb::kSet) {
     args.push_back(Decimal(c.size.width));

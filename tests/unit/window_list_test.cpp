@@ -105,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                   std::u16string(32000, u'Ж')}),
     test_support::CaseName());
 
+// Windows 10 and 11 keep some visible windows off the screen: a user
+// cannot see them, so the list leaves them out unless asked for them.
+TEST_F(WindowListTest, CloakedWindowsAreLeftOutUnlessAskedFor) {
+  Add(u"shown");
+  const winsys::Handle cloaked = Add(u"on another desktop");
+  ws.Window(cloaked).cloaked = true;
+  ws.Add({.title = u"hidden and cloaked", .visible = false, .cloaked = true});
+  Refresh();
+  EXPECT_EQ(Texts(), std::vector<std::u16string>{u"shown"});
+  entries = selection::ListOtherProgramsWindows(
+      ws, selection::WalkStartFromTooltip(ws), kMain,
+      selection::Cloaked::kListed);
+  EXPECT_EQ(Texts(),
+            (std::vector<std::u16string>{u"on another desktop", u"shown"}));
+}
+
 TEST_F(WindowListTest, SameTitlesGiveOneEntryEachWithItsOwnHandle) {
   winsys::Handle first = Add(u"Twin");
   winsys::Handle second = Add(u"Twin");

@@ -50,6 +50,7 @@ TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
   EXPECT_EQ(Parsed({u"pick"}).delayMs, cli::kDefaultPickDelayMs);
   EXPECT_EQ(Parsed({u"watch", u"--title=a=b"}).target.title, u"a=b");
   EXPECT_EQ(Parsed({u"list"}).verb, cli::Verb::kList);
+  EXPECT_TRUE(Parsed({u"list", u"--all", u"--json"}).target.cloaked);
   EXPECT_EQ(Parsed({u"--version"}).verb, cli::Verb::kVersion);
   EXPECT_EQ(Parsed({u"help", u"set"}).helpFor, cli::Verb::kSet);
   EXPECT_EQ(Parsed({u"set", u"--help"}).helpFor, cli::Verb::kSet);
@@ -100,6 +101,7 @@ TEST(CommandLineTest, UsageErrorsNameTheWrongArgument) {
       {{u"list", u"--color"}, u"«--color»"},
       {{u"list", u"--taskbar"}, u"«--taskbar»"},
       {{u"list", u"extra"}, u"«extra»"},
+      {{u"get", u"--foreground", u"--all"}, u"«--all»"},
       {{u"get"}, u"окно"},
       {{u"get", u"--title"}, u"«--title»"},
       {{u"get", u"--title", u"--json"}, u"«--title»"},

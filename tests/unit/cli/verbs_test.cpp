@@ -138,11 +138,19 @@ TEST_F(CliTest, GetTellsTheClientAreaReadoutAndFrameWhereReported) {
   EXPECT_TRUE(Has(Out(), u"\"client\": {\"width\": 784, \"height\": 561}"));
   EXPECT_TRUE(Has(Out(), u"\"readout\": \"Размеры окна: 800 x 600\""));
   EXPECT_FALSE(Has(Out(), u"\"frame\""));
+  EXPECT_FALSE(Has(Out(), u"\"frameBorder\""));
   ws.Window(notepad).visibleInset = winsys::Rect{7, 0, 7, 7};
   ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), Status::kDone);
   EXPECT_TRUE(Has(Out(),
                   u"\"frame\": {\"left\": 107, \"top\": 50, \"right\": 893, "
                   u"\"bottom\": 643}"));
+  EXPECT_FALSE(Has(Out(), u"\"frameBorder\""));
+  // Windows 11 draws a border inside the visible frame.
+  ws.Window(notepad).frameBorder = 1;
+  ASSERT_EQ(Run({u"get", u"--title", u"Блокнот", u"--json"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"643}, \"frameBorder\": 1"));
+  ASSERT_EQ(Run({u"get", u"--title", u"Блокнот"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"Видимая рамка: 107, 50, 786 x 593, с границей 1"));
 }
 
 struct SetCase {
@@ -158,6 +166,8 @@ class CliSetTest : public CliTest,
 
 TEST_P(CliSetTest, GivesTheBoxAskedForTheSize) {
   ws.Window(notepad).visibleInset = winsys::Rect{7, 0, 7, 7};
+  // The visible frame holds the border drawn inside it: it counts.
+  ws.Window(notepad).frameBorder = 1;
   ws.taskbar = {0, 984, 1280, 1024};
   std::vector<std::u16string> args = {u"set", u"--title", u"Блокнот",
                                       u"640x480"};
@@ -248,6 +258,77 @@ INSTANTIATE_TEST_SUITE_P(
                        [](FakeWindow& w) { w.closesOnResize = true; },
                        Status::kClosed, u"закрылось"}),
     test_support::CaseName());
+
+// What Windows 10 and 11 add to a desktop, as the system reports it there.
+
+TEST_F(CliTest, CloakedWindowsAreListedOnlyWithAllAndGetSaysSo) {
+  const winsys::Handle cloaked =
+      ws.Add({.title = u"На другом рабочем столе", .cloaked = true});
+  ASSERT_EQ(Run({u"list", u"--json"}), Status::kDone);
+  EXPECT_FALSE(Has(Out(), u"На другом"));
+  EXPECT_TRUE(Has(Out(), u"\"responding\": true, \"cloaked\": false"));
+  ASSERT_EQ(Run({u"list", u"--all", u"--json"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"\"listed\": \"На другом рабочем столе\""));
+  EXPECT_TRUE(Has(Out(), u"\"cloaked\": true"));
+  EXPECT_TRUE(Has(Out(), u"Блокнот"));
+  ASSERT_EQ(Run({u"list", u"--all"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"обычное, вне экрана"));
+  // Named by its handle, it is there to be seen and sized.
+  EXPECT_EQ(Run({u"get", u"--title", u"На другом рабочем столе"}),
+            Status::kNoMatch);
+  ASSERT_EQ(Run({u"get", u"--hwnd", cli::HandleText(cloaked)}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"Вне экрана: да"));
+  EXPECT_EQ(Run({u"set", u"--hwnd", cli::HandleText(cloaked), u"300x200"}),
+            Status::kDone);
+}
+
+TEST_F(CliTest, AStoreAppIsItsOwnProcessAndItsFrameIsSized) {
+  constexpr winsys::ProcessId kFrameHost = 20, kApp = 21;
+  ws.processNames[kFrameHost] = u"ApplicationFrameHost.exe";
+  ws.processNames[kApp] = u"Microsoft.Photos.exe";
+  const winsys::Handle frame = ws.Add({.className = u"ApplicationFrameWindow",
+                                       .title = u"Фотографии",
+                                       .process = kFrameHost,
+                                       .rect = {10, 10, 810, 610}});
+  ws.Add({.className = u"Windows.UI.Core.CoreWindow",
+          .child = true,
+          .process = kApp,
+          .parent = frame});
+  ASSERT_EQ(Run({u"get", u"--title", u"Фотографии", u"--json"}), Status::kDone);
+  EXPECT_TRUE(
+      Has(Out(), u"\"pid\": 21, \"process\": \"Microsoft.Photos.exe\""));
+  ASSERT_EQ(Run({u"list"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"Microsoft.Photos.exe"));
+  EXPECT_FALSE(Has(Out(), u"ApplicationFrameHost"));
+  EXPECT_EQ(Run({u"get", u"--process", u"ApplicationFrameHost"}),
+            Status::kNoMatch);
+  EXPECT_EQ(Run({u"get", u"--pid", u"20"}), Status::kNoMatch);
+  EXPECT_EQ(Run({u"set", u"--process", u"microsoft.photos", u"--pid", u"21",
+                 u"640x480"}),
+            Status::kDone);
+  ASSERT_FALSE(ws.positionChanges.empty());
+  EXPECT_EQ(ws.positionChanges.back().h, frame);
+  EXPECT_EQ(ws.Window(frame).rect, (winsys::Rect{10, 10, 650, 490}));
+}
+
+TEST_F(CliTest, AProgramWithHigherRightsIsNamedAndNotTried) {
+  ws.integrityLevels[fakes::kOwnProcess] = winsys::kIntegrityMedium;
+  ws.integrityLevels[fakes::kOtherProcess] = winsys::kIntegrityMedium;
+  ws.integrityLevels[3] = winsys::kIntegrityHigh;
+  ASSERT_EQ(Run({u"list", u"--json"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"\"listed\": \"Блокнот\""));
+  EXPECT_TRUE(Has(Out(), u"\"cloaked\": false, \"elevated\": false"));
+  EXPECT_TRUE(Has(Out(), u"\"cloaked\": false, \"elevated\": true"));
+  ASSERT_EQ(Run({u"get", u"--pid", u"3"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"Повышенные права: да"));
+  EXPECT_EQ(Run({u"set", u"--pid", u"3", u"640x480"}), Status::kRefused);
+  EXPECT_TRUE(Has(
+      Err(), u"sizer-cli: программа Calc.EXE запущена с повышенными правами"))
+      << std::string(Err().begin(), Err().end());
+  EXPECT_TRUE(ws.positionChanges.empty());
+  EXPECT_TRUE(ws.sentMessages.empty());
+  EXPECT_TRUE(Out().empty());
+}
 
 TEST_F(CliTest, SeveralMatchesTouchNone) {
   ws.Add({.title = u"Калькулятор", .rect = {5, 5, 50, 50}});
