@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/presets/fault_text.h"
+#include "core/presets/settings_template.h"
 #include "core/presets/utf8.h"
 
 namespace {
@@ -256,6 +257,16 @@ TEST(SettingsReaderTest, AFaultsMessageNamesTheFileLineSectionKeyValueAndWhy) {
   EXPECT_EQ(presets::FaultText(u"C:\\Пользователи\\sizer.ini", read.faults[0]),
             u"C:\\Пользователи\\sizer.ini, строка 3, [preset Запись], size = "
             u"«0x0»: размер «0x0» не больше нуля; пресет «Запись» не загружен");
+}
+
+TEST(SettingsReaderTest, TheTemplateReadsWholeWithPresetsAndKeys) {
+  const std::string_view text = presets::SettingsTemplate();
+  const Settings read = ReadSettings(text);
+  for (const presets::Fault& fault : read.faults)
+    ADD_FAILURE() << presets::EncodeUtf8(presets::FaultText(u"", fault));
+  EXPECT_FALSE(read.presets.empty());
+  EXPECT_TRUE(read.keys.undo && read.keys.menu);
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
 }
 
 }  // namespace

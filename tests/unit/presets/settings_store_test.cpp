@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "core/presets/settings_location.h"
 #include "core/presets/settings_reader.h"
 #include "tests/fakes/fake_file_system.h"
 
@@ -170,6 +171,50 @@ TEST_F(SettingsStoreTest, SavesAtTheSameTimeLoseNoPreset) {
     EXPECT_NE(std::find(names.begin(), names.end(),
                         u"p" + std::u16string(1, u'0' + i)),
               names.end());
+}
+
+TEST(SettingsLocationTest, GivenElsePortableElseTheUsersOwn) {
+  using presets::SettingsOrigin;
+  const std::u16string exe = u"D:\\Программы\\sizer";
+  const std::u16string appData = u"C:\\Users\\Пётр\\AppData\\Roaming\\";
+  struct Case {
+    const char* what;
+    std::optional<std::u16string> given;
+    bool portableExists;
+    std::u16string appData;
+    std::u16string path;
+    SettingsOrigin origin;
+  };
+  const Case cases[] = {
+      {"given", u"x.ini", true, appData, u"x.ini", SettingsOrigin::kGiven},
+      {"a portable copy",
+       {},
+       true,
+       appData,
+       exe + u"\\sizer.ini",
+       SettingsOrigin::kPortable},
+      {"the user's own",
+       {},
+       false,
+       appData,
+       appData + u"sizer\\sizer.ini",
+       SettingsOrigin::kUser},
+      {"no APPDATA",
+       {},
+       false,
+       u"",
+       exe + u"\\sizer.ini",
+       SettingsOrigin::kPortable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeFileSystem fs;
+    if (c.portableExists) fs.Put(exe + u"\\sizer.ini", "");
+    const presets::SettingsLocation location =
+        presets::LocateSettings(fs, {c.given, exe, c.appData});
+    EXPECT_EQ(location.path, c.path);
+    EXPECT_EQ(location.origin, c.origin);
+  }
 }
 
 }  // namespace
