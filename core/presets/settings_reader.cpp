@@ -1,5 +1,6 @@
 #include "core/presets/settings_reader.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ bool SameIgnoringCase(TextView a, TextView b) {
 }
 
 Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
+
+// Two names are the same, letter case aside, when these are equal.
+Text Folded(TextView name) {
+  Text folded(name);
+  for (char16_t& unit : folded) unit = text::FoldCase(unit);
+  return folded;
+}
 
 Text LineWord(int line) { return u"строка " + text::IntToStr(line); }
 
@@ -116,16 +124,16 @@ class Reader {
       AddFault(line, {}, {}, u"у пресета нет имени; раздел пропущен");
       return;
     }
-    for (const SeenName& seen : names_) {
-      if (!SameIgnoringCase(seen.name, name)) continue;
+    const auto [seen, added] =
+        names_.try_emplace(Folded(name), name, line.number);
+    if (!added) {
       AddFault(line, {}, {},
-               u"пресет " + Quoted(seen.name) + u" уже есть (" +
-                   LineWord(seen.line) +
+               u"пресет " + Quoted(seen->second.name) + u" уже есть (" +
+                   LineWord(seen->second.line) +
                    u"; имена сравниваются без учёта регистра); этот раздел "
                    u"пропущен");
       return;
     }
-    names_.push_back({name, line.number});
     mode_ = Mode::kPreset;
     preset_ = Preset{};
     preset_.name = name;
@@ -268,7 +276,8 @@ class Reader {
   Settings settings_;
   Mode mode_ = Mode::kNoSection;
   Text section_;
-  std::vector<SeenName> names_;
+  // By the name with its letter case folded.
+  std::map<Text, SeenName> names_;
   std::vector<SeenName> sectionKeys_;
   std::optional<int> keysLine_;
   std::vector<std::pair<Hotkey, Text>> taken_;

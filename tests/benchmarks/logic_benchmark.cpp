@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "core/presets/settings_reader.h"
+#include "core/presets/utf8.h"
 #include "core/selection/window_list.h"
 #include "core/sizing/number_rule.h"
 #include "core/sizing/size_readout.h"
@@ -97,12 +99,50 @@ void BM_ParseSizeValue(benchmark::State& state) {
     }
 }
 
+// A settings file of n presets with every key, Cyrillic names, CR LF and
+// comments, as a user who keeps many would write it.
+std::string SettingsFile(int n) {
+  std::string file = "; Мои пресеты\r\n\r\n";
+  const char* places[] = {"keep", "center", "10,20", "bottom-right"};
+  for (int i = 0; i < n; ++i) {
+    const std::string number = std::to_string(i);
+    file += "[preset Запись номер " + number + "]\r\n";
+    file += "size = " + std::to_string(640 + i) + " x " +
+            std::to_string(480 + i) + (i % 3 ? "" : ", 50% x 100%") + "\r\n";
+    file += std::string("box = ") + (i % 2 ? "client" : "outer") + "\r\n";
+    file += std::string("place = ") + places[i % 4] + "\r\n";
+    file += "taskbar = no\r\nrestore = yes\r\n";
+    if (i < 24)
+      file += "hotkey = Ctrl+Alt+Shift+F" + std::to_string(1 + i) + "\r\n";
+    file += "; " + number + "\r\n\r\n";
+  }
+  return file;
+}
+
+// Baseline: decoding the file's UTF-8, which any reading must do.
+void BM_DecodeSettings(benchmark::State& state) {
+  const std::string file = SettingsFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::u16string text;
+    benchmark::DoNotOptimize(presets::DecodeUtf8(file, text));
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
+void BM_ReadSettings(benchmark::State& state) {
+  const std::string file = SettingsFile(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(presets::ReadSettings(file));
+}
+
 BENCHMARK(BM_RefreshFloor)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_RefreshWindowList)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_RectQuery);
 BENCHMARK(BM_UnchangedTick);
 BENCHMARK(BM_ScanTexts);
 BENCHMARK(BM_ParseSizeValue);
+BENCHMARK(BM_DecodeSettings)->Arg(1000);
+BENCHMARK(BM_ReadSettings)->Arg(1000);
 
 // Keeps each run's time so that the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -143,6 +183,8 @@ int main(int argc, char** argv) {
                       "BM_UnchangedTick", "BM_RectQuery");
   reporter.PrintRatio("ParseSizeValue / one scan of the texts",
                       "BM_ParseSizeValue", "BM_ScanTexts");
+  reporter.PrintRatio("reading 1,000 presets / decoding their UTF-8",
+                      "BM_ReadSettings/1000", "BM_DecodeSettings/1000");
   benchmark::Shutdown();
   return 0;
 }
