@@ -125,7 +125,7 @@ class Reader {
       return;
     }
     const auto [seen, added] =
-        names_.try_emplace(Folded(name), name, line.number);
+        names_.try_emplace(Folded(name), SeenName{name, line.number});
     if (!added) {
       AddFault(line, {}, {},
                u"пресет " + Quoted(seen->second.name) + u" уже есть (" +
