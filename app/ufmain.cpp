@@ -161,8 +161,8 @@ void TForm1::WindowChange(gui::Component&) {
 }
 
 void TForm1::Timer1Timer(gui::Component&) {
-  if (const std::optional<std::u16string> readout =
-          sizing::ReadoutTick(windowSystem, Window.Selected(), LastRect))
+  if (const std::optional<std::u16string> readout = sizing::LabelReadoutTick(
+          windowSystem, Window.Selected(), LastRect, FLabelEmptied))
     LInfo.SetText(*readout);
 }
 

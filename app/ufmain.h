@@ -53,6 +53,8 @@ class TForm1 final : public gui::Form {
   winsys::Handle MainWindow() const;
 
   bool FDragging = false;
+  // The size label was emptied because the chosen window had gone.
+  bool FLabelEmptied = false;
 };
 
 extern TForm1* Form1;

@@ -31,4 +31,23 @@ std::optional<std::u16string> ReadoutTick(winsys::WindowSystem& ws,
   return SizeText(r);
 }
 
+std::optional<std::u16string> LabelReadoutTick(winsys::WindowSystem& ws,
+                                               winsys::Handle h,
+                                               winsys::Rect& lastRect,
+                                               bool& emptied) {
+  if (h == 0) return {};
+  winsys::Rect r;
+  // Only a failed measure asks whether the window is still there: an
+  // unchanged tick costs one rectangle query, as before.
+  if (!ws.GetWindowRect(h, r)) {
+    if (emptied || ws.IsWindow(h)) return {};
+    emptied = true;
+    return std::u16string();
+  }
+  if (r == lastRect && !emptied) return {};
+  lastRect = r;
+  emptied = false;
+  return SizeText(r);
+}
+
 }  // namespace sizing

@@ -33,4 +33,13 @@ std::optional<std::u16string> ReadoutTick(winsys::WindowSystem& ws,
                                           winsys::Handle h,
                                           winsys::Rect& lastRect);
 
+// One tick of the blue label: as ReadoutTick, and an empty text once h no
+// longer names a window (closed since it was chosen), with `lastRect` kept.
+// `emptied` tells that the label was emptied so: the next window measured
+// then shows its size even where its rectangle equals `lastRect`.
+std::optional<std::u16string> LabelReadoutTick(winsys::WindowSystem& ws,
+                                               winsys::Handle h,
+                                               winsys::Rect& lastRect,
+                                               bool& emptied);
+
 }  // namespace sizing

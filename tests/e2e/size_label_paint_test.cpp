@@ -84,6 +84,31 @@ TEST_P(SizeLabelPaintTest, ShowsTheWholeTextAfterEveryChangeOfWidth) {
   const int crosshair =
       target.Info(sizer.Control(control::kPanel1)).bounds.left;
 
+  // Once the label holds `text`: whether its ink becomes as `good` wants it
+  // within the time limit, told in `ink`; a picture of it is saved as
+  // `shot` either way.
+  InkSpan ink;
+  Rect bounds;
+  const auto inkBecomes = [&](const std::string& text, const std::string& shot,
+                              const auto& good) {
+    EXPECT_TRUE(WaitUntil([&] { return target.Text(label) == text; }))
+        << target.Text(label);
+    bounds = target.Info(label).bounds;
+    const Rect area{bounds.left, bounds.top, crosshair, bounds.bottom};
+    // Left of the label lies the form's own background.
+    const std::uint32_t background =
+        ReadScreen({bounds.left - 1, bounds.top, bounds.left, bounds.top + 1})
+            .At(0, 0);
+    const bool became = WaitUntil([&] {
+      ink = InkOf(ReadScreen(area), background);
+      return good();
+    });
+    Screenshot(area,
+               Bench().ScreenshotFile("size-label-" + std::to_string(dpi) +
+                                      "dpi-" + ArchName(arch) + "-" + shot));
+    return became;
+  };
+
   // In this order: each text is longer, shorter or as long as the one
   // before, by one digit or two.
   const WindowSize kSizes[] = {
@@ -95,31 +120,24 @@ TEST_P(SizeLabelPaintTest, ShowsTheWholeTextAfterEveryChangeOfWidth) {
     const std::string text = SizeText(size.width, size.height);
     SCOPED_TRACE(text);
     target.Resize(window, size.width, size.height);
-    ASSERT_TRUE(WaitUntil([&] { return target.Text(label) == text; }))
-        << target.Text(label);
-    const Rect bounds = target.Info(label).bounds;
-    const Rect area{bounds.left, bounds.top, crosshair, bounds.bottom};
-    // Left of the label lies the form's own background.
-    const std::uint32_t background =
-        ReadScreen({bounds.left - 1, bounds.top, bounds.left, bounds.top + 1})
-            .At(0, 0);
-    InkSpan ink;
-    const bool whole = WaitUntil(
-        [&] {
-          ink = InkOf(ReadScreen(area), background);
-          return ink.first >= 0 && ink.first <= space &&
-                 ink.last >= bounds.Width() - 1 - space &&
-                 ink.last < bounds.Width() && ink.widestGap <= space;
-        },
-        kShortWait);
-    Screenshot(area, Bench().ScreenshotFile(
-                         "size-label-" + std::to_string(dpi) + "dpi-" +
-                         ArchName(arch) + "-" + std::to_string(step) + "-" +
-                         std::to_string(size.width) + "x" +
-                         std::to_string(size.height) + ".png"));
-    EXPECT_TRUE(whole) << ink << " in a label " << bounds.Width()
-                       << " wide, a space " << space << " wide";
+    EXPECT_TRUE(
+        inkBecomes(text,
+                   std::to_string(step) + "-" + std::to_string(size.width) +
+                       "x" + std::to_string(size.height) + ".png",
+                   [&] {
+                     return ink.first >= 0 && ink.first <= space &&
+                            ink.last >= bounds.Width() - 1 - space &&
+                            ink.last < bounds.Width() && ink.widestGap <= space;
+                   }))
+        << ink << " in a label " << bounds.Width() << " wide, a space " << space
+        << " wide";
   }
+
+  // Gone, the window has no size to show: the label is empty, and the
+  // form's background shows where its text was.
+  target.Close(window);
+  EXPECT_TRUE(inkBecomes("", "closed.png", [&] { return ink.first < 0; }))
+      << ink;
 }
 
 INSTANTIATE_TEST_SUITE_P(

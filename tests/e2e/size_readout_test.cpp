@@ -72,6 +72,45 @@ TEST_P(SizeReadoutTest, LabelShowsTheSizeAndChoosingFillsTheFields) {
       FieldsBecome(target, sizer, "410", std::to_string(290 + taskbar)));
 }
 
+// Once the chosen window has closed, the label shows no size; the fields
+// and the list stay as they were until the list is refreshed.
+TEST_P(SizeReadoutTest, LabelShowsNoSizeOnceTheChosenWindowHasClosed) {
+  SizerSession session(GetParam());
+  TargetProgram& target = session.Target();
+  target.Open(kFirstTitle, WindowOptions::At(10, 650, 320, 240));
+  const Hwnd chosen =
+      target.Open(kChosenTitle, WindowOptions::At(400, 660, 360, 270));
+  SizerProgram& sizer = session.StartSizer();
+  const std::string fieldHeight =
+      std::to_string(270 + target.Taskbar().Height());
+  std::string label;
+  // Within a tick or two.
+  const auto labelBecomes = [&](const std::string& text) {
+    return WaitUntil(
+        [&] {
+          label = ControlText(target, sizer, control::kLInfo);
+          return label == text;
+        },
+        Milliseconds(2000));
+  };
+  ChooseListEntry(sizer, target, kChosenTitle);
+  ASSERT_TRUE(FieldsBecome(target, sizer, "360", fieldHeight));
+  ASSERT_TRUE(labelBecomes(SizeText(360, 270))) << label;
+
+  target.Close(chosen);
+
+  EXPECT_TRUE(labelBecomes("")) << label;
+  EXPECT_TRUE(FieldsBecome(target, sizer, "360", fieldHeight));
+  const ComboState list = target.Combo(sizer.Control(control::kWindow));
+  ASSERT_GE(list.selected, 0);
+  EXPECT_EQ(list.entries.at(list.selected), kChosenTitle);
+
+  // A refresh lists what is there and chooses the first: the label shows
+  // its size.
+  ClickControl(sizer, control::kButton1);
+  EXPECT_TRUE(labelBecomes(SizeText(320, 240))) << label;
+}
+
 INSTANTIATE_TEST_SUITE_P(Arch, SizeReadoutTest,
                          ::testing::Values(Arch::X86_64, Arch::I686),
                          ArchTestName);

@@ -24,8 +24,18 @@ class SizeReadoutTest : public ::testing::Test {
     }
   }
 
+  // The same for the blue label's own tick.
+  void LabelTick(winsys::Handle h) {
+    if (std::optional<std::u16string> text =
+            sizing::LabelReadoutTick(ws, h, lastRect, emptied)) {
+      label = *text;
+      ++writes;
+    }
+  }
+
   fakes::FakeWindowSystem ws;
   winsys::Rect lastRect;
+  bool emptied = false;
   std::u16string label;
   int writes = 0;
   winsys::Handle a = 0;
@@ -103,9 +113,67 @@ TEST_F(SizeReadoutTest, UnchangedTickAllocatesNothing) {
   const long allocations = tests::AllocationCount();
   for (int i = 0; i < 100; ++i) {
     EXPECT_FALSE(sizing::ReadoutTick(ws, a, lastRect));
+    EXPECT_FALSE(sizing::LabelReadoutTick(ws, a, lastRect, emptied));
   }
   EXPECT_EQ(tests::AllocationCount(), allocations);
-  EXPECT_EQ(ws.rectQueries, queries + 100);  // one rectangle query a tick
+  EXPECT_EQ(ws.rectQueries, queries + 200);  // one rectangle query a tick
+}
+
+// What the label shows once the chosen window can no longer be measured:
+// nothing when it has gone, its last size while it still exists.
+TEST_F(SizeReadoutTest, LabelIsEmptiedOnceForAGoneWindowAndLastRectKept) {
+  struct Case {
+    const char* what;
+    void (*befall)(fakes::FakeWindowSystem&, winsys::Handle);
+    std::u16string label;
+  };
+  const Case kCases[] = {
+      {"closed",
+       [](fakes::FakeWindowSystem& ws, winsys::Handle h) { ws.Close(h); }, u""},
+      {"there but not measurable",
+       [](fakes::FakeWindowSystem& ws, winsys::Handle h) {
+         ws.Window(h).measurable = false;
+       },
+       u"Размеры окна: 800 x 600"},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.what);
+    fakes::FakeWindowSystem system;
+    const winsys::Handle chosen = system.Add({.rect = {10, 20, 810, 620}});
+    winsys::Rect last;
+    bool gone = false;
+    std::u16string shown;
+    int written = 0;
+    const auto tick = [&](winsys::Handle h) {
+      if (std::optional<std::u16string> text =
+              sizing::LabelReadoutTick(system, h, last, gone)) {
+        shown = *text;
+        ++written;
+      }
+    };
+    tick(chosen);
+    row.befall(system, chosen);
+    tick(0);  // nothing chosen for a moment, as while the picker drags
+    EXPECT_EQ(shown, u"Размеры окна: 800 x 600");
+    tick(chosen);
+    tick(chosen);
+    EXPECT_EQ(shown, row.label);
+    EXPECT_EQ(written, row.label.empty() ? 2 : 1) << "emptied once";
+    EXPECT_EQ(last, (winsys::Rect{10, 20, 810, 620}));
+  }
+}
+
+TEST_F(SizeReadoutTest, LabelShowsTheNextWindowAfterAGoneOneWhateverLastRect) {
+  // Opened again by its program where it was, as another window.
+  const winsys::Handle reopened = ws.Add({.rect = ws.Window(a).rect});
+  LabelTick(a);
+  ws.Close(a);
+  LabelTick(a);
+  ASSERT_EQ(label, u"");
+  LabelTick(reopened);
+  EXPECT_EQ(label, u"Размеры окна: 800 x 600");
+  LabelTick(reopened);
+  EXPECT_EQ(writes, 3) << "unchanged again once a size is shown";
 }
 
 }  // namespace
