@@ -3,9 +3,8 @@
 #include <variant>
 
 #include "cli/command_line.h"
-#include "cli/exit_status.h"
 #include "cli/help.h"
-#include "cli/verbs.h"
+#include "cli/verb_table.h"
 
 namespace cli {
 
@@ -18,25 +17,11 @@ ExitStatus Run(std::span<const std::u16string> arguments,
     return ExitStatus::kUsageError;
   }
   const Command& command = std::get<Command>(parsed);
-  switch (command.verb) {
-    case Verb::kHelp:
-      console.out.Write(HelpText(command.helpFor));
-      return ExitStatus::kDone;
-    case Verb::kVersion:
-      console.out.Write(VersionText());
-      return ExitStatus::kDone;
-    case Verb::kList:
-      return RunList(command, ws, console);
-    case Verb::kGet:
-      return RunGet(command, ws, console);
-    case Verb::kSet:
-      return RunSet(command, ws, console);
-    case Verb::kWatch:
-      return RunWatch(command, ws, console);
-    case Verb::kPick:
-      return RunPick(command, ws, console);
-  }
-  return ExitStatus::kUsageError;
+  if (const VerbEntry* verb = EntryOf(command.verb))
+    return verb->run(command, ws, console);
+  console.out.Write(command.verb == Verb::kVersion ? VersionText()
+                                                   : HelpText(command.helpFor));
+  return ExitStatus::kDone;
 }
 
 }  // namespace cli

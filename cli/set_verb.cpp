@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cli/chosen_window.h"
+#include "cli/handle_number.h"
 #include "cli/status_report.h"
 #include "cli/text_format.h"
 #include "cli/verbs.h"

@@ -34,24 +34,6 @@ void AppendHex4(std::u16string& out, char16_t c) {
 
 }  // namespace
 
-std::uint32_t HandleNumber(winsys::Handle h) {
-  return static_cast<std::uint32_t>(h);
-}
-
-winsys::Handle HandleFromNumber(std::uint32_t number) {
-  // Sign-extended, as the system widens a handle in a 64-bit process.
-  return static_cast<winsys::Handle>(
-      static_cast<std::intptr_t>(static_cast<std::int32_t>(number)));
-}
-
-std::u16string HandleText(winsys::Handle h) {
-  std::u16string text = u"0x";
-  const std::uint32_t value = HandleNumber(h);
-  for (int shift = 28; shift >= 0; shift -= 4)
-    text += kHexDigits[(value >> shift) & 0xF];
-  return text;
-}
-
 std::u16string Decimal(long long value) {
   std::u16string digits;
   unsigned long long magnitude =

@@ -1,21 +1,11 @@
-// How sizer-cli writes values: handles, sizes, titles for people, and JSON.
+// How sizer-cli writes text: numbers, titles for people, UTF-8 for pipes
+// and files, and JSON strings.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "winsys/winsys.h"
-
 namespace cli {
-
-// Window handles are 32-bit values in every process, whatever its
-// architecture: the number a handle is known by, and the handle of a number.
-std::uint32_t HandleNumber(winsys::Handle h);
-winsys::Handle HandleFromNumber(std::uint32_t number);
-
-// "0x0001002A": the form --hwnd reads back.
-std::u16string HandleText(winsys::Handle h);
 
 std::u16string Decimal(long long value);
 

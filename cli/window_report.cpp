@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/handle_number.h"
 #include "cli/text_format.h"
 #include "core/sizing/pixel_arithmetic.h"
 #include "core/sizing/size_readout.h"

@@ -502,6 +502,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"set", "--title", "untouched", "широкоxвысоко"},
                     kUsageError},
             BadCase{"NoTarget", {"set", "800x600"}, kUsageError},
+            // As a script's empty variable gives them.
+            BadCase{"EmptyTitle", {"set", "--title", "", "1x1"}, kUsageError},
+            BadCase{
+                "EmptyTitlePart", {"set", "--title-has=", "1x1"}, kUsageError},
+            BadCase{
+                "EmptyProcess", {"set", "--process", "", "1x1"}, kUsageError},
             BadCase{"HandleNamingNothing",
                     {"set", "--hwnd", "0x7FFF0000", "1x1"},
                     kNoMatch},

@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "cli/command_line.h"
+#include "cli/handle_number.h"
 #include "cli/text_format.h"
 
 namespace tests {

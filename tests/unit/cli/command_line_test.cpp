@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/help.h"
+#include "cli/option_table.h"
+#include "cli/verb_table.h"
+
 namespace {
 
 using cli::Command;
@@ -55,6 +59,9 @@ TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
   EXPECT_EQ(Parsed({u"help", u"set"}).helpFor, cli::Verb::kSet);
   EXPECT_EQ(Parsed({u"set", u"--help"}).helpFor, cli::Verb::kSet);
   EXPECT_FALSE(Parsed({u"-h"}).helpFor);
+  EXPECT_EQ(Parsed({u"/?"}).verb, cli::Verb::kHelp);
+  EXPECT_EQ(Parsed({u"watch", u"--foreground", u"/?"}).helpFor,
+            cli::Verb::kWatch);
 }
 
 struct SizeCase {
@@ -112,6 +119,10 @@ TEST(CommandLineTest, UsageErrorsNameTheWrongArgument) {
       {{u"get", u"--hwnd", u"0x100000000"}, u"«0x100000000»"},
       {{u"get", u"--pid", u"-1"}, u"«-1»"},
       {{u"get", u"--process", u""}, u"имя"},
+      // An empty variable in a script names no window.
+      {{u"get", u"--title", u""}, u"«--title»"},
+      {{u"set", u"--title-has=", u"1x2"}, u"«--title-has»"},
+      {{u"list", u"--process="}, u"«--process»"},
       {{u"set", u"--foreground"}, u"размер"},
       {{u"set", u"--foreground", u"800"}, u"«800»"},
       {{u"set", u"--foreground", u"800xabc"}, u"«800xabc»"},
@@ -141,6 +152,27 @@ TEST(CommandLineTest, UsageErrorsNameTheWrongArgument) {
         << shown << "-> "
         << std::string(error->message.begin(), error->message.end());
     EXPECT_EQ(error->message.find(u'\n'), std::u16string::npos) << shown;
+  }
+}
+
+// The help of a verb shows exactly the options that its command line
+// takes.
+TEST(CommandLineTest, EachVerbsHelpShowsTheOptionsItTakes) {
+  for (const cli::VerbEntry& verb : cli::Verbs()) {
+    const std::u16string help = cli::HelpText(verb.verb);
+    for (const cli::OptionEntry& option : cli::Options()) {
+      std::vector<std::u16string> args = {verb.name, option.name};
+      if (option.value) args.emplace_back(u"1");
+      auto result = Parse(args);
+      const UsageError* error = std::get_if<UsageError>(&result);
+      const bool refused =
+          error && error->message.find(u"не относится") != std::u16string::npos;
+      const bool shown = help.find(u"  " + std::u16string(option.name) +
+                                   u" ") != std::u16string::npos;
+      const std::u16string shownArgs = args[0] + u" " + args[1];
+      EXPECT_EQ(shown, !refused)
+          << std::string(shownArgs.begin(), shownArgs.end());
+    }
   }
 }
 

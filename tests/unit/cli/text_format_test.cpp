@@ -1,4 +1,5 @@
 #include "cli/text_format.h"
+#include "cli/handle_number.h"
 
 #include <gtest/gtest.h>
 

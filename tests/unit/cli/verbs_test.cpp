@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/exit_status.h"
-#include "cli/text_format.h"
+#include "cli/handle_number.h"
 #include "tests/fakes/fake_window_system.h"
 #include "tests/support/case_name.h"
 #include "tests/unit/cli/fake_console.h"

@@ -1,0 +1,244 @@
+#include "cli/option_table.h"
+
+#include "cli/handle_number.h"
+#include "core/sizing/number_rule.h"
+
+namespace cli {
+
+namespace {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
+
+bool IsDigits(TextView text) {
+  if (text.empty()) return false;
+  for (char16_t c : text)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+// Decimal, or hexadecimal after 0x; at most `limit`.
+std::optional<std::uint64_t> ReadWhole(TextView text, std::uint64_t limit) {
+  unsigned base = 10;
+  if (text.size() > 2 && text[0] == u'0' &&
+      (text[1] == u'x' || text[1] == u'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty()) return {};
+  std::uint64_t value = 0;
+  for (char16_t c : text) {
+    unsigned digit;
+    if (c >= u'0' && c <= u'9')
+      digit = c - u'0';
+    else if (base == 16 && c >= u'a' && c <= u'f')
+      digit = c - u'a' + 10;
+    else if (base == 16 && c >= u'A' && c <= u'F')
+      digit = c - u'A' + 10;
+    else
+      return {};
+    if (value > (limit - digit) / base) return {};
+    value = value * base + digit;
+  }
+  return value;
+}
+
+std::optional<Text> ReadHandle(TextView value, Command& command) {
+  const std::optional<std::uint64_t> h = ReadWhole(value, 0xFFFFFFFFu);
+  if (!h || *h == 0)
+    return u"окно " + Quoted(value) +
+           u" не читается: нужен номер окна, шестнадцатеричный (0x…) или "
+           u"десятичный";
+  command.target.window = HandleFromNumber(static_cast<std::uint32_t>(*h));
+  return {};
+}
+
+std::optional<Text> ReadProcessId(TextView value, Command& command) {
+  const std::optional<std::uint64_t> id = ReadWhole(value, 0xFFFFFFFFu);
+  if (!id || *id == 0)
+    return u"номер процесса " + Quoted(value) + u" не читается";
+  command.target.process = static_cast<winsys::ProcessId>(*id);
+  return {};
+}
+
+// An empty text would match a window nobody meant (every one, for a part
+// of the title), as a script's empty variable gives it.
+std::optional<Text> ReadTitle(TextView value, Command& command) {
+  if (value.empty()) return u"пустой заголовок в «--title»";
+  command.target.title = Text(value);
+  return {};
+}
+
+std::optional<Text> ReadTitlePart(TextView value, Command& command) {
+  if (value.empty()) return u"пустой текст в «--title-has»";
+  command.target.titlePart = Text(value);
+  return {};
+}
+
+std::optional<Text> ReadProcessName(TextView value, Command& command) {
+  if (value.empty()) return u"пустое имя процесса в «--process»";
+  command.target.processName = Text(value);
+  return {};
+}
+
+std::optional<Text> ReadSizeOf(TextView value, Command& command) {
+  if (value == u"outer")
+    command.sizeOf = SizeOf::kOuter;
+  else if (value == u"client")
+    command.sizeOf = SizeOf::kClient;
+  else if (value == u"visible")
+    command.sizeOf = SizeOf::kVisible;
+  else
+    return u"--size-of " + Quoted(value) + u": нужно outer, client или visible";
+  return {};
+}
+
+std::optional<Text> ReadPlace(TextView value, Command& command) {
+  const std::size_t comma = value.find(u',');
+  winsys::Point place;
+  if (comma == TextView::npos ||
+      !sizing::ParseSizeValue(value.substr(0, comma), place.X) ||
+      !sizing::ParseSizeValue(value.substr(comma + 1), place.Y))
+    return u"место " + Quoted(value) + u" не читается: нужно X,Y";
+  command.at = place;
+  return {};
+}
+
+constexpr unsigned kMaxWaitMs = 3600000;  // an hour
+
+std::optional<Text> ReadTimeout(TextView value, Command& command) {
+  const std::optional<std::uint64_t> ms =
+      IsDigits(value) ? ReadWhole(value, kMaxWaitMs) : std::nullopt;
+  if (!ms)
+    return u"время ожидания " + Quoted(value) +
+           u" не читается: нужно число миллисекунд от 0 до 3600000";
+  command.timeoutMs = static_cast<unsigned>(*ms);
+  return {};
+}
+
+// Whole seconds, or seconds with up to three decimals after a full stop.
+std::optional<Text> ReadDelay(TextView value, Command& command) {
+  const std::size_t point = value.find(u'.');
+  const TextView whole = value.substr(0, point);
+  const TextView fraction =
+      point == TextView::npos ? TextView() : value.substr(point + 1);
+  const std::optional<std::uint64_t> seconds =
+      IsDigits(whole) ? ReadWhole(whole, kMaxWaitMs / 1000) : std::nullopt;
+  const bool fractionReads =
+      point == TextView::npos || (IsDigits(fraction) && fraction.size() <= 3);
+  std::uint64_t ms = seconds.value_or(0) * 1000;
+  unsigned scale = 100;
+  for (char16_t digit : fraction) {
+    ms += static_cast<std::uint64_t>(digit - u'0') * scale;
+    scale /= 10;
+  }
+  if (!seconds || !fractionReads || ms > kMaxWaitMs)
+    return u"задержка " + Quoted(value) +
+           u" не читается: нужно число секунд от 0 до 3600";
+  command.delayMs = static_cast<unsigned>(ms);
+  return {};
+}
+
+constexpr VerbSet kSet = VerbsOf({Verb::kSet});
+
+constexpr OptionEntry kOptions[] = {
+    {.name = u"--hwnd",
+     .value = u"H",
+     .target = true,
+     .read = ReadHandle,
+     .help = u"окно с этим номером (0x… или десятичный), любое окно\n"
+             u"верхнего уровня, в списке оно или нет"},
+    {.name = u"--title",
+     .value = u"ТЕКСТ",
+     .target = true,
+     .read = ReadTitle,
+     .help = u"заголовок, как его показывает список, целиком: без пробелов\n"
+             u"по краям, а пустой — «(без заголовка)»"},
+    {.name = u"--title-has",
+     .value = u"ТЕКСТ",
+     .target = true,
+     .read = ReadTitlePart,
+     .help = u"заголовок, как его показывает список, содержит текст,\n"
+             u"без учёта регистра"},
+    {.name = u"--pid",
+     .value = u"N",
+     .target = true,
+     .read = ReadProcessId,
+     .help = u"окно процесса с этим номером"},
+    {.name = u"--process",
+     .value = u"ИМЯ",
+     .target = true,
+     .read = ReadProcessName,
+     .help = u"окно процесса с этим файлом (notepad.exe или notepad)"},
+    {.name = u"--foreground",
+     .target = true,
+     .mark = [](Command& c) { c.target.foreground = true; },
+     .help = u"активное окно"},
+    {.name = u"--under-pointer",
+     .target = true,
+     .mark = [](Command& c) { c.target.underPointer = true; },
+     .help = u"окно под указателем мыши (над элементом управления —\n"
+             u"окно, к которому он относится)"},
+    {.name = u"--all",
+     .verbs = VerbsOf({Verb::kList}),
+     .mark = [](Command& c) { c.target.cloaked = true; },
+     .help = u"ещё и окна, которые система держит вне экрана (на другом\n"
+             u"рабочем столе, приостановленные приложения)"},
+    {.name = u"--json",
+     .verbs = VerbsOf({Verb::kList, Verb::kGet, Verb::kSet, Verb::kPick}),
+     .mark = [](Command& c) { c.json = true; },
+     .help = u"результат в JSON (UTF-8; ключи — выше)"},
+    {.name = u"--taskbar",
+     .verbs = kSet,
+     .mark = [](Command& c) { c.lessTaskbar = true; },
+     .help = u"вычесть высоту панели задач из высоты, как флажок\n"
+             u"главного окна"},
+    {.name = u"--size-of",
+     .value = u"outer|client|visible",
+     .verbs = kSet,
+     .read = ReadSizeOf,
+     .help = u"чей это размер: outer — внешний, с рамкой и заголовком\n"
+             u"(так по умолчанию); client — клиентской области;\n"
+             u"visible — видимой рамки, где система её сообщает,\n"
+             u"иначе внешний"},
+    {.name = u"--at",
+     .value = u"X,Y",
+     .verbs = kSet,
+     .read = ReadPlace,
+     .help = u"ещё и переместить угол окна (видимой рамки при\n"
+             u"--size-of visible) в эту точку"},
+    {.name = u"--center",
+     .verbs = kSet,
+     .mark = [](Command& c) { c.center = true; },
+     .help = u"ещё и поставить по центру рабочей области монитора"},
+    {.name = u"--restore",
+     .verbs = kSet,
+     .mark = [](Command& c) { c.restore = true; },
+     .help = u"сначала восстановить свёрнутое или развёрнутое окно"},
+    {.name = u"--timeout",
+     .value = u"МС",
+     .verbs = kSet,
+     .read = ReadTimeout,
+     .help = u"ждать программу окна не дольше: от 0 до 3600000 мс\n"
+             u"(по умолчанию 5000)"},
+    {.name = u"--delay",
+     .value = u"СЕКУНДЫ",
+     .verbs = VerbsOf({Verb::kPick}),
+     .read = ReadDelay,
+     .help = u"задержка: от 0 до 3600 с, с долями до тысячных через\n"
+             u"точку (2.5); по умолчанию 3"},
+};
+
+}  // namespace
+
+std::span<const OptionEntry> Options() { return kOptions; }
+
+const OptionEntry* FindOption(std::u16string_view name) {
+  for (const OptionEntry& option : kOptions)
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
+}  // namespace cli

@@ -1,0 +1,131 @@
+#include "cli/verb_table.h"
+
+#include "cli/verbs.h"
+#include "core/sizing/number_rule.h"
+#include "core/sizing/size_pair.h"
+
+namespace cli {
+
+namespace {
+
+using Text = std::u16string;
+
+Text Quoted(std::u16string_view text) { return u"«" + Text(text) + u"»"; }
+
+// WIDTHxHEIGHT in one argument, or WIDTH and HEIGHT in two.
+std::optional<Text> ReadSize(const std::vector<Text>& values,
+                             Command& command) {
+  if (values.empty())
+    return u"не указан размер: нужно ШИРИНАxВЫСОТА или ШИРИНА ВЫСОТА";
+  if (values.size() > 2) return u"лишний аргумент " + Quoted(values[2]);
+  if (values.size() == 1) {
+    const std::optional<sizing::Size> size = sizing::ParseSizePair(values[0]);
+    if (!size)
+      return u"размер " + Quoted(values[0]) +
+             u" не читается: нужно ШИРИНАxВЫСОТА, например 1280x720";
+    command.size = *size;
+    return {};
+  }
+  if (!sizing::ParseSizeValue(values[0], command.size.width))
+    return u"ширина " + Quoted(values[0]) + u" не читается как число";
+  if (!sizing::ParseSizeValue(values[1], command.size.height))
+    return u"высота " + Quoted(values[1]) + u" не читается как число";
+  return {};
+}
+
+std::optional<Text> ReadSetArguments(const std::vector<Text>& values,
+                                     Command& command) {
+  if (std::optional<Text> wrong = ReadSize(values, command)) return wrong;
+  if (command.at && command.center)
+    return u"«--at» и «--center» вместе не задаются";
+  return {};
+}
+
+constexpr VerbEntry kVerbs[] = {
+    {.verb = Verb::kList,
+     .name = u"list",
+     .target = TargetUse::kOptional,
+     .synopsis = u"list [--all] [--json] [ОКНО]",
+     .description =
+         u"Окна других программ, которые показывает список главного окна,\n"
+         u"в том же порядке: номер окна, PID, файл процесса, размеры, место,\n"
+         u"состояние, отвечает ли программа, заголовок.\n"
+         u"С ОКНОМ — только подходящие; если их нет, список пуст, а код 0.\n"
+         u"JSON — массив; ключи: handle, pid, process, title, listed, rect,\n"
+         u"state, responding, cloaked, elevated.",
+     .examples = u"sizer-cli list --process notepad.exe",
+     .run = RunList},
+    {.verb = Verb::kGet,
+     .name = u"get",
+     .target = TargetUse::kRequired,
+     .synopsis = u"get ОКНО [--json]",
+     .description =
+         u"Всё об одном окне, как в list, и ещё клиентская область, надпись "
+         u"размеров\n"
+         u"и видимая рамка, если система её сообщает.\n"
+         u"JSON — объект; к ключам list добавляются client, readout, frame\n"
+         u"и frameBorder.",
+     .examples = u"sizer-cli get --foreground --json",
+     .run = RunGet},
+    {.verb = Verb::kSet,
+     .name = u"set",
+     .target = TargetUse::kRequired,
+     .readArguments = ReadSetArguments,
+     .synopsis = u"set ОКНО РАЗМЕР [параметры]",
+     .description =
+         u"Задаёт окну размер, не активируя его, затем читает размер "
+         u"обратно.\n"
+         u"РАЗМЕР: ШИРИНАxВЫСОТА или ШИРИНА ВЫСОТА; числа как в полях "
+         u"главного окна\n"
+         u"(десятичные или шестнадцатеричные: $1F4, 0x1F4); между ними\n"
+         u"x, × или русская х; можно и одним аргументом: \"1280 x 720\".\n"
+         u"JSON при кодах 0 и 3 — объект {\"handle\", \"requested\":\n"
+         u"{\"width\", \"height\"}, \"actual\": {\"width\", \"height\"}}; при "
+         u"коде 6\n"
+         u"без \"actual\" (изменение в очереди); при коде 5 — массив\n"
+         u"подходящих окон, как в list; при остальных кодах ничего.",
+     .examples =
+         u"sizer-cli set --title-has Блокнот 1280x720\n"
+         u"sizer-cli set --foreground 800 600 --size-of client --center",
+     .run = RunSet},
+    {.verb = Verb::kWatch,
+     .name = u"watch",
+     .target = TargetUse::kRequired,
+     .synopsis = u"watch ОКНО",
+     .description =
+         u"Смотрит на окно 10 раз в секунду и печатает надпись размеров,\n"
+         u"когда застаёт новый (размер, что держался меньше 0,1 с, может\n"
+         u"не попасть), пока окно не закроется (код 0) или не будет нажато\n"
+         u"Ctrl+C (код 130). Окна нет уже при запуске: код 4.",
+     .examples = u"sizer-cli watch --process notepad.exe",
+     .run = RunWatch},
+    {.verb = Verb::kPick,
+     .name = u"pick",
+     .synopsis = u"pick [--delay СЕКУНДЫ] [--json]",
+     .description =
+         u"Через задержку (по умолчанию 3 с) берёт окно под указателем\n"
+         u"мыши, как перекрестие главного окна, и показывает его, как get:\n"
+         u"над элементом управления — окно, к которому он относится, над\n"
+         u"голым рабочим столом — никакого (код 4). Ctrl+C во время\n"
+         u"задержки: код 130.",
+     .examples = u"sizer-cli pick --delay 5",
+     .run = RunPick},
+};
+
+}  // namespace
+
+std::span<const VerbEntry> Verbs() { return kVerbs; }
+
+const VerbEntry* FindVerb(std::u16string_view name) {
+  for (const VerbEntry& entry : kVerbs)
+    if (name == entry.name) return &entry;
+  return nullptr;
+}
+
+const VerbEntry* EntryOf(Verb verb) {
+  for (const VerbEntry& entry : kVerbs)
+    if (entry.verb == verb) return &entry;
+  return nullptr;
+}
+
+}  // namespace cli
