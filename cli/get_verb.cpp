@@ -1,7 +1,7 @@
 #include "cli/chosen_window.h"
 #include "cli/status_report.h"
 #include "cli/verbs.h"
-#include "core/selection/climb.h"
+#include "cli/targets.h"
 
 namespace cli {
 
@@ -21,11 +21,13 @@ ExitStatus RunGet(const Command& command, winsys::WindowSystem& ws,
 ExitStatus RunPick(const Command& command, winsys::WindowSystem& ws,
                    const Console& console) {
   if (!console.clock.Wait(command.delayMs)) return ReportInterrupted(console);
-  winsys::Point pointer;
-  const winsys::Handle h =
-      ws.GetCursorPos(pointer) ? selection::TopLevelWindowAt(ws, pointer) : 0;
+  // The very rule of --under-pointer, so that both name the same window,
+  // and neither the desktop.
+  TargetFilter underPointer;
+  underPointer.underPointer = true;
+  const std::vector<winsys::Handle> found = FindTargets(ws, underPointer);
   const std::optional<selection::WindowFacts> facts =
-      selection::DescribeWindow(ws, h);
+      found.empty() ? std::nullopt : selection::DescribeWindow(ws, found[0]);
   if (!facts)
     return Report(console, ExitStatus::kNoMatch, u"под указателем нет окна");
   PrintWindow(*facts, command.json, console);

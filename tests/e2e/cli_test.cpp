@@ -17,6 +17,7 @@
 #include "bench/cli_program.h"
 #include "bench/wine_notepad.h"
 #include "bench/wine_prefix.h"
+#include "bench/winsys_probe.h"
 #include "bench/x_input.h"
 #include "protocol/line_protocol.h"
 #include "sizer_session.h"
@@ -441,6 +442,27 @@ TEST_P(CliTest, PickOverAControlGivesItsTopLevelWindow) {
   const CliResult under = Cli({"get", "--under-pointer", "--json"});
   ASSERT_EQ(under.status, kDone) << Shown(under);
   EXPECT_EQ(Json::parse(under.out)["handle"], picked["handle"]);
+}
+
+// The bare desktop under the pointer, and the desktop window by its handle:
+// no target, whichever verb names it.
+TEST_P(CliTest, TheDesktopIsNoTargetHoweverItIsNamed) {
+  WinsysProbe probe(GetParam());
+  const Hwnd desktop = probe.GetDesktopWindow();
+  Rect screen;
+  ASSERT_TRUE(probe.GetWindowRect(desktop, screen));
+  const int x = screen.right - 4, y = screen.top + 4;
+  ASSERT_EQ(probe.WindowFromPoint(x, y), desktop);
+  MovePointer(x, y);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"pick", "--delay", "0", "--json"},
+        std::vector<std::string>{"get", "--under-pointer", "--json"},
+        std::vector<std::string>{"get", "--hwnd", HandleArgument(desktop)}}) {
+    SCOPED_TRACE(arguments[1]);
+    const CliResult result = Cli(arguments);
+    EXPECT_EQ(result.status, kNoMatch) << Shown(result);
+    EXPECT_TRUE(result.out.empty()) << result.out;
+  }
 }
 
 struct BadCase {

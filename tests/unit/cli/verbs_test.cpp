@@ -437,6 +437,25 @@ TEST_F(CliTest, PickClimbsFromTheControlUnderThePointerAfterTheDelay) {
   EXPECT_TRUE(Has(Err(), u"нет окна"));
 }
 
+// The desktop window is in no Z order of top-level windows and is no
+// top-level window itself, but the system describes it like any window.
+TEST_F(CliTest, TheDesktopIsNoTargetHoweverItIsNamed) {
+  ws.Add({.handle = fakes::kDesktop,
+          .className = u"#32769",
+          .child = true,
+          .rect = {0, 0, 1280, 1024}});
+  ws.underPointer = fakes::kDesktop;
+  for (const std::vector<std::u16string>& arguments :
+       {std::vector<std::u16string>{u"pick", u"--delay", u"0"},
+        std::vector<std::u16string>{u"get", u"--under-pointer"},
+        std::vector<std::u16string>{u"get", u"--hwnd",
+                                    cli::HandleText(fakes::kDesktop)}}) {
+    EXPECT_EQ(Run(arguments), Status::kNoMatch)
+        << std::string(arguments[1].begin(), arguments[1].end());
+    EXPECT_TRUE(Out().empty());
+  }
+}
+
 TEST_F(CliTest, HelpAndVersion) {
   EXPECT_EQ(Run({u"--help"}), Status::kDone);
   for (const char16_t* part :
