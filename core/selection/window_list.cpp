@@ -94,7 +94,11 @@ std::vector<WindowEntry> ListOtherProgramsWindows(winsys::WindowSystem& ws,
     if (ws.WindowProcessId(h) == ownProcess) continue;
     if (!ws.IsWindowVisible(h)) continue;
     if (cloaked == Cloaked::kLeftOut && ws.IsCloaked(h)) continue;
-    std::u16string title = DisplayTitle(ws, h);
+    std::u16string raw = GetWindowTitle(ws, h);
+    // A window closed since it was seen visible reads as untitled: it is
+    // gone, and listing it would show a title it never had.
+    if (raw.empty() && !ws.IsWindow(h)) continue;
+    std::u16string title = ListedTitle(std::move(raw));
     if (IsShellWindowTitle(title)) continue;
     found.push_back({std::move(title), h});
   }

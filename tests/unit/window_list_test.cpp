@@ -198,6 +198,19 @@ TEST_F(WindowListTest, WindowsClosingUnderEveryStepAreEachListedOnce) {
   EXPECT_LE(ws.nextQueries, 65537);
 }
 
+TEST_F(WindowListTest, WindowClosedWhileItsTitleIsReadIsLeftOutNotUntitled) {
+  const winsys::Handle closing = Add(u"closing");
+  Add(u"");
+  Add(u"staying");
+  ws.onTextLength = [&](winsys::Handle h) {
+    if (h == closing) ws.Close(h);
+  };
+  Refresh();
+  // The untitled entry is the window that has no title, not the one gone.
+  EXPECT_EQ(Texts(),
+            (std::vector<std::u16string>{selection::kUntitled, u"staying"}));
+}
+
 TEST_F(WindowListTest, LoopingZOrderEndsAndListsNoHandleTwice) {
   winsys::Handle one = Add(u"one");
   winsys::Handle two = Add(u"two");
