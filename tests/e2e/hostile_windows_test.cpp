@@ -225,6 +225,10 @@ constexpr char kChurnPrefix[] = "churn";
 // Enough refreshes for the churn to end on this machine; the test then
 // waits for what is left of it.
 constexpr int kMaxChurnRounds = 100;
+// Refreshes that must begin and end while the churn runs: a churn over
+// before the rounds would leave every check below untried. The churn lasts
+// about half a minute, long enough for dozens.
+constexpr int kMinRoundsDuringChurn = 5;
 
 // The number N of a title "churn N", or -1 for any other text.
 int ChurnNumber(const std::string& entry) {
@@ -254,6 +258,7 @@ TEST_P(HostileWindowsTest, WindowsComingAndGoingByTheThousandLeaveTheListTrue) {
 
   std::set<int> churnListed;
   int round = 0;
+  int roundsDuringChurn = 0;
   ChurnProgress progress;
   while (!(progress = target.WaitForChurn(Milliseconds(0))).ended &&
          round < kMaxChurnRounds) {
@@ -263,6 +268,7 @@ TEST_P(HostileWindowsTest, WindowsComingAndGoingByTheThousandLeaveTheListTrue) {
     const int height = 200 + 10 * (round % 5);
     target.Resize(scene.Sized(), width, height);
     const std::vector<std::string> entries = scene.Refresh(round);
+    if (!target.WaitForChurn(Milliseconds(0)).ended) ++roundsDuringChurn;
 
     EntryCounts others;
     for (const std::string& entry : entries) {
@@ -305,8 +311,13 @@ TEST_P(HostileWindowsTest, WindowsComingAndGoingByTheThousandLeaveTheListTrue) {
 
   std::cout << "[ figures  ] " << progress.opened << " windows opened and "
             << "closed in " << seconds << " s, " << round
-            << " refreshes meanwhile listed " << churnListed.size()
-            << " of them\n";
+            << " refreshes meanwhile (" << roundsDuringChurn
+            << " of them begun and ended within it) listed "
+            << churnListed.size() << " of them\n";
+  EXPECT_GE(roundsDuringChurn, kMinRoundsDuringChurn);
+  // More churning windows than stand shown at any one moment: the list
+  // followed the churn, refresh after refresh.
+  EXPECT_GT(churnListed.size(), static_cast<std::size_t>(kChurnAlive / 2));
   EXPECT_EQ(progress.opened, kChurnWindows);
   EXPECT_EQ(progress.failed, 0);
   EXPECT_TRUE(scene.Sizer().Process().Running());
