@@ -1,10 +1,23 @@
 # Makes the release packages from the two Windows builds: for each, a zip of
-# a folder sizer-VERSION-win64 (or -win32) with both programs, the README and
-# the licence, and SHA256SUMS beside them. Run with -P, given VERSION,
-# SOURCE_DIR and BUILD_DIR.
+# a folder sizer-VERSION-win64 (or -win32) holding the files below, and
+# SHA256SUMS beside them. The zips are the same bytes wherever they are made
+# from the same commit (see write_zip.py), dated with the release's date in
+# SOURCE_DATE_FILE (see source_date.cmake). Run with -P, given VERSION,
+# SOURCE_DIR, BUILD_DIR, SOURCE_DATE_FILE and PYTHON.
+
+# What each package holds, in this order, one file a line: its name in the
+# package = the file it is made of, in the source tree or in the build of
+# the package's architecture (${build}).
+set(package_files
+  [[sizer.exe=${build}/app/sizer.exe]]
+  [[sizer-cli.exe=${build}/cli/win32/sizer-cli.exe]]
+  [[README.txt=${SOURCE_DIR}/docs/user-guide.md]]
+  [[LICENSE.txt=${SOURCE_DIR}/LICENSE]])
+
 set(out ${BUILD_DIR}/packages)
 file(REMOVE_RECURSE ${out})
 file(MAKE_DIRECTORY ${out})
+file(READ ${SOURCE_DATE_FILE} date)
 set(sums "")
 foreach(pair x86_64:win64 i686:win32)
   string(REPLACE ":" ";" pair ${pair})
@@ -12,17 +25,14 @@ foreach(pair x86_64:win64 i686:win32)
   list(GET pair 1 platform)
   set(name sizer-${VERSION}-${platform})
   set(build ${BUILD_DIR}/windows-${arch})
-  file(MAKE_DIRECTORY ${out}/${name})
-  file(COPY ${build}/app/sizer.exe ${build}/cli/win32/sizer-cli.exe
-    ${SOURCE_DIR}/README.md ${SOURCE_DIR}/LICENSE DESTINATION ${out}/${name})
+  string(CONFIGURE "${package_files}" files)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${name}.zip --format=zip ${name}
-    WORKING_DIRECTORY ${out}
+    COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/write_zip.py
+      ${out}/${name}.zip ${date} ${name} ${files}
     RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "could not make ${name}.zip")
   endif()
-  file(REMOVE_RECURSE ${out}/${name})
   file(SHA256 ${out}/${name}.zip hash)
   string(APPEND sums "${hash}  ${name}.zip\n")
 endforeach()
