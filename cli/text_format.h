@@ -9,8 +9,11 @@ namespace cli {
 
 std::u16string Decimal(long long value);
 
-// A title for a person's eyes on one line: control characters shown as
-// their pictures (␀ to ␟, ␡), unpaired surrogates as U+FFFD.
+// A title for a person's eyes on one line, as it is: control characters
+// shown as their pictures (␀ to ␟, ␡); those without one that break a line
+// or turn the text's direction as <U+XXXX> (U+0080 to U+009F, U+061C,
+// U+200E, U+200F, U+2028 to U+202E, U+2066 to U+2069); unpaired
+// surrogates as U+FFFD.
 std::u16string PrintableTitle(std::u16string_view title);
 
 // UTF-8, each unpaired surrogate as U+FFFD, without a byte-order mark.

@@ -197,6 +197,22 @@ TEST_P(CliTest, JsonGivesEveryTitleBackUnitForUnit) {
   EXPECT_NE(table.out.find("lone \xEF\xBF\xBD high"), std::string::npos);
 }
 
+// Text for people shows what a console or a pipe would obey: a title that
+// turns its direction or breaks its line cannot pass for another.
+TEST_P(CliTest, TextShowsWhatWouldTurnOrBreakATitle) {
+  const Hwnd window = Target().Open(
+      ToUtf8(u"invoice\u202Efdp.exe \u2066x\u2069 one\u0085two\u2028three"));
+  const CliResult result = Cli({"get", "--hwnd", HandleArgument(window)});
+  ASSERT_EQ(result.status, kDone) << Shown(result);
+  EXPECT_NE(result.out.find("Заголовок: invoice<U+202E>fdp.exe "
+                            "<U+2066>x<U+2069> one<U+0085>two<U+2028>three\n"),
+            std::string::npos)
+      << result.out;
+  for (const char* raw :
+       {"\xE2\x80\xAE", "\xE2\x81\xA6", "\xC2\x85", "\xE2\x80\xA8"})
+    EXPECT_EQ(result.out.find(raw), std::string::npos) << result.out;
+}
+
 struct SetCase {
   const char* name;
   std::vector<std::string> options;
