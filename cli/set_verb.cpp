@@ -5,6 +5,7 @@
 #include "cli/status_report.h"
 #include "cli/text_format.h"
 #include "cli/verbs.h"
+#include "cli/window_report.h"
 #include "core/selection/window_program.h"
 #include "core/sizing/apply_size.h"
 
@@ -65,11 +66,6 @@ bool AwaitRestore(winsys::WindowSystem& ws, winsys::Handle h, Clock& clock,
 
 std::u16string SizeWords(Size size) {
   return Decimal(size.width) + u" x " + Decimal(size.height);
-}
-
-std::u16string SizeJson(Size size) {
-  return u"{\"width\": " + Decimal(size.width) + u", \"height\": " +
-         Decimal(size.height) + u"}";
 }
 
 void PrintSizes(const Command& command, winsys::Handle h, Size asked,

@@ -133,14 +133,18 @@ Text WindowJson(const selection::WindowFacts& w, bool details) {
               Boolean(w.responding) + u", \"cloaked\": " + Boolean(w.cloaked) +
               u", \"elevated\": " + Boolean(w.elevated);
   if (details) {
-    json += u", \"client\": {\"width\": " + Decimal(sizing::Width(w.client)) +
-            u", \"height\": " + Decimal(sizing::Height(w.client)) + u"}";
+    json += u", \"client\": " + SizeJson(sizing::SizeOf(w.client));
     json += u", \"readout\": " + JsonString(sizing::SizeText(w.rect));
     if (w.visibleFrame) json += u", \"frame\": " + RectJson(*w.visibleFrame);
     if (w.visibleFrame && w.frameBorder > 0)
       json += u", \"frameBorder\": " + Decimal(w.frameBorder);
   }
   return json + u"}";
+}
+
+Text SizeJson(sizing::Size size) {
+  return u"{\"width\": " + Decimal(size.width) + u", \"height\": " +
+         Decimal(size.height) + u"}";
 }
 
 Text WindowJsonArray(const std::vector<selection::WindowFacts>& windows) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/selection/window_facts.h"
+#include "core/sizing/pixel_arithmetic.h"
 
 namespace cli {
 
@@ -17,6 +18,10 @@ std::u16string WindowDetails(const selection::WindowFacts& window);
 // The JSON object of one window: the keys of the list, and with `details`
 // those of get besides.
 std::u16string WindowJson(const selection::WindowFacts& window, bool details);
+
+// {"width": W, "height": H}: a size in JSON, as get gives the client area
+// and set the sizes asked for and taken.
+std::u16string SizeJson(sizing::Size size);
 
 // A JSON array of the windows' objects, one a line.
 std::u16string WindowJsonArray(
