@@ -232,6 +232,15 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
     return ControlText(observer, sizer, control::kLInfo) ==
            SizeText(bounds.Width(), bounds.Height());
   };
+  // What a tick shows of the chosen window: its size while it is there, no
+  // size once it has gone.
+  const auto labelFollows = [&] {
+    return WaitUntil([&] {
+      return observer.Exists(scene.Window())
+                 ? labelShows(observer.Info(scene.Window()).bounds)
+                 : ControlText(observer, sizer, control::kLInfo).empty();
+    });
+  };
   ClickControl(sizer, control::kButton1);
   ChooseListEntry(sizer, observer, kOtherTitle);
   ASSERT_TRUE(WaitUntil(
@@ -240,12 +249,8 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
   scene.Inflict(row.fault);
   ASSERT_TRUE(AnswersClick(scene, kPreset800x600, "800", "600"))
       << "after the fault";
-  // A tick reads the window in its new state: the label follows a window
-  // that is still there and keeps the last size of one that is gone.
-  if (observer.Exists(scene.Window())) {
-    EXPECT_TRUE(WaitUntil(
-        [&] { return labelShows(observer.Info(scene.Window()).bounds); }));
-  }
+  // A tick reads the window in its new state.
+  EXPECT_TRUE(labelFollows());
 
   // The crosshair at the window's place, its entry still in the list:
   // it chooses the window only where it can still be seen.
@@ -256,16 +261,10 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
   } else {
     EXPECT_NE(SelectedEntry(scene), kOtherTitle);
   }
-  // Chosen again in the list: a window that is gone changes nothing.
-  const std::string labelBefore = ControlText(observer, sizer, control::kLInfo);
+  // Chosen again in the list, whatever the pick chose: the label follows it.
   ChooseListEntry(sizer, observer, kOtherTitle);
   ASSERT_TRUE(AnswersClick(scene, kPreset640x480, "640", "480"));
-  if (observer.Exists(scene.Window())) {
-    EXPECT_TRUE(WaitUntil(
-        [&] { return labelShows(observer.Info(scene.Window()).bounds); }));
-  } else {
-    EXPECT_EQ(ControlText(observer, sizer, control::kLInfo), labelBefore);
-  }
+  EXPECT_TRUE(labelFollows());
   const Rect before = observer.Exists(scene.Window())
                           ? observer.Info(scene.Window()).bounds
                           : Rect{};
