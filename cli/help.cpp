@@ -62,9 +62,10 @@ Text TargetHelp() {
   for (const OptionEntry& option : Options())
     if (option.target) text += OptionLine(option);
   return text +
-         u"  Целью не бывают рабочий стол и окна, которые не верхнего "
-         u"уровня\n"
-         u"  (элементы управления внутри окна).\n";
+         u"  Пустой ТЕКСТ или ИМЯ — ошибка (код 2). Целью не бывают рабочий "
+         u"стол\n"
+         u"  и окна, которые не верхнего уровня (элементы управления внутри "
+         u"окна).\n";
 }
 
 Text StatusHelp() {

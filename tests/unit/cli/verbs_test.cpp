@@ -460,7 +460,8 @@ TEST_F(CliTest, HelpAndVersion) {
   EXPECT_EQ(Run({u"--help"}), Status::kDone);
   for (const char16_t* part :
        {u"list", u"get", u"set", u"watch", u"pick", u"--size-of",
-        u"Код завершения", u"  8  ", u"  130 "})
+        u"Код завершения", u"  8  ", u"  130 ", u"/?", u"--title=", u"3600000",
+        u"1280 x 720", u"\"actual\""})
     EXPECT_TRUE(Has(Out(), part));
   EXPECT_EQ(Run({u"help", u"set"}), Status::kDone);
   EXPECT_TRUE(Has(Out(), u"--timeout"));
