@@ -481,6 +481,22 @@ TEST_P(CliTest, TheDesktopIsNoTargetHoweverItIsNamed) {
   }
 }
 
+// Every way of asking for the help, /? as Windows programs take it among
+// them, through Wine's reading of the command line.
+TEST_P(CliTest, TheHelpAnswersEveryWayOfAsking) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"/?"}, std::vector<std::string>{"-h"},
+        std::vector<std::string>{"set", "/?"},
+        std::vector<std::string>{"help", "set"}}) {
+    SCOPED_TRACE(arguments[0]);
+    const CliResult result = Cli(arguments);
+    EXPECT_EQ(result.status, kDone) << Shown(result);
+    EXPECT_NE(result.out.find("sizer-cli set ОКНО РАЗМЕР"), std::string::npos)
+        << result.out;
+    EXPECT_TRUE(result.err.empty()) << result.err;
+  }
+}
+
 struct BadCase {
   const char* name;
   std::vector<std::string> arguments;
