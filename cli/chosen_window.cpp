@@ -15,10 +15,8 @@ std::variant<winsys::Handle, ExitStatus> ChooseWindow(const Command& command,
     return Report(console, ExitStatus::kNoMatch, u"подходящего окна нет");
   }
   if (found.size() > 1) {
-    std::vector<selection::WindowFacts> facts;
-    for (winsys::Handle h : found)
-      if (auto window = selection::DescribeWindow(ws, h))
-        facts.push_back(std::move(*window));
+    const std::vector<selection::WindowFacts> facts =
+        selection::DescribeWindows(ws, found);
     console.out.Write(command.json ? WindowJsonArray(facts)
                                    : WindowTable(facts));
     return Report(console, ExitStatus::kSeveralMatch,

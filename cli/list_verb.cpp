@@ -7,11 +7,8 @@ namespace cli {
 
 ExitStatus RunList(const Command& command, winsys::WindowSystem& ws,
                    const Console& console) {
-  std::vector<selection::WindowFacts> windows;
-  for (winsys::Handle h : FindTargets(ws, command.target))
-    // A window that closed since the walk is no longer there to show.
-    if (auto facts = selection::DescribeWindow(ws, h))
-      windows.push_back(std::move(*facts));
+  const std::vector<selection::WindowFacts> windows =
+      selection::DescribeWindows(ws, FindTargets(ws, command.target));
   console.out.Write(command.json ? WindowJsonArray(windows)
                                  : WindowTable(windows));
   return ExitStatus::kDone;

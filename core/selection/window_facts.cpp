@@ -5,15 +5,18 @@
 
 namespace selection {
 
-std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,
-                                          winsys::Handle h) {
+namespace {
+
+std::optional<WindowFacts> Describe(winsys::WindowSystem& ws, winsys::Handle h,
+                                    RightsCheck& rights) {
   WindowFacts facts;
   facts.window = h;
   if (h == 0 || !ws.GetWindowRect(h, facts.rect)) return {};
   if (!ws.GetClientRect(h, facts.client)) return {};
   facts.title = GetWindowTitle(ws, h);
   facts.listedTitle = ListedTitle(facts.title);
-  facts.processId = AppProcessId(ws, h);
+  const WindowProcesses processes = ProcessesOf(ws, h);
+  facts.processId = processes.app;
   facts.processName = ws.ProcessName(facts.processId);
   winsys::Rect frame;
   if (ws.VisibleFrame(h, frame)) {
@@ -25,8 +28,27 @@ std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,
                                     : WindowState::kNormal;
   facts.responding = !ws.IsHung(h);
   facts.cloaked = ws.IsCloaked(h);
-  facts.elevated = RunsWithHigherRights(ws, h);
+  facts.elevated = rights.IsHigher(processes.owner);
   return facts;
+}
+
+}  // namespace
+
+std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,
+                                          winsys::Handle h) {
+  RightsCheck rights(ws);
+  return Describe(ws, h, rights);
+}
+
+std::vector<WindowFacts> DescribeWindows(
+    winsys::WindowSystem& ws, const std::vector<winsys::Handle>& windows) {
+  RightsCheck rights(ws);
+  std::vector<WindowFacts> described;
+  for (winsys::Handle h : windows)
+    // A window that closed since it was found is no longer there to show.
+    if (std::optional<WindowFacts> facts = Describe(ws, h, rights))
+      described.push_back(std::move(*facts));
+  return described;
 }
 
 }  // namespace selection

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "winsys/winsys.h"
 
@@ -32,5 +33,10 @@ struct WindowFacts {
 // names no window (or it closed while it was read).
 std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,
                                           winsys::Handle h);
+
+// The facts of each of the windows that is still there, in their order;
+// what belongs to a program rather than to a window read once for each.
+std::vector<WindowFacts> DescribeWindows(
+    winsys::WindowSystem& ws, const std::vector<winsys::Handle>& windows);
 
 }  // namespace selection

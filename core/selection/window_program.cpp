@@ -10,22 +10,34 @@ constexpr char16_t kAppWindowClass[] = u"Windows.UI.Core.CoreWindow";
 
 }  // namespace
 
-winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h) {
-  const winsys::ProcessId own = ws.WindowProcessId(h);
-  if (ws.ClassName(h) != kAppFrameClass) return own;
+WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h) {
+  WindowProcesses processes;
+  processes.owner = processes.app = ws.WindowProcessId(h);
+  if (ws.ClassName(h) != kAppFrameClass) return processes;
   const winsys::Handle app = ws.FindChildOfClass(h, kAppWindowClass);
-  const winsys::ProcessId appProcess = app ? ws.WindowProcessId(app) : 0;
-  return appProcess != 0 ? appProcess : own;
+  if (const winsys::ProcessId inside = app ? ws.WindowProcessId(app) : 0)
+    processes.app = inside;
+  return processes;
+}
+
+winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h) {
+  return ProcessesOf(ws, h).app;
+}
+
+bool RightsCheck::IsHigher(winsys::ProcessId process) {
+  if (process == 0) return false;
+  if (auto it = known_.find(process); it != known_.end()) return it->second;
+  bool higher = false;
+  if (const std::optional<std::uint32_t> theirs = ws_.IntegrityLevel(process)) {
+    if (!ours_) ours_ = ws_.IntegrityLevel(ws_.OwnProcessId());
+    higher = *ours_ && *theirs > **ours_;
+  }
+  known_.emplace(process, higher);
+  return higher;
 }
 
 bool RunsWithHigherRights(winsys::WindowSystem& ws, winsys::Handle h) {
-  const winsys::ProcessId process = ws.WindowProcessId(h);
-  if (process == 0) return false;
-  const std::optional<std::uint32_t> theirs = ws.IntegrityLevel(process);
-  if (!theirs) return false;
-  const std::optional<std::uint32_t> ours =
-      ws.IntegrityLevel(ws.OwnProcessId());
-  return ours && *theirs > *ours;
+  return RightsCheck(ws).IsHigher(ws.WindowProcessId(h));
 }
 
 }  // namespace selection

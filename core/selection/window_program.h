@@ -3,20 +3,45 @@
 // higher rights than ours.
 #pragma once
 
+#include <optional>
+#include <unordered_map>
+
 #include "winsys/winsys.h"
 
 namespace selection {
 
-// The process of the program that h shows. A store app's window is a frame
-// of the frame host's process, with the app's own window, of another
-// process, inside it as a child: the app's process is the answer then. A
-// frame without its app inside (a suspended app) and every other window
-// give the window's own process.
+// The processes behind a window: the one that owns it, and the one of the
+// program it shows. A store app's window is a frame of the frame host's
+// process with the app's own window, of another process, inside it as a
+// child: the app's process is the program's then. A frame without its app
+// inside (a suspended app) and every other window show their owner's.
+struct WindowProcesses {
+  winsys::ProcessId owner = 0;
+  winsys::ProcessId app = 0;
+};
+
+WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h);
+
+// The process of the program that h shows.
 winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h);
 
-// Whether the program that owns h runs with a higher integrity level than
-// ours, so that the system refuses to let us resize its windows; false
-// where either level cannot be read.
+// Tells which processes run with a higher integrity level than ours, so
+// that the system refuses to let us resize their windows; false where
+// either level cannot be read. Our level is read at the first question
+// that needs it, each process's once.
+class RightsCheck {
+ public:
+  explicit RightsCheck(winsys::WindowSystem& ws) : ws_(ws) {}
+
+  bool IsHigher(winsys::ProcessId process);
+
+ private:
+  winsys::WindowSystem& ws_;
+  std::optional<std::optional<std::uint32_t>> ours_;
+  std::unordered_map<winsys::ProcessId, bool> known_;
+};
+
+// Whether the program that owns h runs with higher rights than ours.
 bool RunsWithHigherRights(winsys::WindowSystem& ws, winsys::Handle h);
 
 }  // namespace selection

@@ -259,6 +259,7 @@ winsys::Handle FakeWindowSystem::FindChildOfClass(winsys::Handle parent,
 
 std::optional<std::uint32_t> FakeWindowSystem::IntegrityLevel(
     winsys::ProcessId process) {
+  ++integrityQueries;
   auto it = integrityLevels.find(process);
   if (it == integrityLevels.end()) return {};
   return it->second;

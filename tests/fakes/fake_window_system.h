@@ -99,6 +99,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   std::vector<PositionChange> positionChanges;
   std::vector<SentMessage> sentMessages;
   int rectQueries = 0;
+  int integrityQueries = 0;
   int nextQueries = 0;
 
   winsys::Handle FindWindowOfClass(const char16_t* className,

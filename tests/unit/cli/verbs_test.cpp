@@ -315,7 +315,9 @@ TEST_F(CliTest, AProgramWithHigherRightsIsNamedAndNotTried) {
   ws.integrityLevels[fakes::kOwnProcess] = winsys::kIntegrityMedium;
   ws.integrityLevels[fakes::kOtherProcess] = winsys::kIntegrityMedium;
   ws.integrityLevels[3] = winsys::kIntegrityHigh;
+  ws.Add({.title = u"Блокнот 2"});
   ASSERT_EQ(Run({u"list", u"--json"}), Status::kDone);
+  EXPECT_EQ(ws.integrityQueries, 3) << "ours, then each program's once";
   EXPECT_TRUE(Has(Out(), u"\"listed\": \"Блокнот\""));
   EXPECT_TRUE(Has(Out(), u"\"cloaked\": false, \"elevated\": false"));
   EXPECT_TRUE(Has(Out(), u"\"cloaked\": false, \"elevated\": true"));
