@@ -396,6 +396,38 @@ TEST_P(CliTest, WineNotepadIsSizedByItsProcessName) {
   EXPECT_EQ(Bounds(notepad.Window()), (Rect{10, 10, 710, 510}));
 }
 
+// A store app's frame, played by two programs as Windows 10 and 11 make
+// it: a frame window of the frame host's class, with the app's own window,
+// of another process, inside it. The app's process is the one shown and
+// matched; the frame is the one sized.
+TEST_P(CliTest, AnAppsFrameShowsTheAppsProcessAndIsSized) {
+  WindowOptions frameOptions = WindowOptions::At(
+      kPlace.left, kPlace.top, kPlace.Width(), kPlace.Height());
+  frameOptions.className = "ApplicationFrameWindow";
+  const Hwnd frame = Target().Open("app frame", frameOptions);
+  TargetProgram app(GetParam());
+  ASSERT_NE(
+      app.AddChild(frame, "Windows.UI.Core.CoreWindow", Rect{0, 0, 200, 100}),
+      0u);
+  const std::string appProcess = std::to_string(app.ProcessId());
+
+  const CliResult got = Cli({"get", "--title", "app frame", "--json"});
+  ASSERT_EQ(got.status, kDone) << Shown(got);
+  const Json window = Json::parse(got.out);
+  EXPECT_EQ(window["handle"].get<std::uint32_t>(), frame);
+  EXPECT_EQ(window["pid"].get<unsigned>(), app.ProcessId());
+  EXPECT_EQ(window["cloaked"], false);
+  EXPECT_EQ(window["elevated"], false);
+  const std::string frameHost = std::to_string(Target().ProcessId());
+  EXPECT_EQ(Cli({"get", "--pid", frameHost, "--title", "app frame"}).status,
+            kNoMatch);
+
+  const CliResult set = Cli({"set", "--pid", appProcess, "600x400"});
+  EXPECT_EQ(set.status, kDone) << Shown(set);
+  EXPECT_EQ(Bounds(frame).Width(), 600);
+  EXPECT_EQ(Bounds(frame).Height(), 400);
+}
+
 TEST_P(CliTest, WatchPrintsEachNewSizeOnceAndEndsWhenTheWindowCloses) {
   const Hwnd window = OpenAt("watched");
   RunningCli watch(GetParam(), {"watch", "--title", "watched"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,60 @@ TEST_P(RealWinsysTest, SharesItsScreenCoordinatesWithTheDisplay) {
     return probe_.GetCursorPos(x, y) && x == 321 && y == 234;
   })) << x
       << ", " << y;
+}
+
+// Wine has no desktop window manager of Windows 10 and 11: nothing is
+// cloaked, and there is no visible frame nor a border drawn in it, whether
+// dwmapi loads (its calls answer E_NOTIMPL) or not.
+TEST_P(RealWinsysTest, ReportsNoCloakNoVisibleFrameAndNoBorderUnderWine) {
+  const Hwnd window = target_.Open(kTitle);
+  WinsysProbe withoutDwm(GetParam(), "dwmapi");
+  for (WinsysProbe* probe : {&probe_, &withoutDwm}) {
+    Rect frame;
+    EXPECT_FALSE(probe->IsCloaked(window));
+    EXPECT_FALSE(probe->VisibleFrame(window, frame));
+    EXPECT_EQ(probe->VisibleFrameBorder(window), 0);
+  }
+}
+
+TEST_P(RealWinsysTest, TellsClassesAndFindsAChildOfAClassOfAnotherProcess) {
+  WindowOptions frameOptions;
+  frameOptions.className = "ApplicationFrameWindow";
+  const Hwnd frame = target_.Open(kTitle, frameOptions);
+  const Hwnd button = target_.AddButton(frame, Rect{0, 120, 100, 150}, "OK");
+  TargetProgram app(GetParam());
+  const Hwnd inside =
+      app.AddChild(frame, "Windows.UI.Core.CoreWindow", Rect{0, 0, 200, 100});
+  ASSERT_NE(inside, 0u);
+
+  EXPECT_EQ(probe_.ClassName(frame), "ApplicationFrameWindow");
+  EXPECT_EQ(probe_.ClassName(button), "Button");
+  EXPECT_EQ(probe_.FindChildOfClass(frame, "Windows.UI.Core.CoreWindow"),
+            inside);
+  EXPECT_EQ(probe_.WindowProcessId(inside), app.ProcessId());
+  EXPECT_EQ(probe_.FindChildOfClass(frame, "Button"), button);
+  EXPECT_EQ(probe_.FindChildOfClass(frame, "Edit"), 0u);
+  EXPECT_EQ(probe_.FindChildOfClass(0, "ApplicationFrameWindow"), 0u)
+      << "no search among the top-level windows";
+  target_.Close(frame);
+  EXPECT_EQ(probe_.ClassName(frame), "");
+}
+
+// The integrity level comes from the program's token, without a word to the
+// program: a hung one answers at once. Under Wine every program runs with
+// the same rights.
+TEST_P(RealWinsysTest, ReadsIntegrityLevelsWithoutWaitingForTheProgram) {
+  target_.Open(kTitle);
+  unsigned own = 0, theirs = 0;
+  const bool ownRead = probe_.IntegrityLevel(probe_.OwnProcessId(), own);
+  target_.Hang(3000);
+  const auto start = std::chrono::steady_clock::now();
+  const bool theirsRead = probe_.IntegrityLevel(target_.ProcessId(), theirs);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Milliseconds(1500));
+  EXPECT_EQ(theirsRead, ownRead);
+  EXPECT_EQ(theirs, own);
+  unsigned none = 0;
+  EXPECT_FALSE(probe_.IntegrityLevel(0x7FFFFFF0, none)) << "no such process";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arch, RealWinsysTest,

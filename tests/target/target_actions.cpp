@@ -20,7 +20,8 @@ bool ParseBounds(const Arguments& args, std::size_t first, RECT& bounds) {
   return true;
 }
 
-// open [hidden] [noactivate] [popup] [owner H] [at X Y W H] "TITLE"
+// open [hidden] [noactivate] [popup] [owner H] [at X Y W H] [class NAME]
+//      "TITLE"
 bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
   if (args.empty() || !UnquoteWide(args.back(), request.title)) return false;
   for (std::size_t i = 0; i + 1 < args.size(); ++i) {
@@ -36,6 +37,9 @@ bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
     } else if (args[i] == "at" && ParseBounds(args, i + 1, request.bounds)) {
       request.placed = true;
       i += 4;
+    } else if (args[i] == "class" && i + 2 < args.size()) {
+      request.className.assign(args[i + 1].begin(), args[i + 1].end());
+      ++i;
     } else {
       return false;
     }
@@ -56,7 +60,7 @@ void AddTargetActions(CommandTable& commands, GuiThreadChannel& gui,
     if (!ParseWindowRequest(args, request)) {
       return Fail(
           "usage: open [hidden] [noactivate] [popup] [owner H] "
-          "[at X Y W H] TITLE");
+          "[at X Y W H] [class NAME] TITLE");
     }
     return gui.Run([&] { return Created(windows.Open(request)); });
   };
@@ -75,6 +79,18 @@ void AddTargetActions(CommandTable& commands, GuiThreadChannel& gui,
     return gui.Run([&] {
       return Created(windows.AddControl(parent, kind, bounds, text));
     });
+  };
+  // child PARENT CLASS X Y W H: a plain child of a class of ours so named.
+  commands["child"] = [&](const Arguments& args) {
+    HWND parent;
+    RECT bounds;
+    if (args.size() != 6 || !ParseHandle(args[0], parent) ||
+        !ParseBounds(args, 2, bounds)) {
+      return Fail("usage: child PARENT CLASS X Y W H");
+    }
+    const std::wstring className(args[1].begin(), args[1].end());
+    return gui.Run(
+        [&] { return Created(windows.AddChild(parent, className, bounds)); });
   };
   commands["close"] = [&](const Arguments& args) {
     HWND window;

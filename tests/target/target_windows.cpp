@@ -33,14 +33,21 @@ bool SetProperty(HWND window, const wchar_t* name, int value) {
 }  // namespace
 
 TargetWindows::TargetWindows(EventLog& log) : log_(log) {
+  OwnClass(kWindowClass);
+}
+
+const wchar_t* TargetWindows::OwnClass(const std::wstring& name) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
+  if (GetClassInfoExW(GetModuleHandleW(nullptr), name.c_str(), &windowClass))
+    return name.c_str();
   windowClass.lpfnWndProc = &TargetWindows::WindowProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = kWindowClass;
+  windowClass.lpszClassName = name.c_str();
   RegisterClassExW(&windowClass);
+  return name.c_str();
 }
 
 HWND TargetWindows::Open(const WindowRequest& request) {
@@ -51,8 +58,10 @@ HWND TargetWindows::Open(const WindowRequest& request) {
   const int top = request.placed ? request.bounds.top : CW_USEDEFAULT;
   const int width = request.placed ? request.bounds.right : 400;
   const int height = request.placed ? request.bounds.bottom : 300;
+  const wchar_t* const windowClass =
+      request.className.empty() ? kWindowClass : OwnClass(request.className);
   const HWND window = CreateWindowExW(
-      0, kWindowClass, request.title.c_str(), style, left, top, width, height,
+      0, windowClass, request.title.c_str(), style, left, top, width, height,
       request.owner, nullptr, GetModuleHandleW(nullptr), &log_);
   if (window == nullptr) return nullptr;
   log_.Track(window);
@@ -73,6 +82,13 @@ HWND TargetWindows::AddControl(HWND parent, ControlKind kind,
       bounds.top, bounds.right, bounds.bottom, parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId_++)),
       GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND TargetWindows::AddChild(HWND parent, const std::wstring& className,
+                             const RECT& bounds) {
+  return CreateWindowExW(0, OwnClass(className), L"", WS_CHILD | WS_VISIBLE,
+                         bounds.left, bounds.top, bounds.right, bounds.bottom,
+                         parent, nullptr, GetModuleHandleW(nullptr), &log_);
 }
 
 bool TargetWindows::Close(HWND window) {

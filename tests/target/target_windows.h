@@ -20,6 +20,9 @@ struct WindowRequest {
   HWND owner = nullptr;
   bool placed = false;
   RECT bounds{};  // left, top, width, height when `placed`
+  // A window class of the helper's own under this name, to play another
+  // program's windows; empty: the helper's usual class.
+  std::wstring className;
 };
 
 enum class ControlKind { Button, Edit };
@@ -33,6 +36,9 @@ class TargetWindows {
   HWND Open(const WindowRequest& request);
   HWND AddControl(HWND parent, ControlKind kind, const RECT& bounds,
                   const std::wstring& text);
+  // A plain child window of a class of the helper's own named `className`,
+  // filling `bounds` of `parent`, which may be another program's window.
+  HWND AddChild(HWND parent, const std::wstring& className, const RECT& bounds);
   bool Close(HWND window);
   // From now on the window lets itself be at most that large, as programs
   // say while they are resized.
@@ -47,6 +53,8 @@ class TargetWindows {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam);
+  // Registers the class once; gives its name.
+  static const wchar_t* OwnClass(const std::wstring& name);
 
   EventLog& log_;
   int nextControlId_ = 1000;

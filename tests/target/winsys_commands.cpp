@@ -1,6 +1,7 @@
 #include "winsys_commands.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -145,6 +146,43 @@ void AddWindowSystemCommands(CommandTable& commands,
     winsys::Handle h = 0;
     if (!Parse(args, h)) return Fail(kUsage);
     return Ok(FormatHandle(system.GetParent(h)));
+  };
+  commands["VisibleFrame"] = [&](const Arguments& args) {
+    winsys::Handle h = 0;
+    if (!Parse(args, h)) return Fail(kUsage);
+    winsys::Rect rect;
+    return system.VisibleFrame(h, rect) ? Ok("1 " + RectFields(rect)) : Ok("0");
+  };
+  commands["IsCloaked"] = [&](const Arguments& args) {
+    winsys::Handle h = 0;
+    if (!Parse(args, h)) return Fail(kUsage);
+    return Ok(Flag(system.IsCloaked(h)));
+  };
+  commands["VisibleFrameBorder"] = [&](const Arguments& args) {
+    winsys::Handle h = 0;
+    if (!Parse(args, h)) return Fail(kUsage);
+    return Ok(std::to_string(system.VisibleFrameBorder(h)));
+  };
+  commands["ClassName"] = [&](const Arguments& args) {
+    winsys::Handle h = 0;
+    if (!Parse(args, h)) return Fail(kUsage);
+    return Ok(QuoteText(system.ClassName(h)));
+  };
+  commands["FindChildOfClass"] = [&](const Arguments& args) {
+    winsys::Handle parent = 0;
+    std::u16string className;
+    if (args.size() != 2 || !ParseHandle(args[0], parent) ||
+        !UnquoteText(args[1], className)) {
+      return Fail(kUsage);
+    }
+    return Ok(FormatHandle(system.FindChildOfClass(parent, className.c_str())));
+  };
+  // ok 1 LEVEL, or ok 0 when it cannot be read.
+  commands["IntegrityLevel"] = [&](const Arguments& args) {
+    winsys::ProcessId process = 0;
+    if (!Parse(args, process)) return Fail(kUsage);
+    const std::optional<std::uint32_t> level = system.IntegrityLevel(process);
+    return level ? Ok("1 " + std::to_string(*level)) : Ok("0");
   };
 }
 

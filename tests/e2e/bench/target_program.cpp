@@ -29,6 +29,7 @@ Hwnd TargetProgram::Open(const std::string& title,
                std::to_string(options.width) + " " +
                std::to_string(options.height);
   }
+  if (!options.className.empty()) command += " class " + options.className;
   return HandleField(AtLeast(channel_.Ask(command + " " + Quote(title)), 1)[0]);
 }
 
@@ -40,6 +41,17 @@ Hwnd TargetProgram::AddButton(Hwnd parent, const Rect& bounds,
 Hwnd TargetProgram::AddEdit(Hwnd parent, const Rect& bounds,
                             const std::string& text) {
   return AddControl(parent, "edit", bounds, text);
+}
+
+Hwnd TargetProgram::AddChild(Hwnd parent, const std::string& className,
+                             const Rect& bounds) {
+  return HandleField(
+      AtLeast(channel_.Ask("child " + Field(parent) + " " + className + " " +
+                           std::to_string(bounds.left) + " " +
+                           std::to_string(bounds.top) + " " +
+                           std::to_string(bounds.Width()) + " " +
+                           std::to_string(bounds.Height())),
+              1)[0]);
 }
 
 Hwnd TargetProgram::AddControl(Hwnd parent, const char* kind,

@@ -19,6 +19,9 @@ struct WindowOptions {
   Hwnd owner = 0;
   bool placed = false;
   int left = 0, top = 0, width = 0, height = 0;
+  // A class of the helper's own of this name (one word), to play another
+  // program's windows; empty: the helper's usual class.
+  std::string className;
 
   static WindowOptions Hidden() {
     WindowOptions options;
@@ -101,6 +104,9 @@ class TargetProgram {
   Hwnd Open(const std::string& title, const WindowOptions& options = {});
   Hwnd AddButton(Hwnd parent, const Rect& bounds, const std::string& text);
   Hwnd AddEdit(Hwnd parent, const Rect& bounds, const std::string& text);
+  // A plain child window of a class of the helper's own so named (one
+  // word), in `parent`, which may be another program's window.
+  Hwnd AddChild(Hwnd parent, const std::string& className, const Rect& bounds);
   void Close(Hwnd window);
   // What a program may do while it is resized: keep its window at most
   // that large, or close it when another program asks whether it answers.

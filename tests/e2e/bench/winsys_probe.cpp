@@ -149,4 +149,35 @@ Hwnd WinsysProbe::GetParent(Hwnd window) {
   return HandleField(AtLeast(channel_.Ask("GetParent " + Field(window)), 1)[0]);
 }
 
+bool WinsysProbe::VisibleFrame(Hwnd window, Rect& rect) {
+  return RectReply("VisibleFrame " + Field(window), rect);
+}
+
+bool WinsysProbe::IsCloaked(Hwnd window) {
+  return Flag(channel_.Ask("IsCloaked " + Field(window)));
+}
+
+int WinsysProbe::VisibleFrameBorder(Hwnd window) {
+  return static_cast<int>(Number(
+      AtLeast(channel_.Ask("VisibleFrameBorder " + Field(window)), 1)[0]));
+}
+
+std::string WinsysProbe::ClassName(Hwnd window) {
+  return Unquote(AtLeast(channel_.Ask("ClassName " + Field(window)), 1)[0]);
+}
+
+Hwnd WinsysProbe::FindChildOfClass(Hwnd parent, const std::string& className) {
+  return HandleField(AtLeast(channel_.Ask("FindChildOfClass " + Field(parent) +
+                                          " " + Quote(className)),
+                             1)[0]);
+}
+
+bool WinsysProbe::IntegrityLevel(unsigned processId, unsigned& level) {
+  const Fields fields =
+      AtLeast(channel_.Ask("IntegrityLevel " + std::to_string(processId)), 1);
+  if (fields[0] != "1") return false;
+  level = static_cast<unsigned>(Number(AtLeast(fields, 2)[1]));
+  return true;
+}
+
 }  // namespace bench

@@ -45,6 +45,14 @@ class WinsysProbe {
   bool GetCursorPos(int& x, int& y);
   Hwnd WindowFromPoint(int x, int y);
   Hwnd GetParent(Hwnd window);
+  // What Windows 10 and 11 add; false or 0 where the system does not say.
+  bool VisibleFrame(Hwnd window, Rect& rect);
+  bool IsCloaked(Hwnd window);
+  int VisibleFrameBorder(Hwnd window);
+  std::string ClassName(Hwnd window);
+  Hwnd FindChildOfClass(Hwnd parent, const std::string& className);
+  // False when the level cannot be read.
+  bool IntegrityLevel(unsigned processId, unsigned& level);
 
  private:
   bool RectReply(const std::string& command, Rect& rect);
