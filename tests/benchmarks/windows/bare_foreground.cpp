@@ -1,7 +1,10 @@
 // The cheapest console program that asks the window system what sizer-cli
 // get --foreground asks: the foreground window's title, rectangles, state,
-// program and visible frame, and writes nothing. sizer-cli's start-up floor.
+// class, program and its rights, and what the desktop window manager says
+// of it, and writes nothing. sizer-cli's start-up floor.
 #include <windows.h>
+
+#include "floor_calls.h"
 
 int main() {
   HWND window = ::GetForegroundWindow();
@@ -12,6 +15,8 @@ int main() {
   ::GetClientRect(window, &client);
   DWORD process = 0;
   ::GetWindowThreadProcessId(window, &process);
+  wchar_t className[257];
+  ::GetClassNameW(window, className, 257);
   if (HANDLE handle =
           ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process)) {
     wchar_t path[MAX_PATH];
@@ -19,11 +24,11 @@ int main() {
     ::QueryFullProcessImageNameW(handle, 0, path, &size);
     ::CloseHandle(handle);
   }
-  if (HMODULE dwm = ::LoadLibraryW(L"dwmapi.dll")) {
-    using Get = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-    if (auto get = reinterpret_cast<Get>(reinterpret_cast<void*>(
-            ::GetProcAddress(dwm, "DwmGetWindowAttribute"))))
-      get(window, 9, &frame, sizeof frame);
-  }
+  const bench::DwmGetWindowAttributeFunction dwm =
+      bench::LoadDwmGetWindowAttribute();
+  if (dwm) dwm(window, 9, &frame, sizeof frame);
+  bench::FloorIsCloaked(dwm, window);
+  bench::FloorIntegrityLevel(process);
+  bench::FloorIntegrityLevel(::GetCurrentProcessId());
   return ::IsIconic(window) + ::IsZoomed(window) + ::IsHungAppWindow(window);
 }

@@ -341,6 +341,23 @@ wchar_t* TitleOf(HWND window) {
   return title;
 }
 
+// Whether the system keeps a visible window off the screen (DWMWA_CLOAKED);
+// dwmapi is loaded at the first question, as the utility loads it.
+bool IsCloaked(HWND h) {
+  using Get = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+  static Get get = nullptr;
+  static bool loaded = false;
+  if (!loaded) {
+    loaded = true;
+    if (HMODULE dwm = ::LoadLibraryExW(L"dwmapi.dll", nullptr,
+                                       LOAD_LIBRARY_SEARCH_SYSTEM32))
+      get = reinterpret_cast<Get>(reinterpret_cast<void*>(
+          ::GetProcAddress(dwm, "DwmGetWindowAttribute")));
+  }
+  DWORD cloaked = 0;
+  return get && get(h, 14, &cloaked, sizeof cloaked) == S_OK && cloaked != 0;
+}
+
 // The windows of other programs from the top of the Z order down, each put
 // in its sorted place as it comes (after equal texts); a window closed under
 // the walk starts it again from the top, past the windows already seen.
@@ -361,7 +378,7 @@ void FillWindowList() {
     for (int i = 0; restarted && i < count && !seen; ++i)
       seen = entries[i].window == h;
     if (!seen && h != form.window && process != ownProcess &&
-        ::IsWindowVisible(h)) {
+        ::IsWindowVisible(h) && !IsCloaked(h)) {
       wchar_t* title = TitleOf(h);
       if (IsShellTitle(title)) {
         ::HeapFree(form.heap, 0, title);

@@ -9,6 +9,7 @@
 
 #include "bench_host.h"
 #include "cli/run.h"
+#include "floor_calls.h"
 #include "timing.h"
 #include "winsys/win32_window_system.h"
 
@@ -29,26 +30,29 @@ class NoClock final : public cli::Clock {
   bool Wait(unsigned) override { return true; }
 };
 
-using DwmGetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, PVOID,
-                                                       DWORD);
-
 // Exactly the system calls that list makes for each window, and nothing
-// else: the walk with its tests and title, then what a listed window shows.
+// else: the walk with its tests and title, then what a listed window shows;
+// the integrity level once for each program and once for ours.
 int FloorList(DwmGetWindowAttributeFunction dwm) {
   static wchar_t title[65536];
   static wchar_t path[MAX_PATH];
+  wchar_t className[257];
+  std::vector<DWORD> rightsRead;
   int listed = 0;
   const DWORD ownProcess = ::GetCurrentProcessId();
   for (HWND h = ::GetTopWindow(nullptr); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
     DWORD process = 0;
     ::GetWindowThreadProcessId(h, &process);
-    if (process == ownProcess || !::IsWindowVisible(h)) continue;
+    if (process == ownProcess || !::IsWindowVisible(h) ||
+        FloorIsCloaked(dwm, h))
+      continue;
     ::GetWindowTextW(h, title, std::min(::GetWindowTextLengthW(h) + 1, 65536));
     RECT rect, client, frame;
     ::GetWindowRect(h, &rect);
     ::GetClientRect(h, &client);
     ::GetWindowTextW(h, title, std::min(::GetWindowTextLengthW(h) + 1, 65536));
     ::GetWindowThreadProcessId(h, &process);
+    ::GetClassNameW(h, className, 257);
     if (HANDLE handle =
             ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process)) {
       DWORD size = MAX_PATH;
@@ -59,17 +63,20 @@ int FloorList(DwmGetWindowAttributeFunction dwm) {
     ::IsIconic(h);
     ::IsZoomed(h);
     ::IsHungAppWindow(h);
+    FloorIsCloaked(dwm, h);
+    if (std::find(rightsRead.begin(), rightsRead.end(), process) ==
+        rightsRead.end()) {
+      FloorIntegrityLevel(process);
+      if (rightsRead.empty()) FloorIntegrityLevel(ownProcess);
+      rightsRead.push_back(process);
+    }
     ++listed;
   }
   return listed;
 }
 
 void RunListBench(const wchar_t* selfPath) {
-  HMODULE dwmLibrary = ::LoadLibraryW(L"dwmapi.dll");
-  const auto dwm = dwmLibrary ? reinterpret_cast<DwmGetWindowAttributeFunction>(
-                                    reinterpret_cast<void*>(::GetProcAddress(
-                                        dwmLibrary, "DwmGetWindowAttribute")))
-                              : nullptr;
+  const DwmGetWindowAttributeFunction dwm = LoadDwmGetWindowAttribute();
   winsys::Win32WindowSystem ws;
   CountingOutput out, err;
   NoClock clock;

@@ -8,6 +8,7 @@
 
 #include "app/ufmain.h"
 #include "bench_host.h"
+#include "floor_calls.h"
 #include "gui/application.h"
 #include "timing.h"
 
@@ -16,7 +17,7 @@ namespace bench {
 namespace {
 
 // Exactly the window-system calls that a refresh makes, and nothing else.
-int FloorWalk(HWND own) {
+int FloorWalk(HWND own, DwmGetWindowAttributeFunction dwm) {
   static wchar_t title[65536];
   int listed = 0;
   const DWORD ownProcess = ::GetCurrentProcessId();
@@ -27,6 +28,7 @@ int FloorWalk(HWND own) {
     if (h == own) continue;
     ::GetWindowThreadProcessId(h, &process);
     if (process == ownProcess || !::IsWindowVisible(h)) continue;
+    if (FloorIsCloaked(dwm, h)) continue;
     int length = ::GetWindowTextLengthW(h);
     ::GetWindowTextW(h, title, std::min(length + 1, 65536));
     ++listed;
@@ -67,6 +69,7 @@ void RunRefreshBench(const wchar_t* selfPath) {
   application.CreateForm(Form1);
   TForm1& form = *Form1;
   form.Show(SW_SHOWNOACTIVATE);
+  const DwmGetWindowAttributeFunction dwm = LoadDwmGetWindowAttribute();
   std::printf("%8s %8s %12s %12s %8s\n", "windows", "listed", "floor ms",
               "refresh ms", "ratio");
   double refreshAt500 = 0, refreshAt5000 = 0;
@@ -78,7 +81,7 @@ void RunRefreshBench(const wchar_t* selfPath) {
     for (int i = 0; i < repetitions; ++i) {
       LARGE_INTEGER t0, t1, t2;
       ::QueryPerformanceCounter(&t0);
-      listed = FloorWalk(form.Handle());
+      listed = FloorWalk(form.Handle(), dwm);
       ::QueryPerformanceCounter(&t1);
       form.RefreshWindowList(form);
       ::QueryPerformanceCounter(&t2);
