@@ -93,7 +93,7 @@ TEST(ParseSizeValueTest, AgreesWithAnIndependentReadingOnGeneratedTexts) {
 }
 
 TEST(SizeFieldKeyTest, PassesControlsAndDigitsOnly) {
-  for (int code = 0; code < 0x500; ++code) {
+  for (int code = 0; code <= 0xFFFF; ++code) {
     const bool passes = code < 32 || (code >= '0' && code <= '9');
     EXPECT_EQ(sizing::IsSizeFieldKey(static_cast<char16_t>(code)), passes)
         << code;
