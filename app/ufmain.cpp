@@ -8,7 +8,7 @@
 #include "app/main_window_names.h"
 #include "core/selection/climb.h"
 #include "core/selection/window_list.h"
-#include "core/sizing/apply_size.h"
+#include "core/sizing/apply_button.h"
 #include "core/sizing/number_rule.h"
 #include "core/sizing/size_presets.h"
 #include "core/sizing/size_readout.h"
@@ -142,13 +142,8 @@ void TForm1::FormShow(gui::Component& Sender) {
 }
 
 void TForm1::Button2Click(gui::Component&) {
-  const winsys::Handle h = Window.Selected();
-  if (!sizing::CanResize(windowSystem, h)) return;
-  const std::optional<sizing::Size> size =
-      sizing::RequestedSize(windowSystem, ScreenWidth.Text(),
-                            ScreenHeight.Text(), cbExcludeStartBar.Checked());
-  if (!size) return;
-  sizing::SetWindowSize(windowSystem, h, *size);
+  sizing::ApplySizeFields(windowSystem, Window.Selected(), ScreenWidth.Text(),
+                          ScreenHeight.Text(), cbExcludeStartBar.Checked());
 }
 
 void TForm1::WindowChange(gui::Component&) {

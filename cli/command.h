@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/sizing/box.h"
 #include "core/sizing/pixel_arithmetic.h"
 #include "winsys/winsys.h"
 
@@ -13,7 +14,7 @@ namespace cli {
 enum class Verb { kList, kGet, kSet, kWatch, kPick, kHelp, kVersion };
 
 // Which of the window's boxes the size of `set` is for.
-enum class SizeOf { kOuter, kClient, kVisible };
+using SizeOf = sizing::Box;
 
 // What narrows the windows down to the target; every given part must hold.
 struct TargetFilter {

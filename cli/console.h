@@ -2,8 +2,9 @@
 // two output streams and a clock that Ctrl+C can interrupt.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
+
+#include "base/clock.h"
 
 namespace cli {
 
@@ -14,19 +15,11 @@ class Output {
   virtual void Write(std::u16string_view text) = 0;
 };
 
-class Clock {
- public:
-  virtual ~Clock() = default;
-  virtual std::uint64_t NowMs() = 0;
-  // Waits that long; false when the user pressed Ctrl+C meanwhile.
-  virtual bool Wait(unsigned ms) = 0;
-};
-
 // Results go to `out`, messages to `err`.
 struct Console {
   Output& out;
   Output& err;
-  Clock& clock;
+  base::Clock& clock;
 };
 
 }  // namespace cli

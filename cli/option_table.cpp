@@ -212,7 +212,8 @@ constexpr OptionEntry kOptions[] = {
     {.name = u"--center",
      .verbs = kSet,
      .mark = [](Command& c) { c.center = true; },
-     .help = u"ещё и поставить по центру рабочей области монитора"},
+     .help = u"ещё и поставить по центру рабочей области монитора\n"
+             u"с тем размером, что окно приняло"},
     {.name = u"--restore",
      .verbs = kSet,
      .mark = [](Command& c) { c.restore = true; },
@@ -221,8 +222,10 @@ constexpr OptionEntry kOptions[] = {
      .value = u"МС",
      .verbs = kSet,
      .read = ReadTimeout,
-     .help = u"ждать программу окна не дольше: от 0 до 3600000 мс\n"
-             u"(по умолчанию 5000)"},
+     .help = u"ждать программу окна всего не дольше: от 0 до 3600000 мс\n"
+             u"(по умолчанию 5000); 0 — не ждать, только поставить\n"
+             u"в очередь; меньше 20 мс может не хватить и программе,\n"
+             u"что отвечает сразу"},
     {.name = u"--delay",
      .value = u"СЕКУНДЫ",
      .verbs = VerbsOf({Verb::kPick}),

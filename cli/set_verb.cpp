@@ -1,13 +1,15 @@
-#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "cli/chosen_window.h"
 #include "cli/handle_number.h"
 #include "cli/status_report.h"
 #include "cli/text_format.h"
 #include "cli/verbs.h"
-#include "cli/window_report.h"
 #include "core/selection/window_program.h"
 #include "core/sizing/apply_size.h"
+#include "core/sizing/box_sizing.h"
+#include "core/sizing/restore.h"
 
 namespace cli {
 
@@ -15,71 +17,53 @@ namespace {
 
 using sizing::Size;
 
-// How often a restore is looked at while it is awaited.
-constexpr unsigned kRestorePollMs = 20;
-
-// The box whose size is asked for, measured now: the outer rectangle, the
-// client area or the visible frame.
-std::optional<winsys::Rect> MeasureBox(winsys::WindowSystem& ws,
-                                       winsys::Handle h, SizeOf sizeOf) {
-  winsys::Rect box;
-  const bool measured = sizeOf == SizeOf::kClient    ? ws.GetClientRect(h, box)
-                        : sizeOf == SizeOf::kVisible ? ws.VisibleFrame(h, box)
-                                                     : ws.GetWindowRect(h, box);
-  if (!measured) return {};
-  return box;
-}
-
-// Where the window's outer corner goes so that the box stands at `at`, or
-// centred on the work area of its monitor; none to keep its place.
-std::optional<winsys::Point> NewPlace(const Command& command,
-                                      winsys::WindowSystem& ws,
-                                      winsys::Handle h, winsys::Point inset,
-                                      Size box) {
-  winsys::Point corner;
-  if (command.at) {
-    corner = *command.at;
-  } else if (winsys::Rect work; command.center && ws.WorkArea(h, work)) {
-    // In 64 bits: a box far larger than the screen must not overflow.
-    const auto centred = [](std::int32_t start, std::int32_t room,
-                            std::int32_t size) {
-      return static_cast<std::int32_t>(start + (std::int64_t{room} - size) / 2);
-    };
-    corner = {centred(work.Left, sizing::Width(work), box.width),
-              centred(work.Top, sizing::Height(work), box.height)};
-  } else {
-    return {};
-  }
-  return winsys::Point{corner.X - inset.X, corner.Y - inset.Y};
-}
-
-// Waits until a restored window has left its minimised or maximised state;
-// false when it did not within the time.
-bool AwaitRestore(winsys::WindowSystem& ws, winsys::Handle h, Clock& clock,
-                  std::uint64_t deadline) {
-  ws.Restore(h);
-  while (ws.IsMinimized(h) || ws.IsMaximized(h)) {
-    if (clock.NowMs() >= deadline || !clock.Wait(kRestorePollMs)) return false;
-  }
-  return true;
-}
+// A size, and a place where one was asked or read back.
+struct Shape {
+  Size size;
+  std::optional<winsys::Point> place;
+};
 
 std::u16string SizeWords(Size size) {
   return Decimal(size.width) + u" x " + Decimal(size.height);
 }
 
-void PrintSizes(const Command& command, winsys::Handle h, Size asked,
-                std::optional<Size> got, const Console& console) {
+std::u16string PlaceWords(winsys::Point place) {
+  return Decimal(place.X) + u", " + Decimal(place.Y);
+}
+
+std::u16string ShapeWords(const Shape& shape) {
+  std::u16string words = SizeWords(shape.size);
+  if (shape.place) words += u", место " + PlaceWords(*shape.place);
+  return words;
+}
+
+std::u16string ShapeJson(const Shape& shape) {
+  std::u16string json = u"{\"width\": " + Decimal(shape.size.width) +
+                        u", \"height\": " + Decimal(shape.size.height);
+  if (shape.place)
+    json += u", \"left\": " + Decimal(shape.place->X) + u", \"top\": " +
+            Decimal(shape.place->Y);
+  return json + u"}";
+}
+
+void PrintShapes(const Command& command, winsys::Handle h, const Shape& asked,
+                 const std::optional<Shape>& got, const Console& console) {
   if (command.json) {
     std::u16string json = u"{\"handle\": " + Decimal(HandleNumber(h)) +
-                          u", \"requested\": " + SizeJson(asked);
-    if (got) json += u", \"actual\": " + SizeJson(*got);
+                          u", \"requested\": " + ShapeJson(asked);
+    if (got) json += u", \"actual\": " + ShapeJson(*got);
     console.out.Write(json + u"}\n");
     return;
   }
-  std::u16string text = u"Задано: " + SizeWords(asked) + u"\n";
-  if (got) text += u"Получено: " + SizeWords(*got) + u"\n";
+  std::u16string text = u"Задано: " + ShapeWords(asked) + u"\n";
+  if (got) text += u"Получено: " + ShapeWords(*got) + u"\n";
   console.out.Write(text);
+}
+
+sizing::Placement PlacementOf(const Command& command) {
+  if (command.at) return *command.at;
+  if (command.center) return sizing::InWorkArea{};
+  return std::monostate{};
 }
 
 }  // namespace
@@ -100,69 +84,64 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
             (name.empty() ? std::u16string(u"окна") : PrintableTitle(name)) +
             u" запущена с повышенными правами");
   }
-  const std::uint64_t deadline = console.clock.NowMs() + command.timeoutMs;
+  const sizing::Deadline deadline{console.clock,
+                                  console.clock.NowMs() + command.timeoutMs};
 
-  Size asked = command.size;
+  sizing::BoxRequest request{command.size, command.sizeOf,
+                             PlacementOf(command)};
   if (command.lessTaskbar)
-    asked.height =
-        sizing::WrappingSubtract(asked.height, sizing::GetTaskbarHeight(ws));
-  bool restored = true;
-  if (command.restore && (ws.IsMinimized(h) || ws.IsMaximized(h)))
-    restored = AwaitRestore(ws, h, console.clock, deadline);
+    request.size.height = sizing::WrappingSubtract(
+        request.size.height, sizing::GetTaskbarHeight(ws));
+  if (command.restore) {
+    // A restore that its program has not handled stays queued ahead of
+    // the resize, which then says so.
+    switch (sizing::RestoreAwaited(ws, h, deadline)) {
+      case sizing::RestoreOutcome::kInterrupted:
+        return ReportInterrupted(console);
+      case sizing::RestoreOutcome::kGone:
+        return ReportClosed(console);
+      case sizing::RestoreOutcome::kRestored:
+      case sizing::RestoreOutcome::kStillInState:
+      case sizing::RestoreOutcome::kNotAnswering:
+        break;
+    }
+  }
 
-  winsys::Rect outer;
-  if (!ws.GetWindowRect(h, outer)) return ReportClosed(console);
-  SizeOf sizeOf = command.sizeOf;
-  std::optional<winsys::Rect> box = MeasureBox(ws, h, sizeOf);
-  if (!box && sizeOf == SizeOf::kVisible) {
+  const sizing::BoxResult result = sizing::SizeBox(ws, h, request, deadline);
+  if (result.measured != request.box)
     console.err.Write(
         u"sizer-cli: система не сообщает видимую рамку окна; задаётся "
         u"внешний размер\n");
-    sizeOf = SizeOf::kOuter;
-    box = outer;
+  const Shape asked{request.size, result.askedCorner};
+  if (result.outcome != sizing::ResizeOutcome::kApplied) {
+    const StatusAndMessage status = StatusOf(result.outcome);
+    if (result.outcome == sizing::ResizeOutcome::kQueued ||
+        result.outcome == sizing::ResizeOutcome::kInterrupted)
+      PrintShapes(command, h, asked, {}, console);
+    return Report(console, status.status, status.message);
   }
-  if (!box) return ReportClosed(console);
-  // What the frame adds to the box, measured now.
-  const Size outerSize{
-      sizing::WrappingAdd(asked.width,
-                          sizing::Width(outer) - sizing::Width(*box)),
-      sizing::WrappingAdd(asked.height,
-                          sizing::Height(outer) - sizing::Height(*box))};
-  const winsys::Point inset =
-      sizeOf == SizeOf::kVisible
-          ? winsys::Point{box->Left - outer.Left, box->Top - outer.Top}
-          : winsys::Point{};
-  // The box that is placed: the visible frame, or else the whole window.
-  const std::optional<winsys::Point> place = NewPlace(
-      command, ws, h, inset, sizeOf == SizeOf::kVisible ? asked : outerSize);
+  const Shape got{result.size, result.askedCorner ? std::optional(result.corner)
+                                                  : std::nullopt};
+  PrintShapes(command, h, asked, got, console);
 
-  // The probe and the notification share what is left of the time.
-  const std::uint64_t now = console.clock.NowMs();
-  const unsigned left =
-      now < deadline ? static_cast<unsigned>(deadline - now) : 0;
-  const sizing::ResizeWaits waits{left / 2, left - left / 2, true};
-  const sizing::ResizeOutcome outcome =
-      place ? sizing::SetWindowBounds(ws, h, *place, outerSize, waits)
-            : sizing::SetWindowSize(ws, h, outerSize, waits);
-  const StatusAndMessage result = StatusOf(outcome);
-  if (outcome == sizing::ResizeOutcome::kQueued)
-    PrintSizes(command, h, asked, {}, console);
-  if (result.status != ExitStatus::kDone)
-    return Report(console, result.status, result.message);
-  const std::optional<winsys::Rect> after = MeasureBox(ws, h, sizeOf);
-  if (!after) return ReportClosed(console);
-  const Size got = sizing::SizeOf(*after);
-  PrintSizes(command, h, asked, got, console);
-  if (!restored) {
-    return Report(console, ExitStatus::kNotAnswering,
-                  u"программа окна не отвечает; окно не восстановлено");
-  }
-  if (got != asked) {
-    return Report(console, ExitStatus::kOtherSize,
-                  u"окно приняло другой размер: задано " + SizeWords(asked) +
-                      u", получено " + SizeWords(got));
-  }
-  return ExitStatus::kDone;
+  ExitStatus status = ExitStatus::kDone;
+  const auto differs = [&](std::u16string_view message) {
+    status = Report(console, ExitStatus::kOtherSize, message);
+  };
+  if (got.size != asked.size)
+    differs(u"окно приняло другой размер: задано " + SizeWords(asked.size) +
+            u", получено " + SizeWords(got.size));
+  if (got.place != asked.place)
+    differs(u"окно стоит не там, где задано: задано место " +
+            PlaceWords(*asked.place) + u", получено " + PlaceWords(*got.place));
+  // Its program answered the resize, so the state is the window's own.
+  if (command.restore && ws.IsMinimized(h))
+    differs(u"окно не вышло из свёрнутого состояния за отведённое время");
+  else if (command.restore && ws.IsMaximized(h))
+    differs(u"окно не вышло из развёрнутого состояния за отведённое время");
+  else if (ws.IsMinimized(h))
+    differs(u"окно свёрнуто; --restore восстановит его");
+  return status;
 }
 
 }  // namespace cli

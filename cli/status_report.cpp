@@ -18,7 +18,8 @@ ExitStatus ReportClosed(const Console& console) {
 }
 
 ExitStatus ReportInterrupted(const Console& console) {
-  return Report(console, ExitStatus::kInterrupted, u"прервано (Ctrl+C)");
+  return Report(console, ExitStatus::kInterrupted,
+                sizing::OutcomeWords(sizing::ResizeOutcome::kInterrupted));
 }
 
 StatusAndMessage StatusOf(sizing::ResizeOutcome outcome) {
@@ -32,6 +33,8 @@ StatusAndMessage StatusOf(sizing::ResizeOutcome outcome) {
       return {ExitStatus::kRefused, words};
     case sizing::ResizeOutcome::kGone:
       return {ExitStatus::kClosed, words};
+    case sizing::ResizeOutcome::kInterrupted:
+      return {ExitStatus::kInterrupted, words};
   }
   return {ExitStatus::kDone, words};
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <list>
+#include <utility>
 
 #include "winsys/app_bar_message.h"
 #include "winsys/owned.h"
@@ -57,6 +59,45 @@ std::optional<std::uint32_t> LastSubAuthority(const void* sid,
 
 }  // namespace
 
+// The answers still to come, each kept until its callback has run. The
+// system hands the callback back only to this thread, while it takes its
+// messages.
+class PendingAnswers {
+ public:
+  bool Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam,
+            std::function<void()> answered) {
+    entries_.push_front(Entry{this, {}, std::move(answered)});
+    entries_.front().self = entries_.begin();
+    if (::SendMessageCallbackW(h, message, wParam, lParam,
+                               &PendingAnswers::Came,
+                               reinterpret_cast<ULONG_PTR>(&entries_.front())))
+      return true;
+    entries_.pop_front();
+    return false;
+  }
+
+ private:
+  struct Entry {
+    PendingAnswers* owner;
+    std::list<Entry>::iterator self;
+    std::function<void()> answered;
+  };
+
+  static void CALLBACK Came(HWND, UINT, ULONG_PTR data, LRESULT) {
+    Entry* entry = reinterpret_cast<Entry*>(data);
+    std::function<void()> answered = std::move(entry->answered);
+    entry->owner->entries_.erase(entry->self);
+    if (answered) answered();
+  }
+
+  std::list<Entry> entries_;
+};
+
+Win32WindowSystem::Win32WindowSystem()
+    : answers_(std::make_unique<PendingAnswers>()) {}
+
+Win32WindowSystem::~Win32WindowSystem() = default;
+
 Handle Win32WindowSystem::FindWindowOfClass(const char16_t* className,
                                             const char16_t* title) {
   return ToHandle(::FindWindowW(Wide(className), Wide(title)));
@@ -110,6 +151,20 @@ bool Win32WindowSystem::SendMessageWithTimeout(Handle h, unsigned message,
   DWORD_PTR result = 0;
   return ::SendMessageTimeoutW(ToHwnd(h), message, wParam, lParam,
                                SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+}
+
+bool Win32WindowSystem::SendMessageWithAnswer(Handle h, unsigned message,
+                                              std::uintptr_t wParam,
+                                              std::intptr_t lParam,
+                                              std::function<void()> answered) {
+  return answers_->Send(ToHwnd(h), message, wParam, lParam,
+                        std::move(answered));
+}
+
+void Win32WindowSystem::DeliverAnswers() {
+  // Peeking runs the callbacks of the answers that have come.
+  MSG message;
+  ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
 }
 
 bool Win32WindowSystem::TaskbarRect(Rect& rect) {

@@ -1,12 +1,21 @@
 // The window-system operations on Win32: each one a direct call.
 #pragma once
 
+#include <memory>
+
 #include "winsys/winsys.h"
 
 namespace winsys {
 
+class PendingAnswers;
+
 class Win32WindowSystem final : public WindowSystem {
  public:
+  Win32WindowSystem();
+  ~Win32WindowSystem() override;
+  Win32WindowSystem(const Win32WindowSystem&) = delete;
+  Win32WindowSystem& operator=(const Win32WindowSystem&) = delete;
+
   Handle FindWindowOfClass(const char16_t* className,
                            const char16_t* title) override;
   Handle TopWindow() override;
@@ -22,6 +31,10 @@ class Win32WindowSystem final : public WindowSystem {
   bool SendMessageWithTimeout(Handle h, unsigned message, std::uintptr_t wParam,
                               std::intptr_t lParam,
                               unsigned timeoutMs) override;
+  bool SendMessageWithAnswer(Handle h, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam,
+                             std::function<void()> answered) override;
+  void DeliverAnswers() override;
   bool TaskbarRect(Rect& rect) override;
   bool GetWindowRect(Handle h, Rect& rect) override;
   Handle GetDesktopWindow() override;
@@ -43,6 +56,9 @@ class Win32WindowSystem final : public WindowSystem {
   std::u16string ClassName(Handle h) override;
   Handle FindChildOfClass(Handle parent, const char16_t* className) override;
   std::optional<std::uint32_t> IntegrityLevel(ProcessId process) override;
+
+ private:
+  std::unique_ptr<PendingAnswers> answers_;
 };
 
 }  // namespace winsys

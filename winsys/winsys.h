@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -55,7 +56,10 @@ constexpr unsigned kSwpAsyncWindowPos = 0x4000;
 // Messages, with Win32's values.
 constexpr unsigned kWmNull = 0x0000;
 constexpr unsigned kWmSize = 0x0005;
+// WM_SIZE's kinds.
 constexpr std::uintptr_t kSizeRestored = 0;
+constexpr std::uintptr_t kSizeMinimized = 1;
+constexpr std::uintptr_t kSizeMaximized = 2;
 
 // Mandatory integrity levels, with Win32's values (SECURITY_MANDATORY_*_RID).
 constexpr std::uint32_t kIntegrityMedium = 0x2000;
@@ -96,6 +100,20 @@ class WindowSystem {
                                       std::uintptr_t wParam,
                                       std::intptr_t lParam,
                                       unsigned timeoutMs) = 0;
+  // SendMessageCallbackW: sends the message without waiting for it. Its
+  // program handles what it is sent in order, so `answered`, run once it
+  // has handled this one, proves that everything before it was made, such
+  // as a queued resize; it runs too when the window goes meanwhile. It runs
+  // on this thread, from its message loop or from DeliverAnswers, and only
+  // while this window system lives. False when nothing was sent, as for a
+  // handle that names no window.
+  virtual bool SendMessageWithAnswer(Handle h, unsigned message,
+                                     std::uintptr_t wParam,
+                                     std::intptr_t lParam,
+                                     std::function<void()> answered) = 0;
+  // PeekMessageW: runs the `answered` of every answer come in so far, for a
+  // thread that has no message loop. Never waits.
+  virtual void DeliverAnswers() = 0;
   // SHAppBarMessage(ABM_GETTASKBARPOS): the taskbar's rectangle; false when
   // the query failed.
   virtual bool TaskbarRect(Rect& rect) = 0;

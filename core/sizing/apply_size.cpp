@@ -6,31 +6,13 @@ namespace sizing {
 
 namespace {
 
-ResizeOutcome Resize(winsys::WindowSystem& ws, winsys::Handle h,
-                     const winsys::Point* place, Size size,
-                     const ResizeWaits& waits) {
-  const bool answers =
-      ws.SendMessageWithTimeout(h, winsys::kWmNull, 0, 0, waits.probeMs);
-  unsigned flags = winsys::kSwpNoZOrder | winsys::kSwpNoActivate;
-  if (!place) flags |= winsys::kSwpNoMove;
-  // A queued resize takes effect once the program answers, ahead of the
-  // notification sent below.
-  const bool queued = !answers || waits.queueAlways;
-  if (queued) flags |= winsys::kSwpAsyncWindowPos;
-  const winsys::PositionResult result =
-      ws.SetWindowPos(h, place ? place->X : 0, place ? place->Y : 0, size.width,
-                      size.height, flags);
-  if (result == winsys::PositionResult::kRefused)
-    return ResizeOutcome::kRefused;
-  const std::uint32_t packed =
-      (static_cast<std::uint32_t>(size.width) & 0xFFFFu) |
-      (static_cast<std::uint32_t>(size.height) << 16);
-  const bool notified = ws.SendMessageWithTimeout(
-      h, winsys::kWmSize, winsys::kSizeRestored,
-      static_cast<std::intptr_t>(packed), waits.notifyMs);
-  if (!ws.IsWindow(h)) return ResizeOutcome::kGone;
-  if (result != winsys::PositionResult::kDone) return ResizeOutcome::kRefused;
-  return !queued || notified ? ResizeOutcome::kApplied : ResizeOutcome::kQueued;
+// Tells h its client area, waiting at most `limitMs` for the handling.
+void NotifyClientArea(winsys::WindowSystem& ws, winsys::Handle h,
+                      unsigned limitMs) {
+  if (const std::optional<SizeNotification> notification =
+          ClientAreaNotification(ws, h))
+    ws.SendMessageWithTimeout(h, winsys::kWmSize, notification->kind,
+                              notification->packed, limitMs);
 }
 
 }  // namespace
@@ -57,15 +39,46 @@ std::optional<Size> RequestedSize(winsys::WindowSystem& ws,
   return size;
 }
 
-ResizeOutcome SetWindowSize(winsys::WindowSystem& ws, winsys::Handle h,
-                            Size size, const ResizeWaits& waits) {
-  return Resize(ws, h, nullptr, size, waits);
+std::optional<SizeNotification> ClientAreaNotification(winsys::WindowSystem& ws,
+                                                       winsys::Handle h) {
+  winsys::Rect client;
+  if (!ws.GetClientRect(h, client)) return {};
+  const Size size = SizeOf(client);
+  const std::uint32_t packed =
+      (static_cast<std::uint32_t>(size.width) & 0xFFFFu) |
+      (static_cast<std::uint32_t>(size.height) << 16);
+  const std::uintptr_t kind = ws.IsMinimized(h)   ? winsys::kSizeMinimized
+                              : ws.IsMaximized(h) ? winsys::kSizeMaximized
+                                                  : winsys::kSizeRestored;
+  return SizeNotification{kind, static_cast<std::intptr_t>(packed)};
 }
 
-ResizeOutcome SetWindowBounds(winsys::WindowSystem& ws, winsys::Handle h,
-                              winsys::Point place, Size size,
-                              const ResizeWaits& waits) {
-  return Resize(ws, h, &place, size, waits);
+ResizeOutcome SetWindowSize(winsys::WindowSystem& ws, winsys::Handle h,
+                            Size size, const ResizeWaits& waits) {
+  const bool answers =
+      ws.SendMessageWithTimeout(h, winsys::kWmNull, 0, 0, waits.probeMs);
+  unsigned flags =
+      winsys::kSwpNoMove | winsys::kSwpNoZOrder | winsys::kSwpNoActivate;
+  // A queued resize is made once the program answers; what is sent after
+  // it is handled after it.
+  if (!answers) flags |= winsys::kSwpAsyncWindowPos;
+  const winsys::PositionResult result =
+      ws.SetWindowPos(h, 0, 0, size.width, size.height, flags);
+  if (result == winsys::PositionResult::kRefused)
+    return ResizeOutcome::kRefused;
+  if (answers) {
+    NotifyClientArea(ws, h, waits.notifyMs);
+  } else {
+    // Measured only once the resize is made: a client area read before
+    // would be the old one.
+    const unsigned notifyMs = waits.notifyMs;
+    ws.SendMessageWithAnswer(h, winsys::kWmNull, 0, 0, [&ws, h, notifyMs] {
+      NotifyClientArea(ws, h, notifyMs);
+    });
+  }
+  if (!ws.IsWindow(h)) return ResizeOutcome::kGone;
+  if (result != winsys::PositionResult::kDone) return ResizeOutcome::kRefused;
+  return answers ? ResizeOutcome::kApplied : ResizeOutcome::kQueued;
 }
 
 }  // namespace sizing

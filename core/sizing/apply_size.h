@@ -23,34 +23,39 @@ std::optional<Size> RequestedSize(winsys::WindowSystem& ws,
                                   std::u16string_view width,
                                   std::u16string_view height, bool lessTaskbar);
 
-// How long a resize waits for the window's program. The main window asks
-// briefly, so that it never seems frozen, and resizes a program that
-// answers at once. `queueAlways` queues every resize, so that the caller
-// never waits longer than the limits even for a program that stops
-// answering in the middle; the notification, sent after it, then tells
-// when the resize has been made.
+// How long the main window's resize waits for the window's program: it
+// asks briefly whether the program answers, so that the main window never
+// seems frozen, resizes at once a program that does, and waits that long
+// at most for the notification to be handled.
 struct ResizeWaits {
   unsigned probeMs = 250;
   unsigned notifyMs = 500;
-  bool queueAlways = false;
 };
 
 enum class ResizeOutcome {
-  kApplied,  // resized, or the program handled the notification after it
-  kQueued,   // the program does not answer: it resizes when it answers again
-  kRefused,  // the system refused, as for a program with higher rights
-  kGone,     // the window no longer exists
+  kApplied,      // resized, and the program told of it
+  kQueued,       // the program does not answer: it resizes when it answers
+  kRefused,      // the system refused, as for a program with higher rights
+  kGone,         // the window no longer exists
+  kInterrupted,  // the user ended the wait; the resize stays queued
 };
 
+// The size notification for the client area that h has now: the kind
+// that its state gives and the packed size, the width in the low 16 bits
+// and the height in the high 16 bits, each taken modulo 65536. None when
+// h names no window.
+struct SizeNotification {
+  std::uintptr_t kind = winsys::kSizeRestored;
+  std::intptr_t packed = 0;
+};
+std::optional<SizeNotification> ClientAreaNotification(winsys::WindowSystem& ws,
+                                                       winsys::Handle h);
+
 // Gives h that outer size in place, without activating it or changing its
-// place in the Z order, then sends it the size notification. Never blocks
-// the caller for long on a program that does not answer.
+// place in the Z order, then tells it the client area it has. A program
+// that does not answer gets the resize queued, and is told once it has
+// made it: from the caller's message loop, which must run on.
 ResizeOutcome SetWindowSize(winsys::WindowSystem& ws, winsys::Handle h,
                             Size size, const ResizeWaits& waits = {});
-
-// The same, moving the window's top left corner to `place` as well.
-ResizeOutcome SetWindowBounds(winsys::WindowSystem& ws, winsys::Handle h,
-                              winsys::Point place, Size size,
-                              const ResizeWaits& waits);
 
 }  // namespace sizing

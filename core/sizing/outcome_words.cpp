@@ -14,6 +14,8 @@ std::u16string_view OutcomeWords(ResizeOutcome outcome) {
              u"запущена с повышенными правами)";
     case ResizeOutcome::kGone:
       return u"окно закрылось";
+    case ResizeOutcome::kInterrupted:
+      return u"прервано (Ctrl+C)";
   }
   return {};
 }

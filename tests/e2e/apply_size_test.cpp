@@ -18,6 +18,7 @@
 #include "bench/wine_prefix.h"
 #include "bench/x_input.h"
 #include "bench/x_screen.h"
+#include "size_notifications.h"
 #include "sizer_session.h"
 #include "sizing_steps.h"
 #include "test_names.h"
@@ -86,7 +87,6 @@ TEST_P(ApplySizeTest, ResizesInPlaceQuietlyAndNotifiesOnce) {
 
   ClickControl(sizer, control::kButton2);
 
-  const std::string notification = "size:0:800:" + std::to_string(height);
   std::vector<std::string> events;
   ASSERT_TRUE(WaitUntil([&] {
     for (const std::string& event : target.TakeEvents(scene.Window())) {
@@ -113,7 +113,10 @@ TEST_P(ApplySizeTest, ResizesInPlaceQuietlyAndNotifiesOnce) {
   })) << "the X server shows "
       << xBounds;
   EXPECT_EQ(target.TopLevelWindows(), stacking);
-  // The resize first, then the one notification with the very size asked.
+  // The resize first, then the one notification, of the client area that
+  // the window has.
+  const std::string notification =
+      ClientAreaNotification(target.Info(scene.Window()));
   const std::string resized = "poschanged:" + std::to_string(expected.left) +
                               ":" + std::to_string(expected.top) +
                               ":800:" + std::to_string(height) + ":";
@@ -169,6 +172,7 @@ TEST_P(ApplyTest, HungProgramLeavesTheUtilityAnsweringAndIsResizedLater) {
   SizerProgram& sizer = scene.Sizer();
   ClickControl(sizer, kPreset800x600);
   ASSERT_TRUE(FieldsBecome(target, sizer, "800", "600"));
+  target.TakeEvents(scene.Window());
   target.Hang(4000);
 
   const auto pressed = std::chrono::steady_clock::now();
@@ -191,6 +195,20 @@ TEST_P(ApplyTest, HungProgramLeavesTheUtilityAnsweringAndIsResizedLater) {
       << bounds;
   EXPECT_EQ(bounds.left, kTargetPlace.left);
   EXPECT_EQ(bounds.top, kTargetPlace.top);
+  // Told once it has made the resize, of the client area it has then: a
+  // client area measured at the press would be the old one.
+  std::vector<std::string> events = EventsUntil(
+      target, scene.Window(),
+      [](const auto& events) { return !SizeNotifications(events).empty(); });
+  // A second one would be in within a second.
+  for (std::string& event : EventsUntil(
+           target, scene.Window(), [](const auto&) { return false; },
+           Milliseconds(1000)))
+    events.push_back(std::move(event));
+  EXPECT_EQ(SizeNotifications(events),
+            std::vector<std::string>{
+                ClientAreaNotification(target.Info(scene.Window()))})
+      << ::testing::PrintToString(events);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arch, ApplyTest,
@@ -222,6 +240,10 @@ TEST_P(ApplyTest, ResizesWineNotepad) {
     return XWindowBounds(title, xBounds) && xBounds == expected;
   })) << "the X server shows "
       << xBounds;
+  // The press, its notification included, has been handled once a Tab
+  // after it has: Notepad laid its edit control out for what it has.
+  ASSERT_TRUE(TabReaches(sizer, control::kWindow));
+  EXPECT_TRUE(notepad.EditFitsTheClientArea());
 }
 
 }  // namespace

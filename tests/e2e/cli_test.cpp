@@ -20,6 +20,7 @@
 #include "bench/winsys_probe.h"
 #include "bench/x_input.h"
 #include "protocol/line_protocol.h"
+#include "size_notifications.h"
 #include "sizer_session.h"
 #include "test_names.h"
 
@@ -394,6 +395,119 @@ TEST_P(CliTest, WineNotepadIsSizedByItsProcessName) {
       Cli({"set", "--process", "notepad", "700x500", "--at", "10,10"});
   EXPECT_EQ(result.status, kDone) << Shown(result);
   EXPECT_EQ(Bounds(notepad.Window()), (Rect{10, 10, 710, 510}));
+  // The command waited for Notepad to handle the notification, on which it
+  // lays its edit control out.
+  EXPECT_TRUE(notepad.EditFitsTheClientArea());
+}
+
+// The one size notification tells the window the client area it has once
+// the resize is made, whether its program answers at once or after a
+// while; a client area measured before would be the old one.
+TEST_P(CliTest, TheNotificationTellsTheClientAreaTheWindowHas) {
+  for (const int hang : {0, 2000}) {
+    SCOPED_TRACE(hang);
+    const std::string title = "told " + std::to_string(hang);
+    const Hwnd window = OpenAt(title);
+    Target().TakeEvents(window);
+    if (hang) Target().Hang(hang);
+    const CliResult result =
+        Cli({"set", "--title", title, "640x480", "--timeout", "15000"});
+    ASSERT_EQ(result.status, kDone) << Shown(result);
+    // Awaited by the command; a second one would be in within a second.
+    const std::vector<std::string> events = EventsUntil(
+        Target(), window, [](const auto&) { return false; },
+        Milliseconds(1000));
+    EXPECT_EQ(
+        SizeNotifications(events),
+        std::vector<std::string>{ClientAreaNotification(Target().Info(window))})
+        << ::testing::PrintToString(events);
+  }
+}
+
+// The whole time given is waited for a program that answers within it,
+// even once the system takes it for hung (after five seconds).
+TEST_P(CliTest, ALongTimeoutIsWaitedWhole) {
+  const Hwnd window = OpenAt("busy");
+  Target().Hang(9000);
+  const auto start = std::chrono::steady_clock::now();
+  const CliResult result =
+      Cli({"set", "--title", "busy", "640x480", "--timeout", "20000"});
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(result.status, kDone) << Shown(result);
+  EXPECT_GE(took, Milliseconds(9000));
+  EXPECT_LT(took, Milliseconds(20000));
+  EXPECT_EQ(Bounds(window).Width(), 640);
+}
+
+// 0 waits for nothing: the resize is queued and made once the program
+// answers, and the command does not wait for that.
+TEST_P(CliTest, TimeoutZeroQueuesAndWaitsForNothing) {
+  const Hwnd window = OpenAt("no wait");
+  Target().Hang(8000);
+  const auto start = std::chrono::steady_clock::now();
+  const CliResult result =
+      Cli({"set", "--title", "no wait", "640x480", "--timeout", "0"});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Milliseconds(4000));
+  EXPECT_EQ(result.status, kNotAnswering) << Shown(result);
+  EXPECT_NE(result.out.find("Задано: 640 x 480"), std::string::npos);
+  EXPECT_TRUE(WaitUntil([&] { return Bounds(window).Width() == 640; },
+                        Milliseconds(15000)))
+      << Bounds(window);
+}
+
+TEST_P(CliTest, CtrlCEndsSetsWaitForAProgramThatDoesNotAnswer) {
+  OpenAt("stuck");
+  Target().Hang(30000);
+  RunningCli running(
+      GetParam(), {"set", "--title", "stuck", "640x480", "--timeout", "60000"});
+  // Time for Wine to start it and for it to take over Ctrl+C.
+  std::this_thread::sleep_for(Milliseconds(4000));
+  running.Interrupt();
+  const CliResult result = running.Finish(kShortWait);
+  EXPECT_EQ(result.status, kInterrupted) << Shown(result);
+  EXPECT_NE(result.err.find("прервано"), std::string::npos) << result.err;
+}
+
+// "Done" only when it is done: the place is read back as the size is.
+TEST_P(CliTest, APlaceTheSystemDoesNotGiveIsReportedWithBoth) {
+  const Hwnd window = OpenAt("far");
+  const CliResult result = Cli(
+      {"set", "--title", "far", "640x480", "--at", "100000,100000", "--json"});
+  EXPECT_EQ(result.status, kOtherSize) << Shown(result);
+  const Json sizes = Json::parse(result.out);
+  EXPECT_EQ(sizes["requested"]["left"], 100000);
+  EXPECT_EQ(sizes["requested"]["top"], 100000);
+  EXPECT_EQ(sizes["actual"]["left"], Bounds(window).left);
+  EXPECT_EQ(sizes["actual"]["top"], Bounds(window).top);
+  EXPECT_NE(Bounds(window).left, 100000);
+  EXPECT_NE(result.err.find("не там, где задано"), std::string::npos)
+      << result.err;
+}
+
+// Centred for the size it took, not the size asked.
+TEST_P(CliTest, AWindowLimitedByItsProgramIsCentredAsItIs) {
+  const Hwnd window = OpenAt("limited centre");
+  Target().LimitSize(window, 500, 400);
+  const CliResult result =
+      Cli({"set", "--title", "limited centre", "900x700", "--center"});
+  EXPECT_EQ(result.status, kOtherSize) << Shown(result);
+  const Rect bounds = Bounds(window);
+  const Rect work = Target().WorkArea(window);
+  EXPECT_EQ(bounds.Width(), 500);
+  EXPECT_LE(std::abs(bounds.CenterX() - work.CenterX()), 1) << work << bounds;
+  EXPECT_LE(std::abs(bounds.CenterY() - work.CenterY()), 1) << work << bounds;
+  EXPECT_EQ(result.err.find("не там"), std::string::npos) << result.err;
+}
+
+TEST_P(CliTest, AMinimisedWindowSizedWithoutRestoreSaysRestoreWouldRestoreIt) {
+  const Hwnd window = OpenAt("iconic");
+  Target().ShowAs(window, "minimize");
+  ASSERT_TRUE(
+      WaitUntil([&] { return Target().Info(window).style & 0x20000000; }));
+  const CliResult result = Cli({"set", "--title", "iconic", "640x480"});
+  EXPECT_EQ(result.status, kOtherSize) << Shown(result);
+  EXPECT_NE(result.err.find("--restore восстановит"), std::string::npos)
+      << result.err;
 }
 
 // A store app's frame, played by two programs as Windows 10 and 11 make

@@ -109,33 +109,61 @@ int FakeWindowSystem::CopyWindowText(winsys::Handle h, char16_t* buffer,
 
 bool FakeWindowSystem::IsWindow(winsys::Handle h) { return Find(h) != nullptr; }
 
+void FakeWindowSystem::Wake(winsys::Handle h) {
+  Window(h).answers = true;
+  std::vector<PositionChange> still;
+  for (const PositionChange& change : deferred_) {
+    if (change.h != h) {
+      still.push_back(change);
+    } else if (FakeWindow* w = Find(h)) {
+      Move(*w, change);
+    }
+  }
+  deferred_ = std::move(still);
+}
+
+void FakeWindowSystem::Move(FakeWindow& w, const PositionChange& change) {
+  // The system keeps a window's corner within 16-bit coordinates.
+  const auto kept = [](int v) { return std::clamp(v, -32768, 32767); };
+  // A minimised window keeps its icon; the change goes to the place it
+  // is restored to.
+  winsys::Rect& rect = w.minimized ? w.restored : w.rect;
+  if (!(change.flags & winsys::kSwpNoMove)) {
+    rect.Left = kept(change.x);
+    rect.Top = kept(change.y);
+  }
+  int width = change.width;
+  int height = change.height;
+  if (w.maxWidth > 0 && width > w.maxWidth) width = w.maxWidth;
+  if (w.maxHeight > 0 && height > w.maxHeight) height = w.maxHeight;
+  // Wrap as 32-bit coordinates do, instead of overflowing.
+  rect.Right = static_cast<std::int32_t>(static_cast<std::uint32_t>(rect.Left) +
+                                         static_cast<std::uint32_t>(width));
+  rect.Bottom = static_cast<std::int32_t>(static_cast<std::uint32_t>(rect.Top) +
+                                          static_cast<std::uint32_t>(height));
+}
+
 winsys::PositionResult FakeWindowSystem::SetWindowPos(winsys::Handle h, int x,
                                                       int y, int width,
                                                       int height,
                                                       unsigned flags) {
-  positionChanges.push_back({h, x, y, width, height, flags});
+  const PositionChange change{h, x, y, width, height, flags};
+  positionChanges.push_back(change);
   FakeWindow* w = Find(h);
   if (!w) return winsys::PositionResult::kFailed;
   if (w->refusesResize) return winsys::PositionResult::kRefused;
+  const bool queued = (flags & winsys::kSwpAsyncWindowPos) != 0;
   if (w->closesOnResize) {
     Close(h);
     // A queued resize was taken before the window went.
-    return flags & winsys::kSwpAsyncWindowPos ? winsys::PositionResult::kDone
-                                              : winsys::PositionResult::kFailed;
+    return queued ? winsys::PositionResult::kDone
+                  : winsys::PositionResult::kFailed;
   }
-  if (!(flags & winsys::kSwpNoMove)) {
-    w->rect.Left = x;
-    w->rect.Top = y;
+  if (queued && !w->answers) {
+    deferred_.push_back(change);
+  } else {
+    Move(*w, change);
   }
-  if (w->maxWidth > 0 && width > w->maxWidth) width = w->maxWidth;
-  if (w->maxHeight > 0 && height > w->maxHeight) height = w->maxHeight;
-  // Wrap as 32-bit coordinates do, instead of overflowing.
-  w->rect.Right =
-      static_cast<std::int32_t>(static_cast<std::uint32_t>(w->rect.Left) +
-                                static_cast<std::uint32_t>(width));
-  w->rect.Bottom =
-      static_cast<std::int32_t>(static_cast<std::uint32_t>(w->rect.Top) +
-                                static_cast<std::uint32_t>(height));
   return winsys::PositionResult::kDone;
 }
 
@@ -145,8 +173,33 @@ bool FakeWindowSystem::SendMessageWithTimeout(winsys::Handle h,
                                               std::intptr_t lParam,
                                               unsigned timeoutMs) {
   sentMessages.push_back({h, message, wParam, lParam, timeoutMs});
+  if (onSend) onSend(sentMessages.back());
   const FakeWindow* w = Find(h);
   return w && w->answers;
+}
+
+bool FakeWindowSystem::SendMessageWithAnswer(winsys::Handle h, unsigned message,
+                                             std::uintptr_t wParam,
+                                             std::intptr_t lParam,
+                                             std::function<void()> answered) {
+  sentMessages.push_back({h, message, wParam, lParam, 0, true});
+  if (onSend) onSend(sentMessages.back());
+  if (!Find(h)) return false;
+  pendingAnswers_.push_back({h, std::move(answered)});
+  return true;
+}
+
+void FakeWindowSystem::DeliverAnswers() {
+  // An answer comes from a program that answers, or for a window gone.
+  std::vector<PendingAnswer> come;
+  std::vector<PendingAnswer> still;
+  for (PendingAnswer& pending : pendingAnswers_) {
+    const FakeWindow* w = Find(pending.h);
+    (!w || w->answers ? come : still).push_back(std::move(pending));
+  }
+  pendingAnswers_ = std::move(still);
+  for (PendingAnswer& pending : come)
+    if (pending.answered) pending.answered();
 }
 
 bool FakeWindowSystem::TaskbarRect(winsys::Rect& rect) {
@@ -199,8 +252,19 @@ bool FakeWindowSystem::IsHung(winsys::Handle h) {
 bool FakeWindowSystem::GetClientRect(winsys::Handle h, winsys::Rect& rect) {
   const FakeWindow* w = Find(h);
   if (!w) return false;
-  rect = {0, 0, w->rect.Right - w->rect.Left - w->border.Left - w->border.Right,
-          w->rect.Bottom - w->rect.Top - w->border.Top - w->border.Bottom};
+  // Wrapping as 32-bit coordinates do, for sizes beyond any screen.
+  const auto less = [](std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) -
+                                     static_cast<std::uint32_t>(b));
+  };
+  int top = w->border.Top;
+  if (w->menuWrap &&
+      less(w->rect.Right, w->rect.Left) < w->menuWrap->belowWidth)
+    top += w->menuWrap->extraTop;
+  rect = {0, 0,
+          less(less(less(w->rect.Right, w->rect.Left), w->border.Left),
+               w->border.Right),
+          less(less(less(w->rect.Bottom, w->rect.Top), top), w->border.Bottom)};
   return true;
 }
 

@@ -33,13 +33,22 @@ struct FakeWindow {
   winsys::Handle parent = 0;  // a child's parent or a pop-up's owner
   winsys::Rect rect{};
   bool measurable = true;  // false: GetWindowRect fails
-  bool answers = true;     // false: plays a program that does not answer
+  // false: plays a program that does not answer; a queued resize then
+  // waits for Wake, as do the answers to what it is sent.
+  bool answers = true;
   bool minimized = false;
   bool maximized = false;
   winsys::Rect restored{};  // the rectangle a restore gives it
   bool restores = true;     // false: a restore leaves it in its state
   // How far the client area lies inside the rectangle on each side.
   winsys::Rect border{};
+  // A menu bar that wraps onto a second line in an outer width below
+  // `belowWidth`, taking that much more off the client area's top.
+  struct MenuWrap {
+    int belowWidth;
+    int extraTop;
+  };
+  std::optional<MenuWrap> menuWrap{};
   // How far the visible frame lies inside the rectangle; none where the
   // system reports no visible frame.
   std::optional<winsys::Rect> visibleInset{};
@@ -60,7 +69,8 @@ struct SentMessage {
   unsigned message;
   std::uintptr_t wParam;
   std::intptr_t lParam;
-  unsigned timeoutMs;
+  unsigned timeoutMs;       // what the sender waits at most
+  bool withAnswer = false;  // sent without waiting, answered later
 };
 
 struct PositionChange {
@@ -76,12 +86,18 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   winsys::Handle Add(FakeWindow window);
   FakeWindow& Window(winsys::Handle h);
   void Close(winsys::Handle h);
+  // h's program answers again: it makes the resizes queued for it, in
+  // order, and its answers can be delivered.
+  void Wake(winsys::Handle h);
 
   // Called with h each time the walk asks for the window after h.
   std::function<void(winsys::Handle)> onNext;
   // Called with h each time h's title length has been read, before it is
   // returned: to retitle h between the length and the copy.
   std::function<void(winsys::Handle)> onTextLength;
+  // Called with each message as it is sent, before it is answered: to let
+  // a program stop answering halfway.
+  std::function<void(const SentMessage&)> onSend;
   // Replaces what GetWindow gives after a window: to loop the Z order.
   std::map<winsys::Handle, winsys::Handle> nextOverride;
 
@@ -118,6 +134,10 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   bool SendMessageWithTimeout(winsys::Handle h, unsigned message,
                               std::uintptr_t wParam, std::intptr_t lParam,
                               unsigned timeoutMs) override;
+  bool SendMessageWithAnswer(winsys::Handle h, unsigned message,
+                             std::uintptr_t wParam, std::intptr_t lParam,
+                             std::function<void()> answered) override;
+  void DeliverAnswers() override;
   bool TaskbarRect(winsys::Rect& rect) override;
   bool GetWindowRect(winsys::Handle h, winsys::Rect& rect) override;
   winsys::Handle GetDesktopWindow() override { return kDesktop; }
@@ -143,8 +163,17 @@ class FakeWindowSystem final : public winsys::WindowSystem {
       winsys::ProcessId process) override;
 
  private:
+  struct PendingAnswer {
+    winsys::Handle h;
+    std::function<void()> answered;
+  };
+
   FakeWindow* Find(winsys::Handle h);
   void Reindex();
+  static void Move(FakeWindow& w, const PositionChange& change);
+  // Resizes queued for programs that do not answer, in order.
+  std::vector<PositionChange> deferred_;
+  std::vector<PendingAnswer> pendingAnswers_;
   std::vector<FakeWindow> windows_;  // Z order, top first
   // Where each window stands in windows_: keeps long walks linear.
   std::unordered_map<winsys::Handle, std::size_t> index_;

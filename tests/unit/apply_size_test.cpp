@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sizing/apply_button.h"
 #include "tests/fakes/fake_window_system.h"
 #include "tests/support/case_name.h"
 
@@ -10,23 +11,24 @@ namespace {
 constexpr unsigned kInPlace =
     winsys::kSwpNoMove | winsys::kSwpNoZOrder | winsys::kSwpNoActivate;
 
-// One target window, chosen, at 100,50 and 300 x 200.
+// One target window, chosen, at 100,50 and 300 x 200, its client area 16
+// narrower and 39 lower than its outer box.
 class ApplySizeTest : public ::testing::Test {
  protected:
   ApplySizeTest() {
-    target = ws.Add({.title = u"Target", .rect = {100, 50, 400, 250}});
+    target = ws.Add({.title = u"Target",
+                     .rect = {100, 50, 400, 250},
+                     .border = {8, 31, 8, 8}});
     chosen = target;
   }
 
-  // What the apply button does with the chosen window and the two texts.
+  // The apply button pressed with the chosen window and the two texts.
   void Press() {
-    if (!sizing::CanResize(ws, chosen)) return;
-    const std::optional<sizing::Size> size =
-        sizing::RequestedSize(ws, width, height, lessTaskbar);
-    if (size) sizing::SetWindowSize(ws, chosen, *size);
+    sizing::ApplySizeFields(ws, chosen, width, height, lessTaskbar, waits);
   }
 
-  // The size asked of the target, and the notification's packed size.
+  // The size asked of the target, then the notification with the packed
+  // client area.
   void ExpectResized(int w, int h, std::uint32_t packed) {
     ASSERT_EQ(ws.positionChanges.size(), 1u);
     const fakes::PositionChange& change = ws.positionChanges[0];
@@ -52,14 +54,23 @@ class ApplySizeTest : public ::testing::Test {
   std::u16string width = u"800";
   std::u16string height = u"600";
   bool lessTaskbar = false;
+  sizing::ResizeWaits waits;
   winsys::Handle target = 0;
   winsys::Handle chosen = 0;
 };
 
-TEST_F(ApplySizeTest, ResizesInPlaceThenNotifies) {
+TEST_F(ApplySizeTest, ResizesInPlaceThenTellsTheClientAreaItHas) {
   Press();
-  ExpectResized(800, 600, 800u | (600u << 16));
+  // 784 x 561: the client area of an outer box of 800 x 600.
+  ExpectResized(800, 600, 0x02310310u);
   EXPECT_EQ(ws.Window(target).rect, (winsys::Rect{100, 50, 900, 650}));
+}
+
+TEST_F(ApplySizeTest, TheNotificationTellsWhatTheProgramLetTheWindowTake) {
+  ws.Window(target).maxWidth = 500;
+  Press();
+  // 484 x 561.
+  ExpectResized(800, 600, 0x023101E4u);
 }
 
 struct TaskbarCase {
@@ -69,6 +80,7 @@ struct TaskbarCase {
   winsys::Rect taskbar;
   int expectedWidth;
   int expectedHeight;
+  std::uint32_t packedClient;
 };
 
 void PrintTo(const TaskbarCase& row, std::ostream* out) { *out << row.name; }
@@ -83,40 +95,68 @@ TEST_P(TaskbarTest, TickedBoxTakesTheTaskbarHeightOff) {
   lessTaskbar = true;
   ws.taskbar = c.taskbar;
   Press();
-  ExpectResized(c.expectedWidth, c.expectedHeight,
-                (static_cast<std::uint32_t>(c.expectedWidth) & 0xFFFF) |
-                    (static_cast<std::uint32_t>(c.expectedHeight) << 16));
+  ExpectResized(c.expectedWidth, c.expectedHeight, c.packedClient);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Taskbars, TaskbarTest,
-    ::testing::Values(
-        TaskbarCase{
-            "Bottom40", u"1024", u"768", {0, 984, 1280, 1024}, 1024, 728},
-        TaskbarCase{
-            "UprightLeftBar", u"500", u"1100", {0, 0, 60, 1024}, 500, 76},
-        TaskbarCase{
-            "TallerThanHeight", u"300", u"30", {0, 984, 1280, 1024}, 300, -10},
-        TaskbarCase{
-            "AsHighAsHeight", u"300", u"40", {0, 984, 1280, 1024}, 300, 0},
-        TaskbarCase{
-            "WrapsAround", u"1", u"-2147483648", {0, 0, 0, 1}, 1, 2147483647},
-        TaskbarCase{
-            "WidthAbove65535", u"70000", u"100", {0, 0, 0, 0}, 70000, 100}),
-    test_support::CaseName());
+// Each client area is the outer size less 16 x 39, packed modulo 65536.
+INSTANTIATE_TEST_SUITE_P(Taskbars, TaskbarTest,
+                         ::testing::Values(TaskbarCase{"Bottom40",
+                                                       u"1024",
+                                                       u"768",
+                                                       {0, 984, 1280, 1024},
+                                                       1024,
+                                                       728,
+                                                       0x02B103F0u},
+                                           TaskbarCase{"UprightLeftBar",
+                                                       u"500",
+                                                       u"1100",
+                                                       {0, 0, 60, 1024},
+                                                       500,
+                                                       76,
+                                                       0x002501E4u},
+                                           TaskbarCase{"TallerThanHeight",
+                                                       u"300",
+                                                       u"30",
+                                                       {0, 984, 1280, 1024},
+                                                       300,
+                                                       -10,
+                                                       0xFFCF011Cu},
+                                           TaskbarCase{"AsHighAsHeight",
+                                                       u"300",
+                                                       u"40",
+                                                       {0, 984, 1280, 1024},
+                                                       300,
+                                                       0,
+                                                       0xFFD9011Cu},
+                                           TaskbarCase{"WrapsAround",
+                                                       u"1",
+                                                       u"-2147483648",
+                                                       {0, 0, 0, 1},
+                                                       1,
+                                                       2147483647,
+                                                       0xFFD8FFF1u},
+                                           TaskbarCase{"WidthAbove65535",
+                                                       u"70000",
+                                                       u"100",
+                                                       {0, 0, 0, 0},
+                                                       70000,
+                                                       100,
+                                                       0x003D1160u}),
+                         test_support::CaseName());
 
 TEST_F(ApplySizeTest, UnknownTaskbarCountsAsZero) {
   ws.taskbarKnown = false;
   lessTaskbar = true;
   Press();
-  ExpectResized(800, 600, 800u | (600u << 16));
+  ExpectResized(800, 600, 0x02310310u);
 }
 
 TEST_F(ApplySizeTest, PastedHexWidthAndOversizeValuesPassUnchanged) {
   width = u"$500";
   height = u"70000";
   Press();
-  ExpectResized(1280, 70000, 1280u | ((70000u & 0xFFFF) << 16));
+  // 1264 x 69961.
+  ExpectResized(1280, 70000, 0x114904F0u);
 }
 
 struct RefusedCase {
@@ -157,17 +197,106 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     test_support::CaseName());
 
-TEST_F(ApplySizeTest, TargetThatDoesNotAnswerGetsTheResizeQueued) {
+// The notification's kind is the state that the window is in.
+struct StateCase {
+  const char* name;
+  bool minimized;
+  bool maximized;
+  std::uintptr_t kind;
+};
+
+void PrintTo(const StateCase& row, std::ostream* out) { *out << row.name; }
+
+class NotificationStateTest : public ApplySizeTest,
+                              public ::testing::WithParamInterface<StateCase> {
+};
+
+TEST_P(NotificationStateTest, TellsTheStateTheWindowIsIn) {
+  fakes::FakeWindow& w = ws.Window(target);
+  w.minimized = GetParam().minimized;
+  w.maximized = GetParam().maximized;
+  Press();
+  ASSERT_EQ(ws.sentMessages.size(), 2u);
+  EXPECT_EQ(ws.sentMessages[1].message, winsys::kWmSize);
+  EXPECT_EQ(ws.sentMessages[1].wParam, GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, NotificationStateTest,
+    ::testing::Values(StateCase{"Normal", false, false, 0},
+                      StateCase{"Minimised", true, false, 1},
+                      StateCase{"Maximised", false, true, 2}),
+    test_support::CaseName());
+
+TEST_F(ApplySizeTest, AProgramThatDoesNotAnswerIsToldOnlyOnceItHasResized) {
   ws.Window(target).answers = false;
   Press();
   ASSERT_EQ(ws.positionChanges.size(), 1u);
   EXPECT_EQ(ws.positionChanges[0].flags, kInPlace | winsys::kSwpAsyncWindowPos);
+  // Asked to answer once it has made the resize; nothing told yet.
   ASSERT_EQ(ws.sentMessages.size(), 2u);
-  unsigned waited = 0;
-  for (const fakes::SentMessage& m : ws.sentMessages) waited += m.timeoutMs;
-  EXPECT_LT(waited, 1000u);
-  EXPECT_EQ(ws.sentMessages[1].message, winsys::kWmSize);
+  EXPECT_EQ(ws.sentMessages[1].message, winsys::kWmNull);
+  EXPECT_TRUE(ws.sentMessages[1].withAnswer);
+  ws.DeliverAnswers();
+  EXPECT_EQ(ws.sentMessages.size(), 2u);
+
+  ws.Wake(target);
+  ws.DeliverAnswers();
+  EXPECT_EQ(ws.Window(target).rect, (winsys::Rect{100, 50, 900, 650}));
+  ASSERT_EQ(ws.sentMessages.size(), 3u);
+  EXPECT_EQ(ws.sentMessages[2].message, winsys::kWmSize);
+  EXPECT_EQ(static_cast<std::uint32_t>(ws.sentMessages[2].lParam), 0x02310310u);
+  ws.DeliverAnswers();
+  EXPECT_EQ(ws.sentMessages.size(), 3u);
 }
+
+TEST_F(ApplySizeTest, AWindowThatClosesBeforeItsProgramAnswersIsNotTold) {
+  ws.Window(target).answers = false;
+  Press();
+  ws.Close(target);
+  ws.DeliverAnswers();
+  EXPECT_EQ(ws.sentMessages.size(), 2u);
+}
+
+// Each message waits its own limit, in order, whatever the program does.
+struct LimitCase {
+  const char* name;
+  bool answers;
+  std::vector<unsigned> messages;  // each message sent, in order
+  std::vector<unsigned> limits;    // the limit each waited; 0: none
+};
+
+void PrintTo(const LimitCase& row, std::ostream* out) { *out << row.name; }
+
+class LimitTest : public ApplySizeTest,
+                  public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LimitTest, EachMessageWaitsItsOwnLimit) {
+  const LimitCase& c = GetParam();
+  ws.Window(target).answers = c.answers;
+  waits = {1000, 2000};
+  Press();
+  if (!c.answers) ws.Wake(target);
+  ws.DeliverAnswers();
+  std::vector<unsigned> messages, limits;
+  for (const fakes::SentMessage& m : ws.sentMessages) {
+    messages.push_back(m.message);
+    limits.push_back(m.withAnswer ? 0 : m.timeoutMs);
+  }
+  EXPECT_EQ(messages, c.messages);
+  EXPECT_EQ(limits, c.limits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LimitTest,
+    ::testing::Values(
+        LimitCase{
+            "Answers", true, {winsys::kWmNull, winsys::kWmSize}, {1000, 2000}},
+        LimitCase{"DoesNotAnswer",
+                  false,
+                  {winsys::kWmNull, winsys::kWmNull, winsys::kWmSize},
+                  {1000, 0, 2000}}),
+    test_support::CaseName());
 
 // What became of the resize, for a caller that reports it.
 struct OutcomeCase {
@@ -175,7 +304,6 @@ struct OutcomeCase {
   bool answers;
   bool refuses;
   bool closes;
-  bool queueAlways;
   sizing::ResizeOutcome outcome;
   bool queued;  // the resize went with SWP_ASYNCWINDOWPOS
 };
@@ -191,41 +319,22 @@ TEST_P(OutcomeTest, TellsWhatBecameOfTheResize) {
   w.answers = c.answers;
   w.refusesResize = c.refuses;
   w.closesOnResize = c.closes;
-  const sizing::ResizeWaits waits{1000, 2000, c.queueAlways};
-  EXPECT_EQ(sizing::SetWindowSize(ws, target, {800, 600}, waits), c.outcome);
+  EXPECT_EQ(sizing::SetWindowSize(ws, target, {800, 600}), c.outcome);
   ASSERT_EQ(ws.positionChanges.size(), 1u);
   EXPECT_EQ((ws.positionChanges[0].flags & winsys::kSwpAsyncWindowPos) != 0,
             c.queued);
-  unsigned waited = 0;
-  for (const fakes::SentMessage& m : ws.sentMessages) waited += m.timeoutMs;
-  EXPECT_LE(waited, 3000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, OutcomeTest,
-    ::testing::Values(
-        OutcomeCase{"AnswersQueuedWhenHung", true, false, false, false,
-                    sizing::ResizeOutcome::kApplied, false},
-        OutcomeCase{"AnswersQueuedAlways", true, false, false, true,
-                    sizing::ResizeOutcome::kApplied, true},
-        OutcomeCase{"DoesNotAnswerQueuedWhenHung", false, false, false, false,
-                    sizing::ResizeOutcome::kQueued, true},
-        OutcomeCase{"DoesNotAnswerQueuedAlways", false, false, false, true,
-                    sizing::ResizeOutcome::kQueued, true},
-        OutcomeCase{"HigherRights", true, true, false, true,
-                    sizing::ResizeOutcome::kRefused, true},
-        OutcomeCase{"ClosesAsItIsResized", true, false, true, true,
-                    sizing::ResizeOutcome::kGone, true}),
+    ::testing::Values(OutcomeCase{"Answers", true, false, false,
+                                  sizing::ResizeOutcome::kApplied, false},
+                      OutcomeCase{"DoesNotAnswer", false, false, false,
+                                  sizing::ResizeOutcome::kQueued, true},
+                      OutcomeCase{"HigherRights", true, true, false,
+                                  sizing::ResizeOutcome::kRefused, false},
+                      OutcomeCase{"ClosesAsItIsResized", true, false, true,
+                                  sizing::ResizeOutcome::kGone, false}),
     test_support::CaseName());
-
-TEST_F(ApplySizeTest, BoundsMoveTheWindowAsWell) {
-  const sizing::ResizeOutcome outcome = sizing::SetWindowBounds(
-      ws, target, winsys::Point{-8, 20}, {640, 480}, sizing::ResizeWaits{});
-  EXPECT_EQ(outcome, sizing::ResizeOutcome::kApplied);
-  ASSERT_EQ(ws.positionChanges.size(), 1u);
-  EXPECT_EQ(ws.positionChanges[0].flags,
-            winsys::kSwpNoZOrder | winsys::kSwpNoActivate);
-  EXPECT_EQ(ws.Window(target).rect, (winsys::Rect{-8, 20, 632, 500}));
-}
 
 }  // namespace

@@ -24,7 +24,7 @@ class CountingOutput final : public cli::Output {
   std::size_t units = 0;
 };
 
-class NoClock final : public cli::Clock {
+class NoClock final : public base::Clock {
  public:
   std::uint64_t NowMs() override { return ::GetTickCount64(); }
   bool Wait(unsigned) override { return true; }

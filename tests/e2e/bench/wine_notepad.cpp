@@ -27,6 +27,19 @@ WineNotepad::WineNotepad(TargetProgram& observer)
   }
 }
 
+bool WineNotepad::EditFitsTheClientArea() {
+  const Rect client = observer_.Info(window_).client;
+  for (const Hwnd child : observer_.Children(window_)) {
+    const WindowInfo edit = observer_.Info(child);
+    if (edit.className != "Edit") continue;
+    return edit.bounds.left == client.left && edit.bounds.top == client.top &&
+           edit.bounds.right == client.right &&
+           edit.bounds.bottom <= client.bottom &&
+           edit.bounds.bottom > client.top;
+  }
+  return false;
+}
+
 WineNotepad::~WineNotepad() {
   process_.Kill();
   WaitUntil([&] { return observer_.Find(kClass, "") == 0; });

@@ -16,6 +16,10 @@ class WineNotepad {
   WineNotepad& operator=(const WineNotepad&) = delete;
 
   Hwnd Window() const { return window_; }
+  // Whether its edit control fills the client area that the window has,
+  // as Notepad lays it out on each size notification, the status bar's
+  // room at the bottom aside.
+  bool EditFitsTheClientArea();
 
  private:
   TargetProgram& observer_;

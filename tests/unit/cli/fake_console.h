@@ -10,6 +10,7 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "cli/run.h"
+#include "tests/fakes/fake_clock.h"
 
 namespace fakes {
 
@@ -17,22 +18,6 @@ class TextSink final : public cli::Output {
  public:
   void Write(std::u16string_view text) override { written += text; }
   std::u16string written;
-};
-
-class FakeClock final : public cli::Clock {
- public:
-  std::uint64_t NowMs() override { return now; }
-  bool Wait(unsigned ms) override {
-    now += ms;
-    ++waits;
-    if (onWait) onWait(waits);
-    return waits != interruptAtWait;
-  }
-
-  std::uint64_t now = 1000;
-  int waits = 0;
-  int interruptAtWait = -1;  // the wait that Ctrl+C ends
-  std::function<void(int wait)> onWait;
 };
 
 struct FakeConsole {

@@ -238,9 +238,10 @@ TEST_P(CliOutcomeTest, SaysWhatBecameOfTheResize) {
       GetParam().status);
   EXPECT_TRUE(Has(Err(), GetParam().says))
       << std::string(Err().begin(), Err().end());
-  unsigned waited = 0;
-  for (const fakes::SentMessage& m : ws.sentMessages) waited += m.timeoutMs;
-  EXPECT_LE(waited, 800u);
+  // No message blocks on the program; every wait is the clock's.
+  for (const fakes::SentMessage& m : ws.sentMessages)
+    EXPECT_TRUE(m.withAnswer) << m.message;
+  EXPECT_LE(console.clock.now - 1000, 800u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,7 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                        Status::kRefused, u"повышенными правами"},
         CliOutcomeCase{"ClosesAsItIsResized",
                        [](FakeWindow& w) { w.closesOnResize = true; },
-                       Status::kClosed, u"закрылось"}),
+                       Status::kClosed, u"закрылось"},
+        CliOutcomeCase{"MinimisedWithoutRestore",
+                       [](FakeWindow& w) {
+                         w.minimized = true;
+                         w.rect = {-32000, -32000, -31840, -31976};
+                       },
+                       Status::kOtherSize,
+                       u"окно свёрнуто; --restore восстановит его"}),
     test_support::CaseName());
 
 // What Windows 10 and 11 add to a desktop, as the system reports it there.
@@ -330,6 +338,93 @@ TEST_F(CliTest, AProgramWithHigherRightsIsNamedAndNotTried) {
   EXPECT_TRUE(ws.positionChanges.empty());
   EXPECT_TRUE(ws.sentMessages.empty());
   EXPECT_TRUE(Out().empty());
+}
+
+TEST_F(CliTest, SetReadsThePlaceBackAsItReadsTheSize) {
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--at",
+                 u"100000,100000"}),
+            Status::kOtherSize);
+  EXPECT_TRUE(Has(Out(), u"Задано: 640 x 480, место 100000, 100000\n"));
+  EXPECT_TRUE(Has(Out(), u"Получено: 640 x 480, место 32767, 32767\n"));
+  EXPECT_TRUE(Has(Err(),
+                  u"задано место 100000, 100000, получено 32767, "
+                  u"32767"));
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--at",
+                 u"100000,100000", u"--json"}),
+            Status::kOtherSize);
+  EXPECT_TRUE(Has(Out(),
+                  u"\"requested\": {\"width\": 640, \"height\": 480, "
+                  u"\"left\": 100000, \"top\": 100000}, \"actual\": "
+                  u"{\"width\": 640, \"height\": 480, \"left\": 32767, "
+                  u"\"top\": 32767}}"));
+  // Where no place was asked, none is told.
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--json"}),
+            Status::kDone);
+  EXPECT_FALSE(Has(Out(), u"left"));
+}
+
+struct NoWaitCase {
+  const char* name;
+  bool answers;
+  Status status;
+};
+
+void PrintTo(const NoWaitCase& row, std::ostream* out) { *out << row.name; }
+
+class CliNoWaitTest : public CliTest,
+                      public ::testing::WithParamInterface<NoWaitCase> {};
+
+TEST_P(CliNoWaitTest, TimeoutZeroQueuesWithoutWaiting) {
+  ws.Window(notepad).answers = GetParam().answers;
+  EXPECT_EQ(
+      Run({u"set", u"--title", u"Блокнот", u"640x480", u"--timeout", u"0"}),
+      GetParam().status);
+  EXPECT_EQ(console.clock.waits, 0);
+  ASSERT_EQ(ws.positionChanges.size(), 1u);
+  EXPECT_TRUE(ws.positionChanges[0].flags & winsys::kSwpAsyncWindowPos);
+}
+
+// Only an answer that is in already counts.
+INSTANTIATE_TEST_SUITE_P(
+    Programs, CliNoWaitTest,
+    ::testing::Values(NoWaitCase{"AnsweredAlready", true, Status::kDone},
+                      NoWaitCase{"NotAnswering", false, Status::kNotAnswering}),
+    test_support::CaseName());
+
+TEST_F(CliTest, CtrlCEndsSetsWaitForAProgramThatDoesNotAnswer) {
+  ws.Window(notepad).answers = false;
+  console.clock.interruptAtWait = 2;
+  EXPECT_EQ(
+      Run({u"set", u"--title", u"Блокнот", u"640x480", u"--timeout", u"40000"}),
+      Status::kInterrupted);
+  EXPECT_EQ(console.clock.waits, 2);
+  EXPECT_EQ(Out(), u"Задано: 640 x 480\n");
+  EXPECT_EQ(Err(), u"sizer-cli: прервано (Ctrl+C)\n");
+}
+
+TEST_F(CliTest, SetsMessagesShareTheTimeInOrderNoneGetsItAfresh) {
+  // It answers the resize at 700 ms of 800, then stops answering: the
+  // notification gets what is left, 100 ms.
+  FakeWindow& w = ws.Window(notepad);
+  w.answers = false;
+  console.clock.onWait = [&](int) {
+    if (console.clock.now >= 1700 && ws.sentMessages.size() == 1)
+      ws.Wake(notepad);
+  };
+  ws.onSend = [&](const fakes::SentMessage& m) {
+    if (m.message == winsys::kWmSize) w.answers = false;
+  };
+  EXPECT_EQ(
+      Run({u"set", u"--title", u"Блокнот", u"640x480", u"--timeout", u"800"}),
+      Status::kDone);
+  EXPECT_EQ(console.clock.now, 1800u);
+  std::vector<unsigned> messages;
+  for (const fakes::SentMessage& m : ws.sentMessages) {
+    messages.push_back(m.message);
+    EXPECT_TRUE(m.withAnswer);
+  }
+  EXPECT_EQ(messages,
+            (std::vector<unsigned>{winsys::kWmNull, winsys::kWmSize}));
 }
 
 TEST_F(CliTest, SeveralMatchesTouchNone) {
@@ -419,12 +514,20 @@ TEST_F(CliTest, SetWhoseRestoreIsNotCarriedOutWithinTheTimeSaysSo) {
   w.maximized = true;
   w.restores = false;
   const std::uint64_t start = console.clock.now;
+  // Its program answers: the window kept its state, nobody is blamed.
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--restore",
+                 u"--timeout", u"800"}),
+            Status::kOtherSize);
+  EXPECT_TRUE(w.maximized);
+  EXPECT_LE(console.clock.now - start, 800u);
+  EXPECT_TRUE(Has(Err(), u"не вышло из развёрнутого состояния"));
+  EXPECT_FALSE(Has(Err(), u"не отвечает"));
+  // Its program does not answer: that is what it says.
+  w.answers = false;
   EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--restore",
                  u"--timeout", u"800"}),
             Status::kNotAnswering);
-  EXPECT_TRUE(w.maximized);
-  EXPECT_LE(console.clock.now - start, 800u);
-  EXPECT_FALSE(Err().empty());
+  EXPECT_TRUE(Has(Err(), u"не отвечает"));
 }
 
 TEST_F(CliTest, PickClimbsFromTheControlUnderThePointerAfterTheDelay) {

@@ -1,0 +1,64 @@
+#include "core/sizing/awaited_resize.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace sizing {
+
+Awaited SendAndAwait(winsys::WindowSystem& ws, winsys::Handle h,
+                     unsigned message, std::uintptr_t wParam,
+                     std::intptr_t lParam, const Deadline& deadline) {
+  // Shared with the callback, which may come after this wait has ended.
+  const auto answered = std::make_shared<bool>(false);
+  if (!ws.SendMessageWithAnswer(h, message, wParam, lParam,
+                                [answered] { *answered = true; }))
+    return Awaited::kNotSent;
+  ws.DeliverAnswers();
+  while (!*answered) {
+    const std::uint64_t now = deadline.clock.NowMs();
+    if (now >= deadline.deadlineMs) return Awaited::kTimedOut;
+    const auto left = static_cast<unsigned>(
+        std::min<std::uint64_t>(kAnswerPollMs, deadline.deadlineMs - now));
+    if (!deadline.clock.Wait(left)) return Awaited::kInterrupted;
+    ws.DeliverAnswers();
+  }
+  return Awaited::kAnswered;
+}
+
+ResizeOutcome ResizeAwaited(winsys::WindowSystem& ws, winsys::Handle h,
+                            const std::optional<winsys::Point>& corner,
+                            Size size, const Deadline& deadline) {
+  unsigned flags = winsys::kSwpNoZOrder | winsys::kSwpNoActivate |
+                   winsys::kSwpAsyncWindowPos;
+  if (!corner) flags |= winsys::kSwpNoMove;
+  const winsys::PositionResult result =
+      ws.SetWindowPos(h, corner ? corner->X : 0, corner ? corner->Y : 0,
+                      size.width, size.height, flags);
+  if (result == winsys::PositionResult::kRefused)
+    return ResizeOutcome::kRefused;
+  if (!ws.IsWindow(h)) return ResizeOutcome::kGone;
+  if (result != winsys::PositionResult::kDone) return ResizeOutcome::kRefused;
+  // Handled after the queued resize: its answer proves the resize made.
+  switch (SendAndAwait(ws, h, winsys::kWmNull, 0, 0, deadline)) {
+    case Awaited::kAnswered:
+      return ws.IsWindow(h) ? ResizeOutcome::kApplied : ResizeOutcome::kGone;
+    case Awaited::kTimedOut:
+      return ResizeOutcome::kQueued;
+    case Awaited::kInterrupted:
+      return ResizeOutcome::kInterrupted;
+    case Awaited::kNotSent:
+      break;
+  }
+  return ResizeOutcome::kGone;
+}
+
+Awaited NotifyAwaited(winsys::WindowSystem& ws, winsys::Handle h,
+                      const Deadline& deadline) {
+  const std::optional<SizeNotification> notification =
+      ClientAreaNotification(ws, h);
+  if (!notification) return Awaited::kNotSent;
+  return SendAndAwait(ws, h, winsys::kWmSize, notification->kind,
+                      notification->packed, deadline);
+}
+
+}  // namespace sizing

@@ -1,0 +1,52 @@
+// A resize that its caller waits for, up to a deadline that it keeps: for
+// a program that has nothing else to do meanwhile, as sizer-cli. Every
+// message is sent without waiting and its answer is looked for between
+// short waits of the clock, so that a program that does not answer, or
+// stops answering halfway, never keeps the caller beyond the deadline, and
+// the user can end any wait at once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "base/clock.h"
+#include "core/sizing/apply_size.h"
+#include "winsys/winsys.h"
+
+namespace sizing {
+
+// How often an answer is looked for while it is awaited.
+inline constexpr unsigned kAnswerPollMs = 10;
+
+// The time that the waits may take: until `deadlineMs` by `clock`.
+struct Deadline {
+  base::Clock& clock;
+  std::uint64_t deadlineMs;
+};
+
+enum class Awaited {
+  kAnswered,     // handled by its program, or the window has gone
+  kTimedOut,     // no answer by the deadline
+  kInterrupted,  // the user ended the wait
+  kNotSent,      // the handle names no window
+};
+
+// Sends h the message and waits until its program has handled it. With a
+// deadline already passed, looks once for the answer without waiting.
+Awaited SendAndAwait(winsys::WindowSystem& ws, winsys::Handle h,
+                     unsigned message, std::uintptr_t wParam,
+                     std::intptr_t lParam, const Deadline& deadline);
+
+// Gives h that outer size, and moves its top-left corner to `corner` when
+// given, without activating it or changing its place in the Z order; the
+// resize is queued and awaited, so kApplied means that it has been made.
+// Sends no size notification: see NotifyAwaited.
+ResizeOutcome ResizeAwaited(winsys::WindowSystem& ws, winsys::Handle h,
+                            const std::optional<winsys::Point>& corner,
+                            Size size, const Deadline& deadline);
+
+// Tells h the client area it has now and waits for the handling.
+Awaited NotifyAwaited(winsys::WindowSystem& ws, winsys::Handle h,
+                      const Deadline& deadline);
+
+}  // namespace sizing

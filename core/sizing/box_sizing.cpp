@@ -1,0 +1,124 @@
+#include "core/sizing/box_sizing.h"
+
+namespace sizing {
+
+namespace {
+
+struct Measured {
+  winsys::Rect outer;
+  winsys::Rect box;
+};
+
+std::optional<Measured> Measure(winsys::WindowSystem& ws, winsys::Handle h,
+                                Box box) {
+  Measured m;
+  if (!ws.GetWindowRect(h, m.outer)) return {};
+  const bool measured = box == Box::kClient    ? ws.GetClientRect(h, m.box)
+                        : box == Box::kVisible ? ws.VisibleFrame(h, m.box)
+                                               : (m.box = m.outer, true);
+  if (!measured) return {};
+  return m;
+}
+
+// The outer size that gives the box that size, with the frame as measured.
+Size OuterFor(Size box, const Measured& m) {
+  return {WrappingAdd(box.width, Width(m.outer) - Width(m.box)),
+          WrappingAdd(box.height, Height(m.outer) - Height(m.box))};
+}
+
+const winsys::Rect& Placed(const Measured& m, Box box) {
+  return box == Box::kVisible ? m.box : m.outer;
+}
+
+winsys::Point CornerOf(const winsys::Rect& r) { return {r.Left, r.Top}; }
+
+// Where the window's corner goes for the placed box's corner to be there.
+winsys::Point WindowCorner(winsys::Point placed, const Measured& m, Box box) {
+  const winsys::Point inset{Placed(m, box).Left - m.outer.Left,
+                            Placed(m, box).Top - m.outer.Top};
+  return {placed.X - inset.X, placed.Y - inset.Y};
+}
+
+// Where the placed box's corner is to stand for a box of that size; none
+// to leave it where it is.
+std::optional<winsys::Point> AskedCorner(winsys::WindowSystem& ws,
+                                         winsys::Handle h,
+                                         const Placement& place, Size placed) {
+  if (const winsys::Point* at = std::get_if<winsys::Point>(&place)) return *at;
+  winsys::Rect work;
+  if (const InWorkArea* in = std::get_if<InWorkArea>(&place);
+      in && ws.WorkArea(h, work))
+    return PlaceInWorkArea(work, placed, *in);
+  return {};
+}
+
+}  // namespace
+
+BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
+                  const BoxRequest& request, const Deadline& deadline) {
+  BoxResult result;
+  result.measured = request.box;
+  std::optional<Measured> m = Measure(ws, h, result.measured);
+  if (!m && result.measured == Box::kVisible) {
+    result.measured = Box::kOuter;
+    m = Measure(ws, h, result.measured);
+  }
+  if (!m) {
+    result.outcome = ResizeOutcome::kGone;
+    return result;
+  }
+  const Box box = result.measured;
+  // The size that the placed box will have once the window has `outer`.
+  const auto placedSize = [&](Size outer) {
+    return box == Box::kVisible ? request.size : outer;
+  };
+
+  const Size outer = OuterFor(request.size, *m);
+  const std::optional<winsys::Point> corner =
+      AskedCorner(ws, h, request.place, placedSize(outer));
+  result.outcome = ResizeAwaited(
+      ws, h,
+      corner ? std::optional(WindowCorner(*corner, *m, box)) : std::nullopt,
+      outer, deadline);
+  if (result.outcome != ResizeOutcome::kApplied) return result;
+  m = Measure(ws, h, box);
+  if (!m) {
+    result.outcome = ResizeOutcome::kGone;
+    return result;
+  }
+
+  // Once more, at most, for what the first resize left off.
+  const Size corrected = OuterFor(request.size, *m);
+  const bool resize = corrected != outer;
+  const Size resized = resize ? corrected : SizeOf(m->outer);
+  std::optional<winsys::Point> again = corner;
+  if (std::holds_alternative<InWorkArea>(request.place))
+    again =
+        AskedCorner(ws, h, request.place,
+                    resize ? placedSize(corrected) : SizeOf(Placed(*m, box)));
+  const bool move = again && *again != CornerOf(Placed(*m, box));
+  if (resize || move) {
+    result.outcome = ResizeAwaited(
+        ws, h,
+        again ? std::optional(WindowCorner(*again, *m, box)) : std::nullopt,
+        resized, deadline);
+    if (result.outcome != ResizeOutcome::kApplied) return result;
+    m = Measure(ws, h, box);
+    if (!m) {
+      result.outcome = ResizeOutcome::kGone;
+      return result;
+    }
+  }
+
+  result.size = SizeOf(m->box);
+  result.corner = CornerOf(Placed(*m, box));
+  result.askedCorner =
+      std::holds_alternative<InWorkArea>(request.place)
+          ? AskedCorner(ws, h, request.place, SizeOf(Placed(*m, box)))
+          : corner;
+  if (NotifyAwaited(ws, h, deadline) == Awaited::kInterrupted)
+    result.outcome = ResizeOutcome::kInterrupted;
+  return result;
+}
+
+}  // namespace sizing

@@ -1,0 +1,44 @@
+// Giving one of a window's boxes a size, and a place: the outer box, the
+// client area or the visible frame, placed where it is, at a point or in
+// the work area; then reading back what it has.
+#pragma once
+
+#include <optional>
+
+#include "core/sizing/awaited_resize.h"
+#include "core/sizing/box.h"
+#include "core/sizing/placement.h"
+#include "winsys/winsys.h"
+
+namespace sizing {
+
+struct BoxRequest {
+  Size size;
+  Box box = Box::kOuter;
+  // The box placed is the visible frame for Box::kVisible, else the
+  // window's outer box.
+  Placement place;
+};
+
+struct BoxResult {
+  ResizeOutcome outcome = ResizeOutcome::kApplied;
+  // The box measured: the outer box where no visible frame is reported.
+  Box measured = Box::kOuter;
+  // With kApplied, read back once the resize was made: the box's size, the
+  // placed box's top-left corner, and where that corner was to stand when
+  // a place was asked (in the work area: the place for the size it has).
+  Size size;
+  winsys::Point corner;
+  std::optional<winsys::Point> askedCorner;
+};
+
+// Sizes and places the box as asked, with the frame measured at that
+// moment; measures again once that is made, and corrects once what a
+// frame that changed with the size (a menu bar wrapping onto a second
+// line) or a window that took another size in the work area (no longer
+// in its place there) left off. Then tells the window its client area.
+// Waits as ResizeAwaited does.
+BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
+                  const BoxRequest& request, const Deadline& deadline);
+
+}  // namespace sizing

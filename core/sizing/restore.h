@@ -1,0 +1,26 @@
+// Bringing a minimised or maximised window back to its normal state before
+// it is sized, waited for as a resize is.
+#pragma once
+
+#include "core/sizing/awaited_resize.h"
+#include "winsys/winsys.h"
+
+namespace sizing {
+
+// How long a window whose program has handled the restore is given to
+// leave its state, at most, and how often it is looked at meanwhile.
+inline constexpr unsigned kRestoreSettleMs = 500;
+inline constexpr unsigned kRestorePollMs = 20;
+
+enum class RestoreOutcome {
+  kRestored,      // in its normal state (or was already)
+  kStillInState,  // its program answers, but the window kept its state
+  kNotAnswering,  // its program did not handle the restore in time
+  kInterrupted,   // the user ended the wait
+  kGone,          // the window no longer exists
+};
+
+RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
+                              const Deadline& deadline);
+
+}  // namespace sizing
