@@ -16,6 +16,7 @@
 
 #include "bench/list_choice.h"
 #include "bench/x_input.h"
+#include "size_notifications.h"
 #include "sizer_session.h"
 #include "sizing_steps.h"
 #include "test_names.h"
@@ -29,8 +30,10 @@ const Rect kOtherPlace{10, 400, 310, 600};
 // behaves.
 constexpr Milliseconds kAnswerLimit{1500};
 constexpr int kHangMilliseconds = 2000;
-// Longer than the test: the program is ended with the scene, still hung.
-constexpr int kHangForGoodMilliseconds = 600000;
+// Longer than everything from the fault to the end of the watch below, so
+// that meanwhile it is hung for good; finite, so that what the press left
+// queued shows once it answers again.
+constexpr Milliseconds kHangForGood{25000};
 // How long a window that cannot be resized is watched for a change.
 constexpr Milliseconds kUnchangedFor{1500};
 constexpr unsigned kMinimisedStyle = 0x20000000;  // WS_MINIMIZE
@@ -62,20 +65,23 @@ struct FaultCase {
   Outcome outcome;
   // Whether a refresh after the fault still lists the window.
   bool listedAfter;
+  // The size notifications that the press gives the window: only the
+  // utility sends any, each of the client area that the window has.
+  int notifications;
 };
 
 void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
 
 const FaultCase kFaultCases[] = {
-    {"Answers", Fault::kNone, Outcome::kSized, true},
-    {"HungFor2s", Fault::kHang, Outcome::kSizedOnceItAnswers, true},
-    {"HungForGood", Fault::kHangForGood, Outcome::kUnchangedWhileHung, true},
-    {"Closed", Fault::kClose, Outcome::kLeftAlone, false},
-    {"ProcessKilled", Fault::kKill, Outcome::kLeftAlone, false},
-    {"Hidden", Fault::kHide, Outcome::kLeftAlone, false},
-    {"Minimised", Fault::kMinimize, Outcome::kStaysMinimised, true},
+    {"Answers", Fault::kNone, Outcome::kSized, true, 1},
+    {"HungFor2s", Fault::kHang, Outcome::kSizedOnceItAnswers, true, 1},
+    {"HungForGood", Fault::kHangForGood, Outcome::kUnchangedWhileHung, true, 1},
+    {"Closed", Fault::kClose, Outcome::kLeftAlone, false, 0},
+    {"ProcessKilled", Fault::kKill, Outcome::kLeftAlone, false, 0},
+    {"Hidden", Fault::kHide, Outcome::kLeftAlone, false, 0},
+    {"Minimised", Fault::kMinimize, Outcome::kStaysMinimised, true, 1},
     // Sized where it is, as any window; it keeps its maximised state.
-    {"Maximised", Fault::kMaximize, Outcome::kSized, true},
+    {"Maximised", Fault::kMaximize, Outcome::kSized, true, 1},
 };
 
 // The window of another program, in a helper process of its own so that it
@@ -96,6 +102,8 @@ class FaultScene {
   TargetProgram& Other() { return *other_; }
   SizerProgram& Sizer() { return sizer_; }
   Hwnd Window() const { return window_; }
+  // When a hang for good ends.
+  std::chrono::steady_clock::time_point HangEnds() const { return hangEnds_; }
 
   void Inflict(Fault fault) {
     switch (fault) {
@@ -103,7 +111,8 @@ class FaultScene {
       case Fault::kHang:  // at the press itself, see the test
         break;
       case Fault::kHangForGood:
-        other_->Hang(kHangForGoodMilliseconds);
+        hangEnds_ = std::chrono::steady_clock::now() + kHangForGood;
+        other_->Hang(static_cast<int>(kHangForGood.count()));
         break;
       case Fault::kClose:
         other_->Close(window_);
@@ -147,6 +156,7 @@ class FaultScene {
   std::optional<TargetProgram> other_;
   Hwnd window_;
   SizerProgram& sizer_;
+  std::chrono::steady_clock::time_point hangEnds_;
 };
 
 // A real click on a preset shows in the size fields within the limit: only
@@ -269,6 +279,7 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
                           ? observer.Info(scene.Window()).bounds
                           : Rect{};
 
+  if (observer.Exists(scene.Window())) scene.Other().TakeEvents(scene.Window());
   if (row.fault == Fault::kHang) scene.Other().Hang(kHangMilliseconds);
   ClickControl(sizer, control::kButton2);
   EXPECT_TRUE(AnswersClick(scene, kPreset800x600, "800", "600"))
@@ -304,6 +315,19 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
       };
       EXPECT_FALSE(WaitUntil(changed, kUnchangedFor));
       EXPECT_TRUE(observer.Info(scene.Window()).visible);
+      ASSERT_LT(std::chrono::steady_clock::now(), scene.HangEnds())
+          << "the hang ended before the watch: lengthen it";
+      // Queued, not given up on: made once it answers.
+      Rect bounds;
+      EXPECT_TRUE(WaitUntil(
+          [&] {
+            bounds = observer.Info(scene.Window()).bounds;
+            return bounds.Width() == 640 && bounds.Height() == 480;
+          },
+          kHangForGood + kLongWait))
+          << bounds;
+      EXPECT_EQ(bounds.left, before.left);
+      EXPECT_EQ(bounds.top, before.top);
       break;
     }
     case Outcome::kLeftAlone:
@@ -321,6 +345,24 @@ TEST_P(FaultMatrixTest, MainWindowAnswersAndActsOnlyAsItShould) {
       EXPECT_NE(info.style & kMinimisedStyle, 0u);
       break;
     }
+  }
+  if (observer.Exists(scene.Window())) {
+    // A queued resize is told of once made, after the answers above.
+    std::vector<std::string> events =
+        EventsUntil(scene.Other(), scene.Window(), [&](const auto& events) {
+          return static_cast<int>(SizeNotifications(events).size()) >=
+                 row.notifications;
+        });
+    // A second one would be in within a second.
+    for (std::string& event : EventsUntil(
+             scene.Other(), scene.Window(), [](const auto&) { return false; },
+             Milliseconds(1000)))
+      events.push_back(std::move(event));
+    const std::vector<std::string> expected(
+        row.notifications,
+        ClientAreaNotification(observer.Info(scene.Window())));
+    EXPECT_EQ(SizeNotifications(events), expected)
+        << ::testing::PrintToString(events);
   }
   EXPECT_TRUE(sizer.Process().Running());
   EXPECT_EQ(StrayWindows(scene), std::vector<std::string>{});
