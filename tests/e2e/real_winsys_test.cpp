@@ -192,6 +192,27 @@ TEST_P(RealWinsysTest, LeavesAHungProgramAloneAndResizesItLater) {
       << bounds;
 }
 
+// The answer to a message sent after a queued resize comes to the sender
+// once the hung program has made the resize, from another process too,
+// and without the sender ever waiting on it.
+TEST_P(RealWinsysTest, AnswersAQueuedResizeOnceItIsMade) {
+  const Hwnd window =
+      target_.Open(kTitle, WindowOptions::At(100, 120, 400, 300));
+  target_.Hang(1500);
+  EXPECT_TRUE(probe_.SetWindowPos(window, 0, 0, 640, 480,
+                                  kResizeOnly | kSwpAsyncWindowPos));
+  const auto sent = std::chrono::steady_clock::now();
+  Rect bounds;
+  EXPECT_TRUE(
+      probe_.SendMessageWithAnswer(window, kWmNull, 0, 0, 10000, bounds));
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, Milliseconds(1000));
+  EXPECT_EQ(bounds, (Rect{100, 120, 740, 600}));
+  // Not in time: no answer, and nothing waited beyond the limit.
+  target_.Hang(3000);
+  EXPECT_FALSE(
+      probe_.SendMessageWithAnswer(window, kWmNull, 0, 0, 300, bounds));
+}
+
 TEST_P(RealWinsysTest, ReadsTheTaskbarRectangleWithinTheScreen) {
   Rect taskbar, screen;
   ASSERT_TRUE(probe_.TaskbarRect(taskbar));

@@ -1,6 +1,9 @@
 #include "winsys_commands.h"
 
+#include <windows.h>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -115,6 +118,28 @@ void AddWindowSystemCommands(CommandTable& commands,
     }
     return Ok(Flag(
         system.SendMessageWithTimeout(h, message, wParam, lParam, timeoutMs)));
+  };
+  // Sends without waiting, then looks for the answer every few
+  // milliseconds up to the limit: ok 1 L T R B, the window's rectangle as
+  // the answer came (0 0 0 0 for a window gone), or ok 0 without one.
+  commands["SendMessageWithAnswer"] = [&](const Arguments& args) {
+    winsys::Handle h = 0;
+    unsigned message = 0, limitMs = 0;
+    std::uintptr_t wParam = 0;
+    std::intptr_t lParam = 0;
+    if (!Parse(args, h, message, wParam, lParam, limitMs)) {
+      return Fail(kUsage);
+    }
+    const auto answered = std::make_shared<std::optional<winsys::Rect>>();
+    system.SendMessageWithAnswer(h, message, wParam, lParam, [&, h, answered] {
+      winsys::Rect rect;
+      *answered = system.GetWindowRect(h, rect) ? rect : winsys::Rect{};
+    });
+    const ULONGLONG until = GetTickCount64() + limitMs;
+    for (system.DeliverAnswers(); !*answered && GetTickCount64() < until;
+         system.DeliverAnswers())
+      Sleep(5);
+    return *answered ? Ok("1 " + RectFields(**answered)) : Ok("0");
   };
   // ok 1 L T R B, or ok 0 when the query failed.
   commands["TaskbarRect"] = [&](const Arguments&) {

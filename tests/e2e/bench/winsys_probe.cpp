@@ -111,6 +111,22 @@ bool WinsysProbe::SendMessageWithTimeout(Hwnd window, unsigned message,
       Milliseconds(timeoutMs + 10000)));
 }
 
+bool WinsysProbe::SendMessageWithAnswer(Hwnd window, unsigned message,
+                                        std::uintptr_t wParam,
+                                        std::intptr_t lParam, unsigned limitMs,
+                                        Rect& bounds) {
+  const Fields fields = AtLeast(
+      channel_.Ask("SendMessageWithAnswer " + Field(window) + " " +
+                       std::to_string(message) + " " + std::to_string(wParam) +
+                       " " + std::to_string(lParam) + " " +
+                       std::to_string(limitMs),
+                   Milliseconds(limitMs + 10000)),
+      1);
+  if (fields[0] != "1") return false;
+  bounds = RectFields(fields, 1);
+  return true;
+}
+
 bool WinsysProbe::RectReply(const std::string& command, Rect& rect) {
   const Fields fields = AtLeast(channel_.Ask(command), 1);
   if (fields[0] != "1") return false;

@@ -38,6 +38,11 @@ class WinsysProbe {
   bool SendMessageWithTimeout(Hwnd window, unsigned message,
                               std::uintptr_t wParam, std::intptr_t lParam,
                               unsigned timeoutMs);
+  // Sends without waiting and waits up to `limitMs` for the answer: true
+  // once it came, with `bounds` the window's rectangle then.
+  bool SendMessageWithAnswer(Hwnd window, unsigned message,
+                             std::uintptr_t wParam, std::intptr_t lParam,
+                             unsigned limitMs, Rect& bounds);
   // False when the query failed.
   bool TaskbarRect(Rect& rect);
   bool GetWindowRect(Hwnd window, Rect& rect);
