@@ -200,7 +200,7 @@ TEST(PackageRebuildTest, GivesTheSameBytesFromOtherFolders) {
   fs::remove_all(dir);
   fs::create_directories(dir + "/source");
   const ProcessOptions logged{{}, false, Bench().LogFile("rebuild.log")};
-  constexpr Milliseconds kBuildTime{360000};
+  constexpr Milliseconds kBuildTime{840000};  // a clean build on 2 cores
   // What a clone holds: the tracked files and new ones, not the build.
   ASSERT_EQ(RunCommand({"sh", "-c",
                         "cd '" SIZER_SOURCE_DIR
