@@ -349,12 +349,26 @@ TEST_P(CliTest, AProgramThatStoppedAnsweringKeepsNobodyWaiting) {
 }
 
 TEST_P(CliTest, AProgramThatAnswersWithinTheTimeoutIsSized) {
+  constexpr Milliseconds kStall{1500};
+  constexpr Milliseconds kTimeout{8000};
   const Hwnd window = OpenAt("slow");
-  Target().Hang(1500);
-  const CliResult result =
-      Cli({"set", "--title", "slow", "640x480", "--timeout", "8000"});
+  Target().TakeEvents(window);
+  // From the command's first message on, not from before Wine has started
+  // the command, which could use the stall up.
+  Target().StallWhenReached(window, static_cast<int>(kStall.count()));
+  const auto start = std::chrono::steady_clock::now();
+  const CliResult result = Cli({"set", "--title", "slow", "640x480",
+                                "--timeout", std::to_string(kTimeout.count())});
+  const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(result.status, kDone) << Shown(result);
   EXPECT_EQ(Bounds(window).Width(), 640);
+  const std::vector<std::string> events = Target().TakeEvents(window);
+  EXPECT_TRUE(!events.empty() && events.front().starts_with("stalled:"))
+      << ::testing::PrintToString(events);
+  // It waited out the stall, and not its whole time once the program had
+  // answered.
+  EXPECT_GE(took, kStall);
+  EXPECT_LT(took, kTimeout);
 }
 
 TEST_P(CliTest, AWindowThatClosesBeforeItsResizeIsReported) {

@@ -125,6 +125,21 @@ void AddTargetActions(CommandTable& commands, GuiThreadChannel& gui,
       return windows.CloseWhenAsked(window) ? Ok() : Fail("not ours");
     });
   };
+  // stall-when-reached H MS: the window stalls for MS milliseconds at the
+  // first message that reaches it from another thread from now on.
+  commands["stall-when-reached"] = [&](const Arguments& args) {
+    HWND window;
+    long long ms = 0;
+    if (args.size() != 2 || !ParseHandle(args[0], window) ||
+        !ParseInt(args[1], ms) || ms <= 0 || ms > 600000) {
+      return Fail("usage: stall-when-reached H MS");
+    }
+    return gui.Run([&] {
+      return windows.StallWhenReached(window, static_cast<int>(ms))
+                 ? Ok()
+                 : Fail("not ours");
+    });
+  };
   commands["tooltip"] = [&](const Arguments&) {
     return gui.Run([&] { return Created(windows.CreateTooltip()); });
   };

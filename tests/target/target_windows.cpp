@@ -13,6 +13,7 @@ constexpr wchar_t kWindowClass[] = L"BenchTargetWindow";
 constexpr wchar_t kMaxWidth[] = L"BenchMaxWidth";
 constexpr wchar_t kMaxHeight[] = L"BenchMaxHeight";
 constexpr wchar_t kCloseWhenAsked[] = L"BenchCloseWhenAsked";
+constexpr wchar_t kStallWhenReached[] = L"BenchStallWhenReached";
 
 bool IsOurs(HWND window) {
   DWORD process = 0;
@@ -104,6 +105,10 @@ bool TargetWindows::CloseWhenAsked(HWND window) {
   return SetProperty(window, kCloseWhenAsked, 1);
 }
 
+bool TargetWindows::StallWhenReached(HWND window, int ms) {
+  return SetProperty(window, kStallWhenReached, ms);
+}
+
 HWND TargetWindows::CreateTooltip() {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
@@ -123,6 +128,14 @@ LRESULT CALLBACK TargetWindows::WindowProc(HWND window, UINT message,
   auto* log =
       reinterpret_cast<EventLog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (log == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  // Sent, notified or called back from another thread, or made by the
+  // system on behalf of one (a queued resize), before it is handled.
+  if (const int stallMs = Property(window, kStallWhenReached);
+      stallMs > 0 && InSendMessageEx(nullptr) != ISMEX_NOSEND) {
+    RemovePropW(window, kStallWhenReached);
+    log->Record(window, "stalled:" + FormatHex(message));
+    Sleep(static_cast<DWORD>(stallMs));
+  }
   switch (message) {
     case WM_WINDOWPOSCHANGED: {
       // Not passed on: the system would answer it with a WM_SIZE of its own,
@@ -162,6 +175,7 @@ LRESULT CALLBACK TargetWindows::WindowProc(HWND window, UINT message,
       RemovePropW(window, kMaxWidth);
       RemovePropW(window, kMaxHeight);
       RemovePropW(window, kCloseWhenAsked);
+      RemovePropW(window, kStallWhenReached);
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);

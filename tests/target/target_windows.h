@@ -46,6 +46,10 @@ class TargetWindows {
   // From now on the window closes itself when another program asks whether
   // it answers (a null message), as if it closed on its own just then.
   bool CloseWhenAsked(HWND window);
+  // From now on the window stalls for `ms` at the first message that reaches
+  // it from another thread, whatever message it is, as a program that is
+  // busy just when another asks something of it.
+  bool StallWhenReached(HWND window, int ms);
   // As every program with tooltips has one: a top-level window of the class
   // "tooltips_class32" with an empty title.
   HWND CreateTooltip();

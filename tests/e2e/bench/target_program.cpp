@@ -82,6 +82,11 @@ void TargetProgram::CloseWhenAsked(Hwnd window) {
   channel_.Ask("close-when-asked " + Field(window));
 }
 
+void TargetProgram::StallWhenReached(Hwnd window, int milliseconds) {
+  channel_.Ask("stall-when-reached " + Field(window) + " " +
+               std::to_string(milliseconds));
+}
+
 Hwnd TargetProgram::CreateTooltip() {
   return HandleField(AtLeast(channel_.Ask("tooltip"), 1)[0]);
 }

@@ -112,6 +112,10 @@ class TargetProgram {
   // that large, or close it when another program asks whether it answers.
   void LimitSize(Hwnd window, int width, int height);
   void CloseWhenAsked(Hwnd window);
+  // The window stalls for that long at the first message another program
+  // sends it from now on, whatever message it is; it then logs
+  // "stalled:MESSAGE" among its events.
+  void StallWhenReached(Hwnd window, int milliseconds);
   Hwnd CreateTooltip();
   // The helper's windows stop answering for that long, from now on.
   void Hang(int milliseconds);
