@@ -1,0 +1,128 @@
+// Giving a window a preset: its box and place, cycling by what the window
+// has, percentages of the work area, the taskbar and the restore.
+#include "core/presets/apply_preset.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_window_system.h"
+
+namespace {
+
+using presets::Anchor;
+using presets::Box;
+using presets::Preset;
+using presets::SizeSpec;
+using sizing::ResizeOutcome;
+using winsys::Rect;
+
+SizeSpec Pixels(std::int32_t w, std::int32_t h) {
+  return {{w, false}, {h, false}};
+}
+
+Preset Made(std::vector<SizeSpec> sizes, Box box = Box::kOuter,
+            presets::Place place = {}, bool lessTaskbar = false,
+            bool restore = true) {
+  Preset preset;
+  preset.sizes = std::move(sizes);
+  preset.box = box;
+  preset.place = place;
+  preset.lessTaskbar = lessTaskbar;
+  preset.restore = restore;
+  return preset;
+}
+
+presets::Place At(Anchor anchor, winsys::Point point = {}) {
+  return {anchor, point};
+}
+
+class ApplyPresetTest : public ::testing::Test {
+ protected:
+  // A window at 100,50, 800 x 600, its client area 16 narrower and 39
+  // lower; a work area of 1280 x 984 above a taskbar of 40.
+  ApplyPresetTest() {
+    target = ws.Add({.rect = {100, 50, 900, 650}, .border = {8, 31, 8, 8}});
+  }
+
+  presets::PresetResult Apply(const Preset& preset) {
+    return presets::ApplyPreset(ws, target, preset, {clock, clock.now + 800});
+  }
+
+  fakes::FakeWindowSystem ws;
+  fakes::FakeClock clock;
+  winsys::Handle target = 0;
+};
+
+TEST_F(ApplyPresetTest, SizesTheBoxAndPlacesItAsThePresetSays) {
+  struct Case {
+    const char* what;
+    Preset preset;
+    Rect rect;
+  };
+  const Case cases[] = {
+      {"outer, kept in place", Made({Pixels(640, 480)}), {100, 50, 740, 530}},
+      {"client, kept in place",
+       Made({Pixels(640, 480)}, Box::kClient),
+       {100, 50, 756, 569}},
+      {"centred",
+       Made({Pixels(640, 480)}, Box::kOuter, At(Anchor::kCenter)),
+       {320, 252, 960, 732}},
+      {"at a point",
+       Made({Pixels(640, 480)}, Box::kOuter, At(Anchor::kPoint, {7, 9})),
+       {7, 9, 647, 489}},
+      {"in the bottom-right corner",
+       Made({Pixels(640, 480)}, Box::kOuter, At(Anchor::kBottomRight)),
+       {640, 504, 1280, 984}},
+      {"half the work area's width, all its height",
+       Made({{{50, true}, {100, true}}}),
+       {100, 50, 740, 1034}},
+      {"the taskbar's height off a height in pixels",
+       Made({Pixels(640, 480)}, Box::kOuter, {}, true),
+       {100, 50, 740, 490}},
+  };
+  for (const Case& c : cases) {
+    ws.Window(target).rect = {100, 50, 900, 650};
+    const presets::PresetResult result = Apply(c.preset);
+    EXPECT_EQ(result.outcome, ResizeOutcome::kApplied) << c.what;
+    EXPECT_EQ(ws.Window(target).rect, c.rect) << c.what;
+    EXPECT_EQ(result.box.size, result.asked) << c.what;
+  }
+}
+
+TEST_F(ApplyPresetTest, CyclesThroughItsSizesByTheSizeTheBoxHas) {
+  const Preset preset = Made(
+      {Pixels(640, 480), Pixels(800, 600), Pixels(1024, 768)}, Box::kClient);
+  const sizing::Size expected[] = {
+      {640, 480}, {800, 600}, {1024, 768}, {640, 480}};
+  for (const sizing::Size& size : expected) {
+    EXPECT_EQ(Apply(preset).box.size, size);
+    Rect client;
+    ASSERT_TRUE(ws.GetClientRect(target, client));
+    EXPECT_EQ(sizing::Width(client), size.width);
+  }
+}
+
+TEST_F(ApplyPresetTest, RestoresAMaximisedWindowFirstUnlessThePresetSaysNo) {
+  fakes::FakeWindow& w = ws.Window(target);
+  w.maximized = true;
+  w.restored = {10, 10, 410, 310};
+  Preset preset = Made({Pixels(640, 480)}, Box::kOuter, {}, false, false);
+  Apply(preset);
+  EXPECT_TRUE(ws.IsMaximized(target));
+  preset.restore = true;
+  Apply(preset);
+  EXPECT_FALSE(ws.IsMaximized(target));
+  EXPECT_EQ(w.rect, (Rect{10, 10, 650, 490}));
+}
+
+TEST_F(ApplyPresetTest, SaysWhatBecameOfAWindowThatDidNotTakeIt) {
+  const Preset preset = Made({Pixels(640, 480)});
+  ws.Window(target).maxWidth = 600;
+  EXPECT_EQ(Apply(preset).box.size, (sizing::Size{600, 480}));
+  ws.Window(target).answers = false;
+  EXPECT_EQ(Apply(preset).outcome, ResizeOutcome::kQueued);
+  ws.Close(target);
+  EXPECT_EQ(Apply(preset).outcome, ResizeOutcome::kGone);
+}
+
+}  // namespace
