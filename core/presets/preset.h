@@ -68,10 +68,15 @@ struct Preset {
   friend bool operator==(const Preset&, const Preset&) = default;
 };
 
+// When the resident program tells what a key did: only when it is not
+// what was asked, every time, or never.
+enum class Notify { kProblems, kAll, kNone };
+
 // The resident program's own keys.
 struct Keys {
   std::optional<Hotkey> undo;
   std::optional<Hotkey> menu;
+  Notify notify = Notify::kProblems;
 
   friend bool operator==(const Keys&, const Keys&) = default;
 };

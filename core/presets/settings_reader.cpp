@@ -223,8 +223,21 @@ class Reader {
       ReadHotkey(line);
       return;
     }
+    if (SameIgnoringCase(line.key, u"notify")) {
+      if (SameIgnoringCase(line.value, u"problems"))
+        settings_.keys.notify = Notify::kProblems;
+      else if (SameIgnoringCase(line.value, u"all"))
+        settings_.keys.notify = Notify::kAll;
+      else if (SameIgnoringCase(line.value, u"none"))
+        settings_.keys.notify = Notify::kNone;
+      else
+        AddFault(line, line.key, line.value,
+                 u"бывает problems, all или none; остаётся problems");
+      return;
+    }
     AddFault(line, line.key, line.value,
-             u"неизвестный ключ: в разделе [keys] бывают undo и menu");
+             u"неизвестный ключ: в разделе [keys] бывают undo, menu и "
+             u"notify");
   }
 
   // Gives each hotkey the section asked for to it, unless an earlier

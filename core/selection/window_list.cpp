@@ -17,11 +17,18 @@ constexpr int kMaxWalkSteps = 65536;
 // The most units a title is read with: the copy's size is an int.
 constexpr int kMaxTitleRoom = std::numeric_limits<int>::max() / 2;
 
+}  // namespace
+
 bool IsShellWindowTitle(std::u16string_view title) {
   return title == u"Пуск" || title == u"Start" || title == u"Program Manager";
 }
 
-}  // namespace
+bool IsShellWindow(winsys::WindowSystem& ws, winsys::Handle h) {
+  const std::u16string cls = ws.ClassName(h);
+  return cls == u"Shell_TrayWnd" || cls == u"Shell_SecondaryTrayWnd" ||
+         cls == u"Progman" || cls == u"WorkerW" ||
+         IsShellWindowTitle(DisplayTitle(ws, h));
+}
 
 std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h) {
   const int length = ws.WindowTextLength(h);

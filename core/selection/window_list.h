@@ -29,6 +29,14 @@ std::u16string ListedTitle(std::u16string title);
 // The listed title of h.
 std::u16string DisplayTitle(winsys::WindowSystem& ws, winsys::Handle h);
 
+// The titles of the shell's own top-level windows: the Start button and
+// the desktop behind the icons.
+bool IsShellWindowTitle(std::u16string_view title);
+
+// One of the shell's windows: the taskbars, the desktop behind the icons
+// and the Start button, by class or by title.
+bool IsShellWindow(winsys::WindowSystem& ws, winsys::Handle h);
+
 // Where the main window's walk starts: the first window of the Z order,
 // reached from a tooltip window with an empty title; 0 when there is none.
 winsys::Handle WalkStartFromTooltip(winsys::WindowSystem& ws);

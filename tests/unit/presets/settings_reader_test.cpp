@@ -95,7 +95,29 @@ TEST(SettingsReaderTest, ReadsTheResidentProgramsKeys) {
   EXPECT_EQ(read.keys.undo,
             (Hotkey{presets::kModCtrl | presets::kModAlt, 'Z'}));
   EXPECT_EQ(read.keys.menu, (Hotkey{presets::kModWin, 0x7B}));
+  EXPECT_EQ(read.keys.notify, presets::Notify::kProblems);
   EXPECT_TRUE(read.faults.empty());
+}
+
+TEST(SettingsReaderTest, ReadsWhenTheResidentProgramTells) {
+  const std::pair<const char*, presets::Notify> cases[] = {
+      {"problems", presets::Notify::kProblems},
+      {"ALL", presets::Notify::kAll},
+      {"None", presets::Notify::kNone},
+  };
+  for (const auto& [value, notify] : cases) {
+    const Settings read =
+        ReadSettings(std::string("[keys]\nnotify = ") + value + "\n");
+    EXPECT_EQ(read.keys.notify, notify) << value;
+    EXPECT_TRUE(read.faults.empty()) << value;
+  }
+  const Settings bad = ReadSettings("[keys]\nnotify = always\n");
+  EXPECT_EQ(bad.keys.notify, presets::Notify::kProblems);
+  ASSERT_EQ(bad.faults.size(), 1u);
+  EXPECT_EQ(bad.faults[0].line, 2);
+  EXPECT_EQ(bad.faults[0].key, u"notify");
+  EXPECT_NE(bad.faults[0].why.find(u"problems, all или none"),
+            std::u16string::npos);
 }
 
 struct ExpectedFault {
@@ -224,9 +246,9 @@ TEST(SettingsReaderTest, NamesEveryFaultWithItsLineAndKeyAndLosesNothingElse) {
        {},
        {{3, u"", u"уже был (строка 1)"}}},
       {"an unknown key of [keys]",
-       "[keys]\nnotify = all\n",
+       "[keys]\nnotice = all\n",
        {},
-       {{2, u"notify", u"undo и menu"}}},
+       {{2, u"notice", u"undo, menu и notify"}}},
       {"a line that is not UTF-8 is still read",
        "[preset a]\nsize = 1x1\n; \xFF\xFE comment\n[preset b\xC0]\nsize=2x2\n",
        {u"a", u"b\uFFFD"},

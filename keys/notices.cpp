@@ -1,0 +1,105 @@
+#include "keys/notices.h"
+
+#include "core/presets/fault_text.h"
+#include "core/selection/window_list.h"
+#include "core/selection/window_program.h"
+#include "core/sizing/outcome_words.h"
+#include "core/text/text.h"
+
+namespace keys {
+
+namespace {
+
+constexpr char16_t kProgramName[] = u"Размеры окон";
+// The faults a notice names one by one; a balloon has little room.
+constexpr std::size_t kFaultsShown = 2;
+
+std::u16string SizeWords(sizing::Size size) {
+  return text::IntToStr(size.width) + u" x " + text::IntToStr(size.height);
+}
+
+std::u16string TitleOf(const WindowNames& window) {
+  std::u16string title = u"«" + window.title + u"»";
+  if (!window.program.empty()) title += u" — " + window.program;
+  return title;
+}
+
+std::u16string ProblemWords(sizing::ResizeOutcome outcome) {
+  // The key's wait ends at the next message, the resize staying queued.
+  if (outcome == sizing::ResizeOutcome::kInterrupted)
+    outcome = sizing::ResizeOutcome::kQueued;
+  return std::u16string(sizing::OutcomeWords(outcome));
+}
+
+}  // namespace
+
+WindowNames NamesOf(winsys::WindowSystem& ws, winsys::Handle h) {
+  return {selection::DisplayTitle(ws, h),
+          ws.ProcessName(selection::AppProcessId(ws, h))};
+}
+
+std::optional<Notice> PresetNotice(presets::Notify notify,
+                                   const WindowNames& window,
+                                   const presets::Preset& preset,
+                                   const presets::PresetResult& result) {
+  if (notify == presets::Notify::kNone) return std::nullopt;
+  const std::u16string title = TitleOf(window);
+  if (result.outcome != sizing::ResizeOutcome::kApplied)
+    return Notice{title, ProblemWords(result.outcome)};
+  if (result.box.size != result.asked)
+    return Notice{title,
+                  u"окно приняло другой размер (его программа "
+                  u"ограничила его): задано " +
+                      SizeWords(result.asked) + u", получено " +
+                      SizeWords(result.box.size)};
+  if (result.box.askedCorner && *result.box.askedCorner != result.box.corner)
+    return Notice{title, u"окно стоит не там, где задано пресетом «" +
+                             preset.name + u"»"};
+  if (notify != presets::Notify::kAll) return std::nullopt;
+  return Notice{
+      title, u"пресет «" + preset.name + u"»: " + SizeWords(result.box.size)};
+}
+
+std::optional<Notice> UndoNotice(presets::Notify notify,
+                                 const std::optional<WindowNames>& window,
+                                 sizing::ResizeOutcome outcome) {
+  if (notify == presets::Notify::kNone) return std::nullopt;
+  if (!window) return Notice{kProgramName, u"отменять больше нечего"};
+  if (outcome != sizing::ResizeOutcome::kApplied)
+    return Notice{TitleOf(*window), ProblemWords(outcome)};
+  if (notify != presets::Notify::kAll) return std::nullopt;
+  return Notice{TitleOf(*window), u"прежние размеры возвращены"};
+}
+
+std::optional<Notice> NoWindowNotice(presets::Notify notify) {
+  if (notify == presets::Notify::kNone) return std::nullopt;
+  return Notice{kProgramName,
+                u"нет окна, которому задать размер: на переднем плане "
+                u"рабочий стол, панель задач или это окно"};
+}
+
+Notice FaultsNotice(std::u16string_view path,
+                    const std::vector<presets::Fault>& faults,
+                    const std::vector<std::u16string>& takenKeys) {
+  std::u16string text;
+  for (const std::u16string& taken : takenKeys) text += taken + u"\n";
+  if (!faults.empty()) {
+    text += u"ошибок в настройках: " +
+            text::IntToStr(static_cast<std::int32_t>(faults.size()));
+    for (std::size_t i = 0; i < faults.size() && i < kFaultsShown; ++i)
+      text += u"\n" + presets::FaultText(path, faults[i]);
+  } else if (!text.empty()) {
+    text.pop_back();
+  }
+  return {kProgramName, text};
+}
+
+std::u16string TooltipText(int presetsOnKeys, int faults) {
+  std::u16string text = std::u16string(kProgramName) +
+                        u": пресетов на клавишах: " +
+                        text::IntToStr(presetsOnKeys);
+  if (faults > 0) text += u"; ошибок в настройках: " + text::IntToStr(faults);
+  return text;
+}
+
+}  // namespace keys

@@ -1,0 +1,54 @@
+// What the resident program says, in its icon's balloons and tooltip.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/presets/apply_preset.h"
+#include "core/presets/preset.h"
+
+namespace keys {
+
+// A balloon: its title and its text.
+struct Notice {
+  std::u16string title;
+  std::u16string text;
+
+  friend bool operator==(const Notice&, const Notice&) = default;
+};
+
+// The window a notice is about, as its user knows it.
+struct WindowNames {
+  std::u16string title;    // as the list shows it
+  std::u16string program;  // the executable's file name; may be empty
+};
+
+WindowNames NamesOf(winsys::WindowSystem& ws, winsys::Handle h);
+
+// What a preset did to the window: said when it is not what was asked
+// (another size or place, a queued, refused or lost resize), and with
+// Notify::kAll also when it is; never with Notify::kNone.
+std::optional<Notice> PresetNotice(presets::Notify notify,
+                                   const WindowNames& window,
+                                   const presets::Preset& preset,
+                                   const presets::PresetResult& result);
+
+// What undo did, on the same terms; `window` none when there was nothing
+// left to undo.
+std::optional<Notice> UndoNotice(presets::Notify notify,
+                                 const std::optional<WindowNames>& window,
+                                 sizing::ResizeOutcome outcome);
+
+// A key pressed with no window of another program in the foreground.
+std::optional<Notice> NoWindowNotice(presets::Notify notify);
+
+// The faults of a reading, in one notice: how many, and the first ones.
+Notice FaultsNotice(std::u16string_view path,
+                    const std::vector<presets::Fault>& faults,
+                    const std::vector<std::u16string>& takenKeys);
+
+// "Размеры окон: пресетов на клавишах: 3; ошибок в настройках: 2".
+std::u16string TooltipText(int presetsOnKeys, int faults);
+
+}  // namespace keys

@@ -1,0 +1,51 @@
+#include "keys/resident.h"
+
+#include "core/presets/apply_preset.h"
+
+namespace keys {
+
+std::optional<Notice> Resident::Load(const presets::Settings& settings,
+                                     std::u16string_view path) {
+  std::vector<std::u16string> taken =
+      registry_.Register(BindKeys(settings, registry_.Bindings()));
+  notify_ = settings.keys.notify;
+  presets_ = settings.presets;
+  const bool changed = settings.faults != faults_ || taken != taken_;
+  faults_ = settings.faults;
+  taken_ = std::move(taken);
+  if (!changed || (faults_.empty() && taken_.empty())) return std::nullopt;
+  return FaultsNotice(path, faults_, taken_);
+}
+
+std::optional<Notice> Resident::Apply(winsys::Handle target,
+                                      const presets::Preset& preset,
+                                      const sizing::Deadline& deadline) {
+  if (target == 0) return NoWindowNotice(notify_);
+  const WindowNames names = NamesOf(ws_, target);
+  const std::optional<UndoEntry> before = Snapshot(ws_, target);
+  const presets::PresetResult result =
+      presets::ApplyPreset(ws_, target, preset, deadline);
+  // A resize that is queued still comes, so it too can be undone.
+  if (before && result.outcome != sizing::ResizeOutcome::kGone &&
+      result.outcome != sizing::ResizeOutcome::kRefused)
+    undo_.Push(*before);
+  return PresetNotice(notify_, names, preset, result);
+}
+
+std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
+  const std::optional<UndoEntry> entry = undo_.PopLive(ws_);
+  if (!entry) return UndoNotice(notify_, std::nullopt, {});
+  const WindowNames names = NamesOf(ws_, entry->window);
+  return UndoNotice(notify_, names, PutBack(ws_, *entry, deadline));
+}
+
+std::u16string Resident::Tooltip() const {
+  int onKeys = 0;
+  for (int id = 1; id <= static_cast<int>(registry_.Bindings().size()); ++id)
+    if (const Binding* b = registry_.Find(id);
+        b && b->action == Action::kPreset)
+      ++onKeys;
+  return TooltipText(onKeys, static_cast<int>(faults_.size()));
+}
+
+}  // namespace keys

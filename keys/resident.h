@@ -1,0 +1,57 @@
+// The resident program's logic, whatever shows it: the keys of the last
+// reading of the settings file, what a key does to the foreground window,
+// and undo.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/presets/preset.h"
+#include "core/sizing/awaited_resize.h"
+#include "keys/key_registry.h"
+#include "keys/notices.h"
+#include "keys/undo_stack.h"
+#include "winsys/winsys.h"
+
+namespace keys {
+
+class Resident {
+ public:
+  Resident(winsys::WindowSystem& ws, HotkeyRegistrar& registrar)
+      : ws_(ws), registry_(registrar) {}
+
+  // Takes a reading of the file at `path`: registers its keys anew (see
+  // BindKeys). Gives the notice of its faults and of the keys that other
+  // programs hold, when there are any and they differ from the last
+  // reading's: one notice a change.
+  std::optional<Notice> Load(const presets::Settings& settings,
+                             std::u16string_view path);
+
+  // What the key registered under that number does; none for another.
+  const Binding* Key(int id) const { return registry_.Find(id); }
+
+  // Gives the preset to `target` (for a key, KeyTarget's window; for the
+  // menu, the one in the foreground when it opened), remembering for undo
+  // what the window was. What to say, where anything.
+  std::optional<Notice> Apply(winsys::Handle target,
+                              const presets::Preset& preset,
+                              const sizing::Deadline& deadline);
+  std::optional<Notice> Undo(const sizing::Deadline& deadline);
+
+  // Every preset of the last reading, keyed or not, for the menu.
+  const std::vector<presets::Preset>& Presets() const { return presets_; }
+  const std::vector<presets::Fault>& Faults() const { return faults_; }
+  std::u16string Tooltip() const;
+
+ private:
+  winsys::WindowSystem& ws_;
+  KeyRegistry registry_;
+  UndoStack undo_;
+  presets::Notify notify_ = presets::Notify::kProblems;
+  std::vector<presets::Preset> presets_;
+  std::vector<presets::Fault> faults_;
+  std::vector<std::u16string> taken_;
+};
+
+}  // namespace keys

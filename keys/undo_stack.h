@@ -1,0 +1,44 @@
+// What the keys changed, so that undo can put it back: the last changes,
+// newest first.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+
+#include "core/selection/window_facts.h"
+#include "core/sizing/awaited_resize.h"
+#include "winsys/winsys.h"
+
+namespace keys {
+
+// A window's rectangle and state before a change.
+struct UndoEntry {
+  winsys::Handle window = 0;
+  winsys::Rect rect;
+  selection::WindowState state = selection::WindowState::kNormal;
+};
+
+// The window as it is now; none when it cannot be measured.
+std::optional<UndoEntry> Snapshot(winsys::WindowSystem& ws, winsys::Handle h);
+
+class UndoStack {
+ public:
+  static constexpr std::size_t kDepth = 10;
+
+  // Forgets the oldest beyond kDepth.
+  void Push(const UndoEntry& entry);
+  // The newest change whose window still exists; those closed since are
+  // dropped on the way.
+  std::optional<UndoEntry> PopLive(winsys::WindowSystem& ws);
+
+ private:
+  std::deque<UndoEntry> entries_;
+};
+
+// Gives the window back its rectangle, out of a state it has been put in
+// since; a state it had before (minimised, maximised) is left to the user.
+sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,
+                              const sizing::Deadline& deadline);
+
+}  // namespace keys

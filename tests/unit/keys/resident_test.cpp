@@ -1,0 +1,280 @@
+// The resident program's logic over the fake window system: which keys a
+// reading gives, the keys other programs hold, the window a key acts on,
+// undo, and what it says.
+#include "keys/resident.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/presets/settings_reader.h"
+#include "keys/key_target.h"
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_window_system.h"
+
+namespace {
+
+using keys::Action;
+using presets::Hotkey;
+using presets::ReadSettings;
+using sizing::ResizeOutcome;
+using winsys::Rect;
+
+constexpr Hotkey kCtrlAlt1{presets::kModCtrl | presets::kModAlt, '1'};
+constexpr Hotkey kCtrlAlt2{presets::kModCtrl | presets::kModAlt, '2'};
+constexpr Hotkey kCtrlAltZ{presets::kModCtrl | presets::kModAlt, 'Z'};
+
+// Keys by number, as the system holds them; `heldElsewhere` are another
+// program's.
+class FakeRegistrar final : public keys::HotkeyRegistrar {
+ public:
+  bool Register(int id, Hotkey hotkey) override {
+    if (heldElsewhere.contains(hotkey.virtualKey)) return false;
+    for (const auto& [other, key] : held)
+      if (key == hotkey) return false;
+    return held.emplace(id, hotkey).second;
+  }
+  void Unregister(int id) override {
+    unregistered.push_back(id);
+    held.erase(id);
+  }
+
+  std::map<int, Hotkey> held;
+  std::set<unsigned> heldElsewhere;  // by virtual key
+  std::vector<int> unregistered;
+};
+
+presets::Preset Named(std::u16string name) {
+  presets::Preset preset;
+  preset.name = std::move(name);
+  return preset;
+}
+
+std::vector<std::u16string> BoundNames(const std::vector<keys::Binding>& b) {
+  std::vector<std::u16string> names;
+  for (const keys::Binding& binding : b)
+    names.push_back(binding.action == Action::kPreset ? binding.preset.name
+                    : binding.action == Action::kUndo ? u"<undo>"
+                                                      : u"<menu>");
+  return names;
+}
+
+TEST(KeyBindingsTest, AFaultyReadingKeepsTheKeysOfTheLastGoodOne) {
+  const std::string good =
+      "[preset a]\nsize = 1x1\nhotkey = Ctrl+Alt+1\n"
+      "[preset b]\nsize = 2x2\nhotkey = Ctrl+Alt+2\n"
+      "[keys]\nundo = Ctrl+Alt+Z\n";
+  const std::vector<keys::Binding> first =
+      keys::BindKeys(ReadSettings(good), {});
+  ASSERT_EQ(BoundNames(first),
+            (std::vector<std::u16string>{u"a", u"b", u"<undo>"}));
+  EXPECT_EQ(first[1].hotkey, kCtrlAlt2);
+  struct Case {
+    const char* what;
+    std::string next;
+    std::vector<std::u16string> bound;
+  };
+  const Case cases[] = {
+      {"b left out for a bad size keeps its key",
+       "[preset a]\nsize = 1x1\nhotkey = Ctrl+Alt+1\n"
+       "[preset b]\nsize = 0x0\nhotkey = Ctrl+Alt+2\n",
+       {u"a", u"b"}},
+      {"its key given to another is replaced",
+       "[preset a]\nsize = 1x1\nhotkey = Ctrl+Alt+2\n"
+       "[preset b]\nsize = 0x0\n",
+       {u"a"}},
+      {"removed from a whole file, it goes",
+       "[preset a]\nsize = 1x1\nhotkey = Ctrl+Alt+1\n",
+       {u"a"}},
+      {"removed beside another's fault, it goes",
+       "[preset a]\nsize = 1x1\nhotkey = Ctrl+Alt+1\ncolour = red\n",
+       {u"a"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<keys::Binding> next =
+        keys::BindKeys(ReadSettings(c.next), first);
+    EXPECT_EQ(BoundNames(next), c.bound) << c.what;
+    if (c.bound.size() == 2) {
+      EXPECT_EQ(next[1].hotkey, kCtrlAlt2) << c.what;
+      EXPECT_EQ(next[1].preset.sizes, first[1].preset.sizes) << c.what;
+    }
+  }
+}
+
+TEST(KeyRegistryTest, NamesKeysHeldElsewhereAndUnregistersOnlyItsOwn) {
+  FakeRegistrar registrar;
+  registrar.heldElsewhere = {'2'};
+  const std::vector<keys::Binding> bindings = {
+      {kCtrlAlt1, Action::kPreset, Named(u"a")},
+      {kCtrlAlt2, Action::kPreset, Named(u"b")},
+      {kCtrlAltZ, Action::kUndo, Named(u"")}};
+  {
+    keys::KeyRegistry registry(registrar);
+    EXPECT_EQ(registry.Register(bindings),
+              (std::vector<std::u16string>{
+                  u"Ctrl+Alt+2 уже занято другой программой"}));
+    EXPECT_EQ(registry.Find(1)->preset.name, u"a");
+    EXPECT_EQ(registry.Find(2), nullptr);
+    EXPECT_EQ(registry.Find(3)->action, Action::kUndo);
+    EXPECT_EQ(registry.Find(4), nullptr);
+    EXPECT_EQ(registry.Count(), 2);
+    // Read again: its own two go and come back; the one it never held is
+    // never unregistered.
+    registry.Register(bindings);
+    EXPECT_EQ(registrar.unregistered, (std::vector<int>{1, 3}));
+    EXPECT_EQ(registrar.held.size(), 2u);
+  }
+  EXPECT_TRUE(registrar.held.empty());
+  EXPECT_EQ(registrar.unregistered, (std::vector<int>{1, 3, 1, 3}));
+}
+
+TEST(KeyTargetTest, TakesOnlyATopLevelWindowOfAnotherProgram) {
+  struct Case {
+    const char* what;
+    fakes::FakeWindow window;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"another program's window", {.title = u"Блокнот"}, true},
+      {"an untitled one", {}, true},
+      {"our own", {.process = fakes::kOwnProcess}, false},
+      {"the taskbar", {.className = u"Shell_TrayWnd"}, false},
+      {"the desktop behind the icons",
+       {.className = u"Progman", .title = u"Program Manager"},
+       false},
+      {"the Start button", {.title = u"Пуск"}, false},
+      {"a control", {.child = true}, false},
+  };
+  for (const Case& c : cases) {
+    fakes::FakeWindowSystem ws;
+    fakes::FakeWindow window = c.window;
+    if (window.child) window.parent = ws.Add({});
+    ws.foreground = ws.Add(window);
+    EXPECT_EQ(keys::KeyTarget(ws), c.taken ? ws.foreground : 0) << c.what;
+  }
+  fakes::FakeWindowSystem ws;
+  EXPECT_EQ(keys::KeyTarget(ws), 0) << "none";
+  ws.foreground = fakes::kDesktop;
+  EXPECT_EQ(keys::KeyTarget(ws), 0) << "the desktop";
+}
+
+class ResidentTest : public ::testing::Test {
+ protected:
+  ResidentTest() {
+    ws.processNames[fakes::kOtherProcess] = u"notepad.exe";
+    for (int i = 0; i < 3; ++i)
+      windows.push_back(ws.Add({.title = u"Окно " + std::u16string(1, u'A' + i),
+                                .rect = {100, 50, 900, 650}}));
+    ws.foreground = windows[0];
+  }
+
+  sizing::Deadline Deadline() { return {clock, clock.now + 800}; }
+
+  std::optional<keys::Notice> Load(const std::string& file) {
+    return resident.Load(ReadSettings(file), u"C:\\sizer.ini");
+  }
+
+  std::optional<keys::Notice> Press(int id) {
+    const keys::Binding* key = resident.Key(id);
+    if (key->action == Action::kUndo) return resident.Undo(Deadline());
+    return resident.Apply(keys::KeyTarget(ws), key->preset, Deadline());
+  }
+
+  Rect RectOf(winsys::Handle h) { return ws.Window(h).rect; }
+
+  fakes::FakeWindowSystem ws;
+  fakes::FakeClock clock;
+  FakeRegistrar registrar;
+  keys::Resident resident{ws, registrar};
+  std::vector<winsys::Handle> windows;
+};
+
+constexpr char kFile[] =
+    "[preset small]\nsize = 640x480\nhotkey = Ctrl+Alt+1\n"
+    "[preset cycle]\nsize = 300x200, 400x300, 500x400\nplace = 0,0\n"
+    "hotkey = Ctrl+Alt+2\n"
+    "[keys]\nundo = Ctrl+Alt+Z\n";
+
+TEST_F(ResidentTest, UndoPutsBackEachChangeNewestFirstPassingClosedWindows) {
+  ASSERT_EQ(Load(kFile), std::nullopt);
+  EXPECT_EQ(Press(1), std::nullopt);  // window 0: 640 x 480
+  ws.foreground = windows[1];
+  EXPECT_EQ(Press(2), std::nullopt);  // window 1: 300 x 200 at 0,0
+  EXPECT_EQ(Press(2), std::nullopt);  // window 1: 400 x 300
+  EXPECT_EQ(RectOf(windows[1]), (Rect{0, 0, 400, 300}));
+  ws.foreground = windows[2];
+  Press(1);
+  ws.Close(windows[2]);
+
+  EXPECT_EQ(Press(3), std::nullopt);
+  EXPECT_EQ(RectOf(windows[1]), (Rect{0, 0, 300, 200}));
+  Press(3);
+  EXPECT_EQ(RectOf(windows[1]), (Rect{100, 50, 900, 650}));
+  Press(3);
+  EXPECT_EQ(RectOf(windows[0]), (Rect{100, 50, 900, 650}));
+  EXPECT_EQ(Press(3)->text, u"отменять больше нечего");
+}
+
+TEST_F(ResidentTest, UndoGoesBackTenChangesAtMost) {
+  Load(kFile);
+  for (int i = 0; i < 12; ++i) Press(2);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Press(3), std::nullopt) << i;
+  // Ten back from the twelfth change is the window as the second left it.
+  EXPECT_EQ(RectOf(windows[0]), (Rect{0, 0, 400, 300}));
+  EXPECT_EQ(Press(3)->text, u"отменять больше нечего");
+}
+
+TEST_F(ResidentTest, SaysWhatWasNotAsAskedAndAllWhenAsked) {
+  Load(kFile);
+  ws.Window(windows[0]).maxWidth = 600;
+  const std::optional<keys::Notice> limited = Press(1);
+  ASSERT_TRUE(limited);
+  EXPECT_EQ(limited->title, u"«Окно A» — notepad.exe");
+  EXPECT_EQ(limited->text,
+            u"окно приняло другой размер (его программа ограничила его): "
+            u"задано 640 x 480, получено 600 x 480");
+  ws.Window(windows[0]).answers = false;
+  EXPECT_EQ(Press(1)->text,
+            u"программа окна не отвечает; изменение размеров поставлено в "
+            u"очередь");
+  // The next key, for another window, is not held up by it.
+  ws.foreground = windows[1];
+  EXPECT_EQ(Press(1), std::nullopt);
+  EXPECT_EQ(RectOf(windows[1]), (Rect{100, 50, 740, 530}));
+
+  ws.foreground = fakes::kDesktop;
+  EXPECT_NE(Press(1)->text.find(u"нет окна, которому задать размер"),
+            std::u16string::npos);
+
+  Load(std::string(kFile) + "notify = all\n");
+  ws.foreground = windows[2];
+  EXPECT_EQ(Press(1)->text, u"пресет «small»: 640 x 480");
+  Load(std::string(kFile) + "notify = none\n");
+  ws.foreground = fakes::kDesktop;
+  EXPECT_EQ(Press(1), std::nullopt);
+}
+
+TEST_F(ResidentTest, NamesFaultsAndHeldKeysOnceForEachChange) {
+  registrar.heldElsewhere = {'2'};
+  const std::optional<keys::Notice> first = Load(kFile);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->text, u"Ctrl+Alt+2 уже занято другой программой");
+  EXPECT_EQ(resident.Tooltip(), u"Размеры окон: пресетов на клавишах: 1");
+  EXPECT_EQ(Load(kFile), std::nullopt) << "nothing changed";
+
+  registrar.heldElsewhere.clear();
+  const std::string faulty = std::string(kFile) + "[preset bad]\nsize = 0x0\n";
+  const std::optional<keys::Notice> faults = Load(faulty);
+  ASSERT_TRUE(faults);
+  EXPECT_NE(faults->text.find(u"ошибок в настройках: 1\nC:\\sizer.ini, "
+                              u"строка 11"),
+            std::u16string::npos);
+  EXPECT_EQ(resident.Tooltip(),
+            u"Размеры окон: пресетов на клавишах: 2; ошибок в настройках: 1");
+  EXPECT_EQ(Load(faulty), std::nullopt);
+  EXPECT_EQ(Load(kFile), std::nullopt) << "mended";
+  EXPECT_TRUE(resident.Faults().empty());
+}
+
+}  // namespace
