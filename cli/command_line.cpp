@@ -13,8 +13,6 @@ namespace {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
-Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
-
 // --help and -h as the help's own options have it, and /? as Windows
 // programs take it.
 bool IsHelpOption(TextView argument) {
@@ -112,6 +110,10 @@ std::variant<Command, UsageError> ParseVerb(
 }
 
 }  // namespace
+
+std::u16string Quoted(std::u16string_view text) {
+  return u"«" + Text(text) + u"»";
+}
 
 const char16_t* VerbName(Verb verb) {
   if (const VerbEntry* entry = EntryOf(verb)) return entry->name;

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "cli/command.h"
@@ -13,6 +14,9 @@ namespace cli {
 struct UsageError {
   std::u16string message;  // one line, Russian
 };
+
+// How a usage error names an argument: «text».
+std::u16string Quoted(std::u16string_view text);
 
 // `arguments` are those after the program's name.
 std::variant<Command, UsageError> ParseCommandLine(

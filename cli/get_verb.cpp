@@ -1,7 +1,7 @@
 #include "cli/chosen_window.h"
 #include "cli/status_report.h"
-#include "cli/verbs.h"
 #include "cli/targets.h"
+#include "cli/verbs.h"
 
 namespace cli {
 

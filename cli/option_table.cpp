@@ -1,5 +1,6 @@
 #include "cli/option_table.h"
 
+#include "cli/command_line.h"
 #include "cli/handle_number.h"
 #include "core/sizing/number_rule.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 using Text = std::u16string;
 using TextView = std::u16string_view;
-
-Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
 
 bool IsDigits(TextView text) {
   if (text.empty()) return false;

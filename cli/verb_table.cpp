@@ -1,5 +1,6 @@
 #include "cli/verb_table.h"
 
+#include "cli/command_line.h"
 #include "cli/verbs.h"
 #include "core/sizing/number_rule.h"
 #include "core/sizing/size_pair.h"
@@ -9,8 +10,6 @@ namespace cli {
 namespace {
 
 using Text = std::u16string;
-
-Text Quoted(std::u16string_view text) { return u"«" + Text(text) + u"»"; }
 
 // WIDTHxHEIGHT in one argument, or WIDTH and HEIGHT in two.
 std::optional<Text> ReadSize(const std::vector<Text>& values,
