@@ -11,8 +11,10 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual std::uint64_t NowMs() = 0;
-  // Waits that long; false when the user interrupted the wait (Ctrl+C), at
-  // once. Wait(0) only asks whether they did.
+  // Waits that long at most: it may end early once an answer has come to
+  // a message that this thread sent (see WindowSystem's
+  // SendMessageWithAnswer). False when the user interrupted the wait
+  // (Ctrl+C), at once; Wait(0) only asks whether they did.
   virtual bool Wait(unsigned ms) = 0;
 };
 

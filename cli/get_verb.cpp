@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "cli/chosen_window.h"
 #include "cli/status_report.h"
 #include "cli/targets.h"
@@ -20,7 +22,12 @@ ExitStatus RunGet(const Command& command, winsys::WindowSystem& ws,
 
 ExitStatus RunPick(const Command& command, winsys::WindowSystem& ws,
                    const Console& console) {
-  if (!console.clock.Wait(command.delayMs)) return ReportInterrupted(console);
+  // A wait may end early; the delay is kept whole.
+  const std::uint64_t until = console.clock.NowMs() + command.delayMs;
+  for (std::uint64_t now = console.clock.NowMs(); now < until;
+       now = console.clock.NowMs())
+    if (!console.clock.Wait(static_cast<unsigned>(until - now)))
+      return ReportInterrupted(console);
   // The very rule of --under-pointer, so that both name the same window,
   // and neither the desktop.
   TargetFilter underPointer;

@@ -74,11 +74,12 @@ InterruptibleClock::~InterruptibleClock() {
 std::uint64_t InterruptibleClock::NowMs() { return ::GetTickCount64(); }
 
 bool InterruptibleClock::Wait(unsigned ms) {
-  if (!interrupted_) {
-    ::Sleep(ms);
-    return true;
-  }
-  return ::WaitForSingleObject(interrupted_.Get(), ms) == WAIT_TIMEOUT;
+  // An answer to a message sent from this thread ends the wait early, so
+  // that whoever awaits it looks at once.
+  const HANDLE event = interrupted_.Get();
+  const DWORD result = ::MsgWaitForMultipleObjectsEx(
+      event ? 1 : 0, event ? &event : nullptr, ms, QS_SENDMESSAGE, 0);
+  return !(event && result == WAIT_OBJECT_0);
 }
 
 }  // namespace cli
