@@ -717,7 +717,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kUsageError},
             BadCase{"NoTarget", {"set", "800x600"}, kUsageError},
             // As a script's empty variable gives them.
-            BadCase{"EmptyTitle", {"set", "--title", "", "1x1"}, kUsageError},
+            BadCase{"EmptyWholeTitle", {"set", "--title", "", "1x1"}, kUsageError},
             BadCase{
                 "EmptyTitlePart", {"set", "--title-has=", "1x1"}, kUsageError},
             BadCase{

@@ -62,7 +62,7 @@ TEST_P(AwaitedResizeTest, KeepsTheDeadlineAndUsesAllOfIt) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, AwaitedResizeTest,
     ::testing::Values(
-        AwaitCase{"Answers", 5000, true, 0, -1, sizing::ResizeOutcome::kApplied,
+        AwaitCase{"AnswersAtOnce", 5000, true, 0, -1, sizing::ResizeOutcome::kApplied,
                   0},
         AwaitCase{"AnswersAfter25sOf40s", 40000, false, 25000, -1,
                   sizing::ResizeOutcome::kApplied, 25000},

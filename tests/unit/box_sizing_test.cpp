@@ -38,7 +38,7 @@ constexpr winsys::Rect kWork{100, 40, 1380, 1024};  // 1280 x 984
 INSTANTIATE_TEST_SUITE_P(
     Places, PlaceInWorkAreaTest,
     ::testing::Values(
-        PlaceCase{"Centre", kWork, {640, 480}, {}, {420, 292}},
+        PlaceCase{"CentreOfAnEvenRoom", kWork, {640, 480}, {}, {420, 292}},
         PlaceCase{"CentreOfAnOddRoom", kWork, {641, 481}, {}, {419, 291}},
         PlaceCase{"TopLeft",
                   kWork,
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {640, 480},
                 {},
                 1},
-        BoxCase{"Client",
+        BoxCase{"ClientMeasuredOnce",
                 nullptr,
                 {{640, 480}, Box::kClient, {}},
                 {100, 50, 756, 569},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {640, 461},
                 {},
                 1},
-        BoxCase{"Centred",
+        BoxCase{"CentredAsAsked",
                 nullptr,
                 {{640, 480}, Box::kOuter, InWorkArea{}},
                 {320, 252, 960, 732},
