@@ -6,15 +6,15 @@
 
 #include "app/drag_cursor.h"
 #include "app/main_window_names.h"
+#include "base/text.h"
+#include "base/win32/wide.h"
 #include "core/selection/climb.h"
 #include "core/selection/window_list.h"
 #include "core/sizing/apply_button.h"
 #include "core/sizing/number_rule.h"
 #include "core/sizing/size_presets.h"
 #include "core/sizing/size_readout.h"
-#include "core/text/text.h"
 #include "gui/application.h"
-#include "winsys/wide.h"
 #include "winsys/win32_window_system.h"
 
 TForm1* Form1 = nullptr;
@@ -48,8 +48,7 @@ auto Bind(TForm1* form, void (TForm1::*handler)(Args...)) {
 }  // namespace
 
 TForm1::TForm1(gui::Application& application)
-    : gui::Form(application, winsys::Wide(main_window::kFormClass),
-                kFormBounds) {
+    : gui::Form(application, base::Wide(main_window::kFormClass), kFormBounds) {
   Resolution.SetItems(sizing::PresetItemTexts(), id::kFirstPreset);
   Resolution.SetColumns(3);
   LInfo.SetFont(kInfoFont, kBlue);
@@ -126,7 +125,7 @@ void TForm1::ScreenWidthKeyPress(gui::Component&, char16_t& Key) {
 
 void TForm1::ResolutionClick(gui::Component&) {
   // The custom item has no preset: it never fills anything.
-  const std::optional<sizing::Size> preset =
+  const std::optional<base::Size> preset =
       sizing::PresetAt(Resolution.ItemIndex());
   if (!preset) return;
   ScreenWidth.SetText(text::IntToStr(preset->width));

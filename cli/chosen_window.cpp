@@ -1,5 +1,6 @@
 #include "cli/chosen_window.h"
 
+#include "base/text.h"
 #include "cli/status_report.h"
 #include "cli/targets.h"
 #include "cli/text_format.h"
@@ -21,7 +22,7 @@ std::variant<winsys::Handle, ExitStatus> ChooseWindow(const Command& command,
                                    : WindowTable(facts));
     return Report(console, ExitStatus::kSeveralMatch,
                   u"подходят несколько окон (" +
-                      Decimal(static_cast<long long>(found.size())) +
+                      text::IntToStr(static_cast<std::int64_t>(found.size())) +
                       u"); ни одно не тронуто, уточните условия (например, "
                       u"--hwnd)");
   }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/size.h"
 #include "core/sizing/box.h"
-#include "core/sizing/pixel_arithmetic.h"
 #include "winsys/winsys.h"
 
 namespace cli {
@@ -43,7 +43,7 @@ struct Command {
   bool json = false;
   TargetFilter target;
   // set
-  sizing::Size size;
+  base::Size size;
   bool lessTaskbar = false;
   SizeOf sizeOf = SizeOf::kOuter;
   std::optional<winsys::Point> at;

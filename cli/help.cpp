@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/text.h"
 #include "cli/exit_status.h"
 #include "cli/option_table.h"
 #include "cli/text_format.h"
@@ -71,7 +72,7 @@ Text TargetHelp() {
 Text StatusHelp() {
   Text text = u"Код завершения:\n";
   for (const StatusMeaning& each : StatusMeanings()) {
-    Text number = Decimal(static_cast<int>(each.status));
+    Text number = text::IntToStr(static_cast<int>(each.status));
     number.resize(3, u' ');
     text += Indented(each.meaning, u"  " + number + u" ", u"      ");
   }

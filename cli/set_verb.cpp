@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text.h"
 #include "cli/chosen_window.h"
 #include "cli/handle_number.h"
 #include "cli/status_report.h"
@@ -10,12 +11,13 @@
 #include "core/sizing/apply_size.h"
 #include "core/sizing/box_sizing.h"
 #include "core/sizing/restore.h"
+#include "core/sizing/taskbar.h"
 
 namespace cli {
 
 namespace {
 
-using sizing::Size;
+using base::Size;
 
 // A size, and a place where one was asked or read back.
 struct Shape {
@@ -24,11 +26,11 @@ struct Shape {
 };
 
 std::u16string SizeWords(Size size) {
-  return Decimal(size.width) + u" x " + Decimal(size.height);
+  return text::IntToStr(size.width) + u" x " + text::IntToStr(size.height);
 }
 
 std::u16string PlaceWords(winsys::Point place) {
-  return Decimal(place.X) + u", " + Decimal(place.Y);
+  return text::IntToStr(place.X) + u", " + text::IntToStr(place.Y);
 }
 
 std::u16string ShapeWords(const Shape& shape) {
@@ -38,18 +40,18 @@ std::u16string ShapeWords(const Shape& shape) {
 }
 
 std::u16string ShapeJson(const Shape& shape) {
-  std::u16string json = u"{\"width\": " + Decimal(shape.size.width) +
-                        u", \"height\": " + Decimal(shape.size.height);
+  std::u16string json = u"{\"width\": " + text::IntToStr(shape.size.width) +
+                        u", \"height\": " + text::IntToStr(shape.size.height);
   if (shape.place)
-    json += u", \"left\": " + Decimal(shape.place->X) + u", \"top\": " +
-            Decimal(shape.place->Y);
+    json += u", \"left\": " + text::IntToStr(shape.place->X) + u", \"top\": " +
+            text::IntToStr(shape.place->Y);
   return json + u"}";
 }
 
 void PrintShapes(const Command& command, winsys::Handle h, const Shape& asked,
                  const std::optional<Shape>& got, const Console& console) {
   if (command.json) {
-    std::u16string json = u"{\"handle\": " + Decimal(HandleNumber(h)) +
+    std::u16string json = u"{\"handle\": " + text::IntToStr(HandleNumber(h)) +
                           u", \"requested\": " + ShapeJson(asked);
     if (got) json += u", \"actual\": " + ShapeJson(*got);
     console.out.Write(json + u"}\n");
@@ -89,9 +91,7 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
 
   sizing::BoxRequest request{command.size, command.sizeOf,
                              PlacementOf(command)};
-  if (command.lessTaskbar)
-    request.size.height = sizing::WrappingSubtract(
-        request.size.height, sizing::GetTaskbarHeight(ws));
+  if (command.lessTaskbar) request.size = sizing::LessTaskbar(ws, request.size);
   if (command.restore) {
     // A restore that its program has not handled stays queued ahead of
     // the resize, which then says so.

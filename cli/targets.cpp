@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/selection/climb.h"
 #include "core/selection/window_list.h"
 #include "core/selection/window_program.h"
-#include "core/text/text.h"
 
 namespace cli {
 

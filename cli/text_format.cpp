@@ -1,31 +1,12 @@
 #include "cli/text_format.h"
 
+#include "base/text.h"
+
 namespace cli {
 
 namespace {
 
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// Calls `unit` for each unit of a whole character and `lone` for each
-// unpaired surrogate.
-template <class Unit, class Lone>
-void ForEachUnit(std::u16string_view text, Unit unit, Lone lone) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (IsHighSurrogate(c) && i + 1 < text.size() &&
-        IsLowSurrogate(text[i + 1])) {
-      unit(c);
-      unit(text[++i]);
-    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-      lone(c);
-    } else {
-      unit(c);
-    }
-  }
-}
 
 // What a console or a pipe would obey rather than show, and that has no
 // control picture: the C1 controls (U+0085 breaks a line), the line and
@@ -45,23 +26,10 @@ void AppendHex4(std::u16string& out, char16_t c) {
 
 }  // namespace
 
-std::u16string Decimal(long long value) {
-  std::u16string digits;
-  unsigned long long magnitude =
-      value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                : static_cast<unsigned long long>(value);
-  do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) digits.insert(digits.begin(), u'-');
-  return digits;
-}
-
 std::u16string PrintableTitle(std::u16string_view title) {
   std::u16string out;
   out.reserve(title.size());
-  ForEachUnit(
+  text::ForEachUnit(
       title,
       [&](char16_t c) {
         if (c < 0x20) {
@@ -101,12 +69,12 @@ std::string Utf8(std::u16string_view text) {
     }
   };
   char16_t high = 0;
-  ForEachUnit(
+  text::ForEachUnit(
       text,
       [&](char16_t c) {
-        if (IsHighSurrogate(c)) {
+        if (text::IsHighSurrogate(c)) {
           high = c;
-        } else if (IsLowSurrogate(c)) {
+        } else if (text::IsLowSurrogate(c)) {
           put(0x10000 + ((char32_t(high) - 0xD800) << 10) + (c - 0xDC00));
         } else {
           put(c);
@@ -119,7 +87,7 @@ std::string Utf8(std::u16string_view text) {
 std::u16string JsonString(std::u16string_view text) {
   std::u16string out = u"\"";
   out.reserve(text.size() + 2);
-  ForEachUnit(
+  text::ForEachUnit(
       text,
       [&](char16_t c) {
         if (c == u'"' || c == u'\\') {

@@ -1,13 +1,11 @@
-// How sizer-cli writes text: numbers, titles for people, UTF-8 for pipes
-// and files, and JSON strings.
+// How sizer-cli writes text: titles for people, UTF-8 for pipes and files,
+// and JSON strings.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace cli {
-
-std::u16string Decimal(long long value);
 
 // A title for a person's eyes on one line, as it is: control characters
 // shown as their pictures (␀ to ␟, ␡); those without one that break a line

@@ -18,7 +18,7 @@ std::optional<Text> ReadSize(const std::vector<Text>& values,
     return u"не указан размер: нужно ШИРИНАxВЫСОТА или ШИРИНА ВЫСОТА";
   if (values.size() > 2) return u"лишний аргумент " + Quoted(values[2]);
   if (values.size() == 1) {
-    const std::optional<sizing::Size> size = sizing::ParseSizePair(values[0]);
+    const std::optional<base::Size> size = sizing::ParseSizePair(values[0]);
     if (!size)
       return u"размер " + Quoted(values[0]) +
              u" не читается: нужно ШИРИНАxВЫСОТА, например 1280x720";

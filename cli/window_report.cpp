@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "base/size.h"
+#include "base/text.h"
 #include "cli/handle_number.h"
 #include "cli/text_format.h"
-#include "core/sizing/pixel_arithmetic.h"
 #include "core/sizing/size_readout.h"
 
 namespace cli {
@@ -37,11 +38,12 @@ const char16_t* StateKey(selection::WindowState state) {
 }
 
 Text SizeWords(const winsys::Rect& r) {
-  return Decimal(sizing::Width(r)) + u" x " + Decimal(sizing::Height(r));
+  return text::IntToStr(base::Width(r)) + u" x " +
+         text::IntToStr(base::Height(r));
 }
 
 Text PlaceWords(const winsys::Rect& r) {
-  return Decimal(r.Left) + u", " + Decimal(r.Top);
+  return text::IntToStr(r.Left) + u", " + text::IntToStr(r.Top);
 }
 
 Text ProcessWords(const selection::WindowFacts& w) {
@@ -49,9 +51,9 @@ Text ProcessWords(const selection::WindowFacts& w) {
 }
 
 Text RectJson(const winsys::Rect& r) {
-  return u"{\"left\": " + Decimal(r.Left) + u", \"top\": " + Decimal(r.Top) +
-         u", \"right\": " + Decimal(r.Right) + u", \"bottom\": " +
-         Decimal(r.Bottom) + u"}";
+  return u"{\"left\": " + text::IntToStr(r.Left) + u", \"top\": " +
+         text::IntToStr(r.Top) + u", \"right\": " + text::IntToStr(r.Right) +
+         u", \"bottom\": " + text::IntToStr(r.Bottom) + u"}";
 }
 
 constexpr std::size_t kColumns = 8;
@@ -67,7 +69,7 @@ Text StateWords(const selection::WindowFacts& w) {
 
 Row TableRow(const selection::WindowFacts& w) {
   return {HandleText(w.window),
-          Decimal(w.processId),
+          text::IntToStr(w.processId),
           ProcessWords(w),
           SizeWords(w.rect),
           PlaceWords(w.rect),
@@ -103,8 +105,8 @@ Text WindowTable(const std::vector<selection::WindowFacts>& windows) {
 Text WindowDetails(const selection::WindowFacts& w) {
   Text text = u"Окно: " + HandleText(w.window) + u"\n";
   text += u"Заголовок: " + PrintableTitle(w.listedTitle) + u"\n";
-  text +=
-      u"Процесс: " + ProcessWords(w) + u", PID " + Decimal(w.processId) + u"\n";
+  text += u"Процесс: " + ProcessWords(w) + u", PID " +
+          text::IntToStr(w.processId) + u"\n";
   text += u"Место: " + PlaceWords(w.rect) + u"\n";
   text += u"Размеры: " + SizeWords(w.rect) + u"\n";
   text += u"Клиентская область: " + SizeWords(w.client) + u"\n";
@@ -112,7 +114,7 @@ Text WindowDetails(const selection::WindowFacts& w) {
     text += u"Видимая рамка: " + PlaceWords(*w.visibleFrame) + u", " +
             SizeWords(*w.visibleFrame);
     if (w.frameBorder > 0)
-      text += u", с границей " + Decimal(w.frameBorder) + u" пикс.";
+      text += u", с границей " + text::IntToStr(w.frameBorder) + u" пикс.";
     text += u"\n";
   }
   text += u"Состояние: " + Text(StateWord(w.state)) + u"\n";
@@ -124,27 +126,27 @@ Text WindowDetails(const selection::WindowFacts& w) {
 }
 
 Text WindowJson(const selection::WindowFacts& w, bool details) {
-  Text json = u"{\"handle\": " + Decimal(HandleNumber(w.window)) +
-              u", \"pid\": " + Decimal(w.processId) + u", \"process\": " +
-              JsonString(w.processName) + u", \"title\": " +
-              JsonString(w.title) + u", \"listed\": " +
+  Text json = u"{\"handle\": " + text::IntToStr(HandleNumber(w.window)) +
+              u", \"pid\": " + text::IntToStr(w.processId) +
+              u", \"process\": " + JsonString(w.processName) +
+              u", \"title\": " + JsonString(w.title) + u", \"listed\": " +
               JsonString(w.listedTitle) + u", \"rect\": " + RectJson(w.rect) +
               u", \"state\": \"" + StateKey(w.state) + u"\", \"responding\": " +
               Boolean(w.responding) + u", \"cloaked\": " + Boolean(w.cloaked) +
               u", \"elevated\": " + Boolean(w.elevated);
   if (details) {
-    json += u", \"client\": " + SizeJson(sizing::SizeOf(w.client));
+    json += u", \"client\": " + SizeJson(base::SizeOf(w.client));
     json += u", \"readout\": " + JsonString(sizing::SizeText(w.rect));
     if (w.visibleFrame) json += u", \"frame\": " + RectJson(*w.visibleFrame);
     if (w.visibleFrame && w.frameBorder > 0)
-      json += u", \"frameBorder\": " + Decimal(w.frameBorder);
+      json += u", \"frameBorder\": " + text::IntToStr(w.frameBorder);
   }
   return json + u"}";
 }
 
-Text SizeJson(sizing::Size size) {
-  return u"{\"width\": " + Decimal(size.width) + u", \"height\": " +
-         Decimal(size.height) + u"}";
+Text SizeJson(base::Size size) {
+  return u"{\"width\": " + text::IntToStr(size.width) + u", \"height\": " +
+         text::IntToStr(size.height) + u"}";
 }
 
 Text WindowJsonArray(const std::vector<selection::WindowFacts>& windows) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/size.h"
 #include "core/selection/window_facts.h"
-#include "core/sizing/pixel_arithmetic.h"
 
 namespace cli {
 
@@ -21,7 +21,7 @@ std::u16string WindowJson(const selection::WindowFacts& window, bool details);
 
 // {"width": W, "height": H}: a size in JSON, as get gives the client area
 // and set the sizes asked for and taken.
-std::u16string SizeJson(sizing::Size size);
+std::u16string SizeJson(base::Size size);
 
 // A JSON array of the windows' objects, one a line.
 std::u16string WindowJsonArray(

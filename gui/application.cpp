@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include "base/win32/wide.h"
 #include "gui/form.h"
-#include "winsys/wide.h"
 
 namespace gui {
 
@@ -51,7 +51,7 @@ void Application::ShowException(const char* message) noexcept {
   } catch (...) {
     text.clear();
   }
-  ::MessageBoxW(::GetActiveWindow(), winsys::Wide(text), winsys::Wide(title_),
+  ::MessageBoxW(::GetActiveWindow(), base::Wide(text), base::Wide(title_),
                 MB_OK | MB_ICONERROR);
 }
 

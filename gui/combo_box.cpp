@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/text/text.h"
-#include "winsys/wide.h"
+#include "base/text.h"
+#include "base/win32/wide.h"
 
 namespace gui {
 
@@ -82,7 +82,7 @@ void ComboBox::Clear() {
 void ComboBox::InsertIntoWindow(int index, const std::u16string& text) {
   const LRESULT result =
       ::SendMessageW(Handle(), CB_INSERTSTRING, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(winsys::Wide(text)));
+                     reinterpret_cast<LPARAM>(base::Wide(text)));
   if (result == CB_ERR || result == CB_ERRSPACE)
     throw std::runtime_error("Cannot insert a line into the list.");
 }

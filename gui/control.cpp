@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/win32/wide.h"
 #include "gui/application.h"
 #include "gui/form.h"
-#include "winsys/wide.h"
 
 namespace gui {
 
@@ -44,7 +44,7 @@ void Control::Create(Form& form, Control* parent, int id, Bounds bounds,
     if (kind.ownClass) RegisterOwnClass(instance, kind.className);
     const Bounds place = Placement();
     window_ = ::CreateWindowExW(
-        kind.exStyle, kind.className, winsys::Wide(std::u16string(text)),
+        kind.exStyle, kind.className, base::Wide(std::u16string(text)),
         WS_CHILD | WS_VISIBLE | kind.style, place.left, place.top, place.width,
         place.height, parent ? parent->Handle() : form.Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
@@ -153,7 +153,7 @@ std::u16string WindowText(HWND window) {
 }
 
 void SetWindowTextOf(HWND window, std::u16string_view text) {
-  ::SetWindowTextW(window, winsys::Wide(std::u16string(text)));
+  ::SetWindowTextW(window, base::Wide(std::u16string(text)));
 }
 
 }  // namespace gui

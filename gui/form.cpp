@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/win32/wide.h"
 #include "gui/application.h"
 #include "gui/control.h"
 #include "gui/timer.h"
-#include "winsys/wide.h"
 
 namespace gui {
 
@@ -89,7 +89,7 @@ Form::~Form() {
 }
 
 void Form::SetCaption(std::u16string_view caption) {
-  ::SetWindowTextW(window_, winsys::Wide(std::u16string(caption)));
+  ::SetWindowTextW(window_, base::Wide(std::u16string(caption)));
 }
 
 void Form::Show(int showCommand) {

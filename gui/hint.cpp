@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "winsys/wide.h"
+#include "base/win32/wide.h"
 
 namespace gui {
 
@@ -23,7 +23,7 @@ void Hint::AddTool(HWND tool, std::u16string_view text) {
   info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   info.hwnd = ::GetParent(tool);
   info.uId = reinterpret_cast<UINT_PTR>(tool);
-  info.lpszText = const_cast<wchar_t*>(winsys::Wide(copy));
+  info.lpszText = const_cast<wchar_t*>(base::Wide(copy));
   ::SendMessageW(window_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/win32/wide.h"
 #include "gui/form.h"
 
 namespace gui {
@@ -40,7 +41,7 @@ void Label::FitTo(std::u16string_view text) {
   if (!text.empty()) {
     WindowDc dc(Handle());
     Selection font(dc.Get(), ControlFont());
-    ::DrawTextW(dc.Get(), reinterpret_cast<const wchar_t*>(text.data()),
+    ::DrawTextW(dc.Get(), base::Wide(text.data()),
                 static_cast<int>(text.size()), &extent,
                 DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   }

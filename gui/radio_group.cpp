@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/win32/wide.h"
 #include "gui/application.h"
 #include "gui/form.h"
-#include "winsys/wide.h"
 
 namespace gui {
 
@@ -24,7 +24,7 @@ void RadioGroup::Created() {
     const DWORD style =
         WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0);
     HWND button = ::CreateWindowExW(
-        0, L"Button", winsys::Wide(items_[i]), style, 0, 0, 0, 0, Handle(),
+        0, L"Button", base::Wide(items_[i]), style, 0, 0, 0, 0, Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstItemId_ + i)),
         instance, nullptr);
     if (!button) throw std::runtime_error("Cannot create a control.");

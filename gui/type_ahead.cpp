@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/text/text.h"
+#include "base/text.h"
 
 namespace gui {
 

@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
-#include "winsys/owned.h"
+#include "base/owned.h"
 
 namespace gui {
 
-using winsys::Owned;
+using base::Owned;
 
 struct DeleteGdiObject {
   void operator()(HGDIOBJ object) const { ::DeleteObject(object); }
@@ -18,15 +18,11 @@ struct DestroyCursorHandle {
 struct DestroyIconHandle {
   void operator()(HICON icon) const { ::DestroyIcon(icon); }
 };
-struct DestroyWindowHandle {
-  void operator()(HWND window) const { ::DestroyWindow(window); }
-};
 
 using OwnedFont = Owned<HFONT, DeleteGdiObject>;
 using OwnedPen = Owned<HPEN, DeleteGdiObject>;
 using OwnedCursor = Owned<HCURSOR, DestroyCursorHandle>;
 using OwnedIcon = Owned<HICON, DestroyIconHandle>;
-using OwnedWindow = Owned<HWND, DestroyWindowHandle>;
 
 // Selects an object into a device context for one scope.
 class Selection {

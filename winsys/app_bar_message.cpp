@@ -1,13 +1,14 @@
 #include "winsys/app_bar_message.h"
 
-#include "winsys/system_function.h"
+#include "base/win32/system_function.h"
 
 namespace winsys {
 
 UINT_PTR AppBarMessage(DWORD message, APPBARDATA* data) {
   using AppBarMessageFunction = UINT_PTR(WINAPI*)(DWORD, APPBARDATA*);
-  static const auto appBarMessage = LoadSystemFunction<AppBarMessageFunction>(
-      L"shell32.dll", "SHAppBarMessage");
+  static const auto appBarMessage =
+      base::LoadSystemFunction<AppBarMessageFunction>(L"shell32.dll",
+                                                      "SHAppBarMessage");
   return appBarMessage ? appBarMessage(message, data) : 0;
 }
 

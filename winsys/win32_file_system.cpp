@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "winsys/owned.h"
-#include "winsys/wide.h"
+#include "base/owned.h"
+#include "base/win32/wide.h"
 
 namespace winsys {
 
@@ -14,12 +14,12 @@ using presets::FileError;
 struct CloseFile {
   void operator()(HANDLE h) const { CloseHandle(h); }
 };
-using FileHandle = Owned<HANDLE, CloseFile>;
+using FileHandle = base::Owned<HANDLE, CloseFile>;
 
 FileHandle Open(const std::u16string& path, DWORD access, DWORD share,
                 DWORD disposition, DWORD flags) {
-  HANDLE h = CreateFileW(Wide(path), access, share, nullptr, disposition, flags,
-                         nullptr);
+  HANDLE h = CreateFileW(base::Wide(path), access, share, nullptr, disposition,
+                         flags, nullptr);
   return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
 }
 
@@ -111,18 +111,18 @@ FileError Win32FileSystem::WriteFile(const std::u16string& path,
 
 FileError Win32FileSystem::MoveReplacing(const std::u16string& from,
                                          const std::u16string& to) {
-  if (!MoveFileExW(Wide(from), Wide(to),
+  if (!MoveFileExW(base::Wide(from), base::Wide(to),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return LastError();
   return FileError::kNone;
 }
 
 void Win32FileSystem::RemoveFile(const std::u16string& path) {
-  DeleteFileW(Wide(path));
+  DeleteFileW(base::Wide(path));
 }
 
 FileError Win32FileSystem::CreateFolders(const std::u16string& folder) {
-  if (CreateDirectoryW(Wide(folder), nullptr)) return FileError::kNone;
+  if (CreateDirectoryW(base::Wide(folder), nullptr)) return FileError::kNone;
   const DWORD error = GetLastError();
   if (error == ERROR_ALREADY_EXISTS) return FileError::kNone;
   if (error != ERROR_PATH_NOT_FOUND) return LastError();
@@ -131,7 +131,7 @@ FileError Win32FileSystem::CreateFolders(const std::u16string& folder) {
   if (parent.empty() || parent.size() == folder.size()) return LastError();
   if (const FileError made = CreateFolders(parent); made != FileError::kNone)
     return made;
-  if (CreateDirectoryW(Wide(folder), nullptr) ||
+  if (CreateDirectoryW(base::Wide(folder), nullptr) ||
       GetLastError() == ERROR_ALREADY_EXISTS)
     return FileError::kNone;
   return LastError();

@@ -6,10 +6,10 @@
 #include <list>
 #include <utility>
 
+#include "base/owned.h"
+#include "base/win32/system_function.h"
+#include "base/win32/wide.h"
 #include "winsys/app_bar_message.h"
-#include "winsys/owned.h"
-#include "winsys/system_function.h"
-#include "winsys/wide.h"
 
 namespace winsys {
 
@@ -22,7 +22,7 @@ Rect ToRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 struct CloseKernelHandle {
   void operator()(HANDLE handle) const { ::CloseHandle(handle); }
 };
-using OwnedKernelHandle = Owned<HANDLE, CloseKernelHandle>;
+using OwnedKernelHandle = base::Owned<HANDLE, CloseKernelHandle>;
 
 // Attributes of DwmGetWindowAttribute, from dwmapi.h.
 constexpr DWORD kExtendedFrameBounds = 9;  // DWMWA_EXTENDED_FRAME_BOUNDS
@@ -37,8 +37,9 @@ constexpr DWORD kVisibleFrameBorderThickness =
 bool DwmAttribute(HWND h, DWORD attribute, void* value, DWORD size) {
   using DwmGetWindowAttributeFunction =
       HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-  static const auto get = LoadSystemFunction<DwmGetWindowAttributeFunction>(
-      L"dwmapi.dll", "DwmGetWindowAttribute");
+  static const auto get =
+      base::LoadSystemFunction<DwmGetWindowAttributeFunction>(
+          L"dwmapi.dll", "DwmGetWindowAttribute");
   return get && get(h, attribute, value, size) == S_OK;
 }
 
@@ -100,7 +101,7 @@ Win32WindowSystem::~Win32WindowSystem() = default;
 
 Handle Win32WindowSystem::FindWindowOfClass(const char16_t* className,
                                             const char16_t* title) {
-  return ToHandle(::FindWindowW(Wide(className), Wide(title)));
+  return ToHandle(::FindWindowW(base::Wide(className), base::Wide(title)));
 }
 
 Handle Win32WindowSystem::TopWindow() {
@@ -128,7 +129,7 @@ int Win32WindowSystem::WindowTextLength(Handle h) {
 }
 
 int Win32WindowSystem::CopyWindowText(Handle h, char16_t* buffer, int size) {
-  return ::GetWindowTextW(ToHwnd(h), Wide(buffer), size);
+  return ::GetWindowTextW(ToHwnd(h), base::Wide(buffer), size);
 }
 
 bool Win32WindowSystem::IsWindow(Handle h) {
@@ -254,7 +255,7 @@ std::u16string Win32WindowSystem::ProcessName(ProcessId process) {
   std::u16string path(MAX_PATH, u'\0');
   DWORD size = static_cast<DWORD>(path.size());
   // Paths may be longer than MAX_PATH; the call says so by failing.
-  while (!::QueryFullProcessImageNameW(handle.Get(), 0, Wide(path.data()),
+  while (!::QueryFullProcessImageNameW(handle.Get(), 0, base::Wide(path.data()),
                                        &size)) {
     if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || path.size() > 32768)
       return {};
@@ -287,7 +288,7 @@ int Win32WindowSystem::VisibleFrameBorder(Handle h) {
 std::u16string Win32WindowSystem::ClassName(Handle h) {
   // A class name has at most 256 characters.
   char16_t name[257];
-  const int length = ::GetClassNameW(ToHwnd(h), Wide(name), 257);
+  const int length = ::GetClassNameW(ToHwnd(h), base::Wide(name), 257);
   return std::u16string(name, length > 0 ? length : 0);
 }
 
@@ -296,7 +297,7 @@ Handle Win32WindowSystem::FindChildOfClass(Handle parent,
   // A null parent would search the top-level windows instead.
   if (parent == 0) return 0;
   return ToHandle(
-      ::FindWindowExW(ToHwnd(parent), nullptr, Wide(className), nullptr));
+      ::FindWindowExW(ToHwnd(parent), nullptr, base::Wide(className), nullptr));
 }
 
 std::optional<std::uint32_t> Win32WindowSystem::IntegrityLevel(
@@ -307,11 +308,12 @@ std::optional<std::uint32_t> Win32WindowSystem::IntegrityLevel(
   using OpenProcessTokenFunction = BOOL(WINAPI*)(HANDLE, DWORD, PHANDLE);
   using GetTokenInformationFunction =
       BOOL(WINAPI*)(HANDLE, TOKEN_INFORMATION_CLASS, LPVOID, DWORD, PDWORD);
-  static const auto openToken = LoadSystemFunction<OpenProcessTokenFunction>(
-      L"advapi32.dll", "OpenProcessToken");
+  static const auto openToken =
+      base::LoadSystemFunction<OpenProcessTokenFunction>(L"advapi32.dll",
+                                                         "OpenProcessToken");
   static const auto tokenInformation =
-      LoadSystemFunction<GetTokenInformationFunction>(L"advapi32.dll",
-                                                      "GetTokenInformation");
+      base::LoadSystemFunction<GetTokenInformationFunction>(
+          L"advapi32.dll", "GetTokenInformation");
   if (!openToken || !tokenInformation) return {};
   const OwnedKernelHandle handle(
       ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));

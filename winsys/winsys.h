@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "base/rect.h"
+
 namespace winsys {
 
 // Opaque window handle of any program; 0 names no window. We hold such
@@ -16,25 +18,9 @@ namespace winsys {
 using Handle = std::uintptr_t;
 using ProcessId = std::uint32_t;
 
-struct Rect {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Right = 0;
-  std::int32_t Bottom = 0;
-
-  friend bool operator==(const Rect& a, const Rect& b) {
-    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right &&
-           a.Bottom == b.Bottom;
-  }
-  friend bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
-};
-
-struct Point {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-
-  friend bool operator==(const Point&, const Point&) = default;
-};
+// The plain shapes are the base layer's; these names keep them at hand.
+using Rect = base::Rect;
+using Point = base::Point;
 
 // GetWindow's relations, with the values of GW_HWNDFIRST, GW_HWNDLAST and
 // GW_HWNDNEXT.

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "base/text.h"
+#include "base/win32/wide.h"
 #include "cli/text_format.h"
-#include "winsys/wide.h"
 
 namespace cli {
 
@@ -36,8 +37,8 @@ void StandardStream::Write(std::u16string_view text) {
     for (std::size_t done = 0; done < text.size();) {
       // A chunk never ends between the two halves of a surrogate pair.
       std::size_t size = std::min(kChunk, text.size() - done);
-      if (done + size < text.size() && text[done + size - 1] >= 0xD800 &&
-          text[done + size - 1] <= 0xDBFF)
+      if (done + size < text.size() &&
+          text::IsHighSurrogate(text[done + size - 1]))
         --size;
       DWORD written = 0;
       if (!::WriteConsoleW(handle_, text.data() + done,

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
+#include "base/owned.h"
 #include "cli/console.h"
-#include "winsys/owned.h"
 
 namespace cli {
 
@@ -37,7 +37,7 @@ class InterruptibleClock final : public base::Clock {
   struct CloseEvent {
     void operator()(HANDLE event) const { ::CloseHandle(event); }
   };
-  winsys::Owned<HANDLE, CloseEvent> interrupted_;
+  base::Owned<HANDLE, CloseEvent> interrupted_;
 };
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include "core/presets/cycling.h"
 #include "core/sizing/apply_size.h"
 #include "core/sizing/restore.h"
+#include "core/sizing/taskbar.h"
 
 namespace presets {
 
@@ -49,18 +50,13 @@ sizing::Placement PlacementOf(const Place& place) {
   return std::monostate{};
 }
 
-sizing::Size SizeOf(const winsys::Rect& r) {
-  return {sizing::Width(r), sizing::Height(r)};
-}
-
 }  // namespace
 
-sizing::Size CurrentBoxSize(winsys::WindowSystem& ws, winsys::Handle h,
-                            Box box) {
+base::Size CurrentBoxSize(winsys::WindowSystem& ws, winsys::Handle h, Box box) {
   winsys::Rect r{};
-  if (box == Box::kClient && ws.GetClientRect(h, r)) return SizeOf(r);
-  if (box == Box::kVisible && ws.VisibleFrame(h, r)) return SizeOf(r);
-  if (ws.GetWindowRect(h, r)) return SizeOf(r);
+  if (box == Box::kClient && ws.GetClientRect(h, r)) return base::SizeOf(r);
+  if (box == Box::kVisible && ws.VisibleFrame(h, r)) return base::SizeOf(r);
+  if (ws.GetWindowRect(h, r)) return base::SizeOf(r);
   return {};
 }
 
@@ -89,7 +85,7 @@ PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
     result.outcome = sizing::ResizeOutcome::kGone;
     return result;
   }
-  const std::vector<sizing::Size> sizes =
+  const std::vector<base::Size> sizes =
       ResolveSizes(preset, work, sizing::GetTaskbarHeight(ws));
   result.asked = sizes[NextSizeIndex(sizes, CurrentBoxSize(ws, h, preset.box))];
   result.box = sizing::SizeBox(

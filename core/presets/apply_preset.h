@@ -15,14 +15,13 @@ struct PresetResult {
   sizing::ResizeOutcome outcome = sizing::ResizeOutcome::kApplied;
   // The size chosen for the preset's box (the next one where it cycles),
   // and the box's corner where it is placed.
-  sizing::Size asked;
+  base::Size asked;
   sizing::BoxResult box;
 };
 
 // The preset's box of h as it is now: its outer box, client area or
 // visible frame (the outer box where the system reports none).
-sizing::Size CurrentBoxSize(winsys::WindowSystem& ws, winsys::Handle h,
-                            Box box);
+base::Size CurrentBoxSize(winsys::WindowSystem& ws, winsys::Handle h, Box box);
 
 // Restores h where the preset says so and it is minimised or maximised,
 // picks the preset's size for the work area of h's monitor (cycling from

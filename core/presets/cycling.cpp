@@ -13,27 +13,27 @@ std::int32_t Resolve(const Length& length, std::int32_t room) {
 
 }  // namespace
 
-sizing::Size ResolveSize(const SizeSpec& spec, const winsys::Rect& workArea,
-                         std::int32_t taskbarHeight) {
-  sizing::Size size{Resolve(spec.width, sizing::Width(workArea)),
-                    Resolve(spec.height, sizing::Height(workArea))};
+base::Size ResolveSize(const SizeSpec& spec, const winsys::Rect& workArea,
+                       std::int32_t taskbarHeight) {
+  base::Size size{Resolve(spec.width, base::Width(workArea)),
+                  Resolve(spec.height, base::Height(workArea))};
   if (!spec.height.percent)
-    size.height = sizing::WrappingSubtract(size.height, taskbarHeight);
+    size.height = base::WrappingSubtract(size.height, taskbarHeight);
   return size;
 }
 
-std::vector<sizing::Size> ResolveSizes(const Preset& preset,
-                                       const winsys::Rect& workArea,
-                                       std::int32_t taskbarHeight) {
-  std::vector<sizing::Size> sizes;
+std::vector<base::Size> ResolveSizes(const Preset& preset,
+                                     const winsys::Rect& workArea,
+                                     std::int32_t taskbarHeight) {
+  std::vector<base::Size> sizes;
   for (const SizeSpec& spec : preset.sizes)
     sizes.push_back(
         ResolveSize(spec, workArea, preset.lessTaskbar ? taskbarHeight : 0));
   return sizes;
 }
 
-std::size_t NextSizeIndex(const std::vector<sizing::Size>& sizes,
-                          sizing::Size current) {
+std::size_t NextSizeIndex(const std::vector<base::Size>& sizes,
+                          base::Size current) {
   for (std::size_t i = 0; i < sizes.size(); ++i)
     if (sizes[i] == current) return (i + 1) % sizes.size();
   return 0;

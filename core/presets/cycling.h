@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/size.h"
 #include "core/presets/preset.h"
-#include "core/sizing/pixel_arithmetic.h"
 
 namespace presets {
 
@@ -16,18 +16,18 @@ namespace presets {
 // area's width or height, to the nearest pixel. With `taskbarHeight`
 // (the preset's taskbar = yes) taken off a height given in pixels; a
 // percentage is of the work area, which already leaves the taskbar out.
-sizing::Size ResolveSize(const SizeSpec& spec, const winsys::Rect& workArea,
-                         std::int32_t taskbarHeight);
+base::Size ResolveSize(const SizeSpec& spec, const winsys::Rect& workArea,
+                       std::int32_t taskbarHeight);
 
 // Every size of the preset, resolved so.
-std::vector<sizing::Size> ResolveSizes(const Preset& preset,
-                                       const winsys::Rect& workArea,
-                                       std::int32_t taskbarHeight);
+std::vector<base::Size> ResolveSizes(const Preset& preset,
+                                     const winsys::Rect& workArea,
+                                     std::int32_t taskbarHeight);
 
 // The index of the size the window gets: the one after the size that its
 // box has now, where it has one of them (after the last, the first); else
 // the first.
-std::size_t NextSizeIndex(const std::vector<sizing::Size>& sizes,
-                          sizing::Size current);
+std::size_t NextSizeIndex(const std::vector<base::Size>& sizes,
+                          base::Size current);
 
 }  // namespace presets

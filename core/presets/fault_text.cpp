@@ -1,6 +1,6 @@
 #include "core/presets/fault_text.h"
 
-#include "core/text/text.h"
+#include "base/text.h"
 
 namespace presets {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/text/text.h"
+#include "base/text.h"
 
 namespace presets {
 

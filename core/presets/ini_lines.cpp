@@ -1,7 +1,7 @@
 #include "core/presets/ini_lines.h"
 
+#include "base/text.h"
 #include "core/presets/utf8.h"
-#include "core/text/text.h"
 
 namespace presets {
 

@@ -19,7 +19,7 @@ std::int32_t End(std::int32_t high, std::int32_t size) {
 
 std::optional<winsys::Point> PlaceBox(const Place& place,
                                       const winsys::Rect& work,
-                                      sizing::Size box) {
+                                      base::Size box) {
   const std::int32_t left = work.Left;
   const std::int32_t top = work.Top;
   const std::int32_t right = End(work.Right, box.width);

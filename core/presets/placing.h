@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "base/size.h"
 #include "core/presets/preset.h"
-#include "core/sizing/pixel_arithmetic.h"
 
 namespace presets {
 
@@ -13,6 +13,6 @@ namespace presets {
 // it) or in a corner; none to keep its place.
 std::optional<winsys::Point> PlaceBox(const Place& place,
                                       const winsys::Rect& workArea,
-                                      sizing::Size box);
+                                      base::Size box);
 
 }  // namespace presets

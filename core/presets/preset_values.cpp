@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "base/text.h"
 #include "core/sizing/number_rule.h"
 #include "core/sizing/size_pair.h"
-#include "core/text/text.h"
 
 namespace presets {
 

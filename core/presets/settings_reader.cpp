@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "core/presets/ini_lines.h"
 #include "core/presets/preset_values.h"
-#include "core/text/text.h"
 
 namespace presets {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/text.h"
 #include "core/presets/ini_lines.h"
 #include "core/presets/preset_values.h"
 #include "core/presets/utf8.h"
-#include "core/text/text.h"
 
 namespace presets {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "core/text/text.h"
+#include "base/text.h"
 
 namespace selection {
 

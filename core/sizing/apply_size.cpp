@@ -1,7 +1,5 @@
 #include "core/sizing/apply_size.h"
 
-#include "core/sizing/number_rule.h"
-
 namespace sizing {
 
 namespace {
@@ -17,33 +15,11 @@ void NotifyClientArea(winsys::WindowSystem& ws, winsys::Handle h,
 
 }  // namespace
 
-std::int32_t GetTaskbarHeight(winsys::WindowSystem& ws) {
-  winsys::Rect taskbar;
-  if (!ws.TaskbarRect(taskbar)) return 0;
-  return Height(taskbar);
-}
-
-bool CanResize(winsys::WindowSystem& ws, winsys::Handle h) {
-  return h != 0 && ws.IsWindow(h) && ws.IsWindowVisible(h);
-}
-
-std::optional<Size> RequestedSize(winsys::WindowSystem& ws,
-                                  std::u16string_view width,
-                                  std::u16string_view height,
-                                  bool lessTaskbar) {
-  Size size;
-  if (!ParseSizeValue(width, size.width)) return {};
-  if (!ParseSizeValue(height, size.height)) return {};
-  if (lessTaskbar)
-    size.height = WrappingSubtract(size.height, GetTaskbarHeight(ws));
-  return size;
-}
-
 std::optional<SizeNotification> ClientAreaNotification(winsys::WindowSystem& ws,
                                                        winsys::Handle h) {
   winsys::Rect client;
   if (!ws.GetClientRect(h, client)) return {};
-  const Size size = SizeOf(client);
+  const base::Size size = base::SizeOf(client);
   const std::uint32_t packed =
       (static_cast<std::uint32_t>(size.width) & 0xFFFFu) |
       (static_cast<std::uint32_t>(size.height) << 16);
@@ -54,7 +30,7 @@ std::optional<SizeNotification> ClientAreaNotification(winsys::WindowSystem& ws,
 }
 
 ResizeOutcome SetWindowSize(winsys::WindowSystem& ws, winsys::Handle h,
-                            Size size, const ResizeWaits& waits) {
+                            base::Size size, const ResizeWaits& waits) {
   const bool answers =
       ws.SendMessageWithTimeout(h, winsys::kWmNull, 0, 0, waits.probeMs);
   unsigned flags =

@@ -3,25 +3,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
-#include "core/sizing/pixel_arithmetic.h"
+#include "base/size.h"
 #include "winsys/winsys.h"
 
 namespace sizing {
-
-// The height of the taskbar's rectangle; 0 when the query fails.
-std::int32_t GetTaskbarHeight(winsys::WindowSystem& ws);
-
-// What the apply button acts on: a window that still exists and is visible.
-bool CanResize(winsys::WindowSystem& ws, winsys::Handle h);
-
-// The size that the two size texts ask for, each read by the number rule,
-// with the taskbar's height taken off the height when `lessTaskbar`; none
-// when either text is no number.
-std::optional<Size> RequestedSize(winsys::WindowSystem& ws,
-                                  std::u16string_view width,
-                                  std::u16string_view height, bool lessTaskbar);
 
 // How long the main window's resize waits for the window's program: it
 // asks briefly whether the program answers, so that the main window never
@@ -56,6 +42,6 @@ std::optional<SizeNotification> ClientAreaNotification(winsys::WindowSystem& ws,
 // that does not answer gets the resize queued, and is told once it has
 // made it: from the caller's message loop, which must run on.
 ResizeOutcome SetWindowSize(winsys::WindowSystem& ws, winsys::Handle h,
-                            Size size, const ResizeWaits& waits = {});
+                            base::Size size, const ResizeWaits& waits = {});
 
 }  // namespace sizing

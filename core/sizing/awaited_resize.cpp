@@ -27,7 +27,7 @@ Awaited SendAndAwait(winsys::WindowSystem& ws, winsys::Handle h,
 
 ResizeOutcome ResizeAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                             const std::optional<winsys::Point>& corner,
-                            Size size, const Deadline& deadline) {
+                            base::Size size, const Deadline& deadline) {
   unsigned flags = winsys::kSwpNoZOrder | winsys::kSwpNoActivate |
                    winsys::kSwpAsyncWindowPos;
   if (!corner) flags |= winsys::kSwpNoMove;

@@ -43,7 +43,7 @@ Awaited SendAndAwait(winsys::WindowSystem& ws, winsys::Handle h,
 // Sends no size notification: see NotifyAwaited.
 ResizeOutcome ResizeAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                             const std::optional<winsys::Point>& corner,
-                            Size size, const Deadline& deadline);
+                            base::Size size, const Deadline& deadline);
 
 // Tells h the client area it has now and waits for the handling.
 Awaited NotifyAwaited(winsys::WindowSystem& ws, winsys::Handle h,

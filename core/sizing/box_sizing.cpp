@@ -21,9 +21,9 @@ std::optional<Measured> Measure(winsys::WindowSystem& ws, winsys::Handle h,
 }
 
 // The outer size that gives the box that size, with the frame as measured.
-Size OuterFor(Size box, const Measured& m) {
-  return {WrappingAdd(box.width, Width(m.outer) - Width(m.box)),
-          WrappingAdd(box.height, Height(m.outer) - Height(m.box))};
+base::Size OuterFor(base::Size box, const Measured& m) {
+  return {base::WrappingAdd(box.width, Width(m.outer) - Width(m.box)),
+          base::WrappingAdd(box.height, Height(m.outer) - Height(m.box))};
 }
 
 const winsys::Rect& Placed(const Measured& m, Box box) {
@@ -43,7 +43,8 @@ winsys::Point WindowCorner(winsys::Point placed, const Measured& m, Box box) {
 // to leave it where it is.
 std::optional<winsys::Point> AskedCorner(winsys::WindowSystem& ws,
                                          winsys::Handle h,
-                                         const Placement& place, Size placed) {
+                                         const Placement& place,
+                                         base::Size placed) {
   if (const winsys::Point* at = std::get_if<winsys::Point>(&place)) return *at;
   winsys::Rect work;
   if (const InWorkArea* in = std::get_if<InWorkArea>(&place);
@@ -69,11 +70,11 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
   }
   const Box box = result.measured;
   // The size that the placed box will have once the window has `outer`.
-  const auto placedSize = [&](Size outer) {
+  const auto placedSize = [&](base::Size outer) {
     return box == Box::kVisible ? request.size : outer;
   };
 
-  const Size outer = OuterFor(request.size, *m);
+  const base::Size outer = OuterFor(request.size, *m);
   const std::optional<winsys::Point> corner =
       AskedCorner(ws, h, request.place, placedSize(outer));
   result.outcome = ResizeAwaited(
@@ -88,14 +89,14 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
   }
 
   // Once more, at most, for what the first resize left off.
-  const Size corrected = OuterFor(request.size, *m);
+  const base::Size corrected = OuterFor(request.size, *m);
   const bool resize = corrected != outer;
-  const Size resized = resize ? corrected : SizeOf(m->outer);
+  const base::Size resized = resize ? corrected : base::SizeOf(m->outer);
   std::optional<winsys::Point> again = corner;
   if (std::holds_alternative<InWorkArea>(request.place))
-    again =
-        AskedCorner(ws, h, request.place,
-                    resize ? placedSize(corrected) : SizeOf(Placed(*m, box)));
+    again = AskedCorner(
+        ws, h, request.place,
+        resize ? placedSize(corrected) : base::SizeOf(Placed(*m, box)));
   const bool move = again && *again != CornerOf(Placed(*m, box));
   if (resize || move) {
     result.outcome = ResizeAwaited(
@@ -110,11 +111,11 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
     }
   }
 
-  result.size = SizeOf(m->box);
+  result.size = base::SizeOf(m->box);
   result.corner = CornerOf(Placed(*m, box));
   result.askedCorner =
       std::holds_alternative<InWorkArea>(request.place)
-          ? AskedCorner(ws, h, request.place, SizeOf(Placed(*m, box)))
+          ? AskedCorner(ws, h, request.place, base::SizeOf(Placed(*m, box)))
           : corner;
   if (NotifyAwaited(ws, h, deadline) == Awaited::kInterrupted)
     result.outcome = ResizeOutcome::kInterrupted;

@@ -13,7 +13,7 @@
 namespace sizing {
 
 struct BoxRequest {
-  Size size;
+  base::Size size;
   Box box = Box::kOuter;
   // The box placed is the visible frame for Box::kVisible, else the
   // window's outer box.
@@ -27,7 +27,7 @@ struct BoxResult {
   // With kApplied, read back once the resize was made: the box's size, the
   // placed box's top-left corner, and where that corner was to stand when
   // a place was asked (in the work area: the place for the size it has).
-  Size size;
+  base::Size size;
   winsys::Point corner;
   std::optional<winsys::Point> askedCorner;
 };

@@ -1,6 +1,6 @@
 #include "core/sizing/number_rule.h"
 
-#include "core/text/text.h"
+#include "base/text.h"
 
 namespace sizing {
 

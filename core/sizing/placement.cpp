@@ -17,7 +17,7 @@ std::int32_t Aligned(std::int32_t start, std::int32_t room, std::int32_t size,
 
 }  // namespace
 
-winsys::Point PlaceInWorkArea(const winsys::Rect& work, Size box,
+winsys::Point PlaceInWorkArea(const winsys::Rect& work, base::Size box,
                               InWorkArea where) {
   return {Aligned(work.Left, Width(work), box.width, where.horizontal),
           Aligned(work.Top, Height(work), box.height, where.vertical)};

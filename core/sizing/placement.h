@@ -5,7 +5,7 @@
 
 #include <variant>
 
-#include "core/sizing/pixel_arithmetic.h"
+#include "base/size.h"
 #include "winsys/winsys.h"
 
 namespace sizing {
@@ -27,7 +27,7 @@ using Placement = std::variant<std::monostate, winsys::Point, InWorkArea>;
 // The top-left corner of a box of that size aligned in `work`. A box
 // larger than the work area on an axis keeps its start at the work area's
 // there, so that its title bar stays on the screen.
-winsys::Point PlaceInWorkArea(const winsys::Rect& work, Size box,
+winsys::Point PlaceInWorkArea(const winsys::Rect& work, base::Size box,
                               InWorkArea where);
 
 }  // namespace sizing

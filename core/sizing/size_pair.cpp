@@ -9,11 +9,11 @@ bool IsSizeSeparator(char16_t c) {
          c == u'\u0425';
 }
 
-std::optional<Size> ParseSizePair(std::u16string_view text) {
-  std::optional<Size> found;
+std::optional<base::Size> ParseSizePair(std::u16string_view text) {
+  std::optional<base::Size> found;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!IsSizeSeparator(text[i])) continue;
-    Size size;
+    base::Size size;
     if (!ParseSizeValue(text.substr(0, i), size.width) ||
         !ParseSizeValue(text.substr(i + 1), size.height))
       continue;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/sizing/pixel_arithmetic.h"
+#include "base/size.h"
 
 namespace sizing {
 
@@ -16,6 +16,6 @@ bool IsSizeSeparator(char16_t c);
 // fields, split at a separator. The rule's own hexadecimal x may make more
 // than one split read, and then they must agree; none when no split reads
 // or two disagree.
-std::optional<Size> ParseSizePair(std::u16string_view text);
+std::optional<base::Size> ParseSizePair(std::u16string_view text);
 
 }  // namespace sizing

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/sizing/pixel_arithmetic.h"
+#include "base/size.h"
 
 namespace sizing {
 
-inline constexpr std::array<Size, 18> kPresets = {{
+inline constexpr std::array<base::Size, 18> kPresets = {{
     {640, 480},
     {800, 600},
     {1024, 768},
@@ -36,13 +36,13 @@ inline constexpr std::array<Size, 18> kPresets = {{
 inline constexpr char16_t kCustomPresetText[] = u"Произвольное...";
 
 // "640 x 480": the width, " x " and the height in decimal.
-std::u16string PresetText(Size preset);
+std::u16string PresetText(base::Size preset);
 
 // The radio group's items in order: every preset, then the custom item.
 std::vector<std::u16string> PresetItemTexts();
 
 // The preset of item `index`; none for the custom item and outside the
 // presets.
-std::optional<Size> PresetAt(int index);
+std::optional<base::Size> PresetAt(int index);
 
 }  // namespace sizing

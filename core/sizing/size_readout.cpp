@@ -1,8 +1,8 @@
 #include "core/sizing/size_readout.h"
 
-#include "core/sizing/apply_size.h"
-#include "core/sizing/pixel_arithmetic.h"
-#include "core/text/text.h"
+#include "base/size.h"
+#include "base/text.h"
+#include "core/sizing/taskbar.h"
 
 namespace sizing {
 
@@ -17,7 +17,7 @@ std::optional<ChosenWindowTexts> ChosenWindowSize(winsys::WindowSystem& ws,
   if (h == 0 || !ws.GetWindowRect(h, r)) return {};
   return ChosenWindowTexts{
       text::IntToStr(Width(r)),
-      text::IntToStr(WrappingAdd(GetTaskbarHeight(ws), Height(r))),
+      text::IntToStr(base::WrappingAdd(GetTaskbarHeight(ws), Height(r))),
       SizeText(r)};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "cli/command.h"
 #include "cli/command_line.h"
 #include "cli/handle_number.h"
@@ -13,7 +14,6 @@
 namespace tests {
 
 inline std::vector<std::u16string> CommandLineOf(const cli::Command& c) {
-  using cli::Decimal;
   if (c.verb == cli::Verb::kVersion) return {u"--version"};
   if (c.verb == cli::Verb::kHelp) {
     if (c.helpFor) return {u"help", cli::VerbName(*c.helpFor)};
@@ -24,29 +24,30 @@ inline std::vector<std::u16string> CommandLineOf(const cli::Command& c) {
   if (t.window) args.push_back(u"--hwnd=" + cli::HandleText(*t.window));
   if (t.title) args.push_back(u"--title=" + *t.title);
   if (t.titlePart) args.push_back(u"--title-has=" + *t.titlePart);
-  if (t.process) args.push_back(u"--pid=" + Decimal(*t.process));
+  if (t.process) args.push_back(u"--pid=" + text::IntToStr(*t.process));
   if (t.processName) args.push_back(u"--process=" + *t.processName);
   if (t.foreground) args.push_back(u"--foreground");
   if (t.underPointer) args.push_back(u"--under-pointer");
   if (t.cloaked) args.push_back(u"--all");
   if (c.json) args.push_back(u"--json");
   if (c.verb == cli::Verb::kSet) {
-    args.push_back(Decimal(c.size.width));
-    args.push_back(Decimal(c.size.height));
+    args.push_back(text::IntToStr(c.size.width));
+    args.push_back(text::IntToStr(c.size.height));
     if (c.lessTaskbar) args.push_back(u"--taskbar");
     args.push_back(c.sizeOf == cli::SizeOf::kClient    ? u"--size-of=client"
                    : c.sizeOf == cli::SizeOf::kVisible ? u"--size-of=visible"
                                                        : u"--size-of=outer");
     if (c.at)
-      args.push_back(u"--at=" + Decimal(c.at->X) + u"," + Decimal(c.at->Y));
+      args.push_back(u"--at=" + text::IntToStr(c.at->X) + u"," +
+                     text::IntToStr(c.at->Y));
     if (c.center) args.push_back(u"--center");
     if (c.restore) args.push_back(u"--restore");
-    args.push_back(u"--timeout=" + Decimal(c.timeoutMs));
+    args.push_back(u"--timeout=" + text::IntToStr(c.timeoutMs));
   }
   if (c.verb == cli::Verb::kPick) {
-    std::u16string ms = Decimal(c.delayMs % 1000);
+    std::u16string ms = text::IntToStr(c.delayMs % 1000);
     while (ms.size() < 3) ms.insert(ms.begin(), u'0');
-    args.push_back(u"--delay=" + Decimal(c.delayMs / 1000) + u"." + ms);
+    args.push_back(u"--delay=" + text::IntToStr(c.delayMs / 1000) + u"." + ms);
   }
   return args;
 }

@@ -19,7 +19,7 @@ using sizing::InWorkArea;
 struct PlaceCase {
   const char* name;
   winsys::Rect work;
-  sizing::Size box;
+  base::Size box;
   InWorkArea where;
   winsys::Point corner;
 };
@@ -75,7 +75,7 @@ struct BoxCase {
   void (*setUp)(FakeWindow& w);
   sizing::BoxRequest request;
   winsys::Rect rect;  // the window's afterwards
-  sizing::Size size;  // the box's read back
+  base::Size size;    // the box's read back
   std::optional<winsys::Point> askedCorner;
   std::size_t resizes;
 };

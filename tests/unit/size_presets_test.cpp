@@ -23,7 +23,7 @@ TEST(SizePresetsTest, OnlySizedItemsHaveAPreset) {
     EXPECT_EQ(sizing::PresetText(*sizing::PresetAt(index)),
               sizing::PresetItemTexts()[static_cast<std::size_t>(index)]);
   }
-  EXPECT_EQ(sizing::PresetAt(4), (sizing::Size{1280, 720}));
+  EXPECT_EQ(sizing::PresetAt(4), (base::Size{1280, 720}));
   for (int index : {18, -1, 19}) EXPECT_FALSE(sizing::PresetAt(index)) << index;
 }
 

@@ -1,4 +1,4 @@
-#include "core/text/text.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,9 @@ TEST(IntToStrTest, WritesSignedDecimal) {
   EXPECT_EQ(text::IntToStr(-5), u"-5");
   EXPECT_EQ(text::IntToStr(2147483647), u"2147483647");
   EXPECT_EQ(text::IntToStr(-2147483647 - 1), u"-2147483648");
+  EXPECT_EQ(text::IntToStr(4294967295), u"4294967295");
+  EXPECT_EQ(text::IntToStr(INT64_MAX), u"9223372036854775807");
+  EXPECT_EQ(text::IntToStr(INT64_MIN), u"-9223372036854775808");
 }
 
 TEST(CompareTextIgnoringCaseTest, FoldsLatinAndCyrillic) {

@@ -31,7 +31,7 @@ TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
                         u"--restore", u"--timeout", u"1500", u"--json"});
   EXPECT_EQ(set.verb, cli::Verb::kSet);
   EXPECT_EQ(set.target.title, u"Блокнот");
-  EXPECT_EQ(set.size, (sizing::Size{1280, 720}));
+  EXPECT_EQ(set.size, (base::Size{1280, 720}));
   EXPECT_TRUE(set.lessTaskbar);
   EXPECT_EQ(set.sizeOf, cli::SizeOf::kClient);
   EXPECT_EQ(set.at, (winsys::Point{-8, 0}));
@@ -66,7 +66,7 @@ TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
 
 struct SizeCase {
   std::vector<std::u16string> size;
-  sizing::Size expected;
+  base::Size expected;
 };
 
 TEST(CommandLineTest, ReadsTheSizeByTheNumberRule) {

@@ -63,8 +63,6 @@ TEST(TextFormatTest, PrintableTitlesShowWhatWouldBreakOrTurnTheLine) {
 TEST(TextFormatTest, HandlesAreTheir32BitNumbers) {
   EXPECT_EQ(cli::HandleText(0x1002A), u"0x0001002A");
   EXPECT_EQ(cli::HandleNumber(cli::HandleFromNumber(0x80001234u)), 0x80001234u);
-  EXPECT_EQ(cli::Decimal(-2147483648LL), u"-2147483648");
-  EXPECT_EQ(cli::Decimal(0), u"0");
 }
 
 }  // namespace

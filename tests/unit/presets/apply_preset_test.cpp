@@ -92,13 +92,13 @@ TEST_F(ApplyPresetTest, SizesTheBoxAndPlacesItAsThePresetSays) {
 TEST_F(ApplyPresetTest, CyclesThroughItsSizesByTheSizeTheBoxHas) {
   const Preset preset = Made(
       {Pixels(640, 480), Pixels(800, 600), Pixels(1024, 768)}, Box::kClient);
-  const sizing::Size expected[] = {
+  const base::Size expected[] = {
       {640, 480}, {800, 600}, {1024, 768}, {640, 480}};
-  for (const sizing::Size& size : expected) {
+  for (const base::Size& size : expected) {
     EXPECT_EQ(Apply(preset).box.size, size);
     Rect client;
     ASSERT_TRUE(ws.GetClientRect(target, client));
-    EXPECT_EQ(sizing::Width(client), size.width);
+    EXPECT_EQ(base::Width(client), size.width);
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(ApplyPresetTest, RestoresAMaximisedWindowFirstUnlessThePresetSaysNo) {
 TEST_F(ApplyPresetTest, SaysWhatBecameOfAWindowThatDidNotTakeIt) {
   const Preset preset = Made({Pixels(640, 480)});
   ws.Window(target).maxWidth = 600;
-  EXPECT_EQ(Apply(preset).box.size, (sizing::Size{600, 480}));
+  EXPECT_EQ(Apply(preset).box.size, (base::Size{600, 480}));
   ws.Window(target).answers = false;
   EXPECT_EQ(Apply(preset).outcome, ResizeOutcome::kQueued);
   ws.Close(target);

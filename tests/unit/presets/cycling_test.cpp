@@ -6,10 +6,10 @@
 
 namespace {
 
+using base::Size;
 using presets::Anchor;
 using presets::Place;
 using presets::SizeSpec;
-using sizing::Size;
 using winsys::Point;
 using winsys::Rect;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace winsys {
+namespace base {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 wchar_t");
 
@@ -17,4 +17,4 @@ inline wchar_t* Wide(char16_t* text) {
   return reinterpret_cast<wchar_t*>(text);
 }
 
-}  // namespace winsys
+}  // namespace base

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "winsys/winsys.h"
+#include "base/rect.h"
 
-namespace sizing {
+namespace base {
 
 inline std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
@@ -18,11 +18,11 @@ inline std::int32_t WrappingSubtract(std::int32_t a, std::int32_t b) {
                                    static_cast<std::uint32_t>(b));
 }
 
-inline std::int32_t Width(const winsys::Rect& r) {
+inline std::int32_t Width(const Rect& r) {
   return WrappingSubtract(r.Right, r.Left);
 }
 
-inline std::int32_t Height(const winsys::Rect& r) {
+inline std::int32_t Height(const Rect& r) {
   return WrappingSubtract(r.Bottom, r.Top);
 }
 
@@ -34,6 +34,6 @@ struct Size {
   friend bool operator==(const Size&, const Size&) = default;
 };
 
-inline Size SizeOf(const winsys::Rect& r) { return {Width(r), Height(r)}; }
+inline Size SizeOf(const Rect& r) { return {Width(r), Height(r)}; }
 
-}  // namespace sizing
+}  // namespace base

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace winsys {
+namespace base {
 
 template <class Handle, class Free>
 class Owned {
@@ -33,4 +33,4 @@ class Owned {
   Handle handle_ = nullptr;
 };
 
-}  // namespace winsys
+}  // namespace base

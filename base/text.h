@@ -1,5 +1,5 @@
-// Text helpers that the core and both front ends share: titles and size
-// texts are UTF-16, as the window system gives them.
+// Text helpers that every layer shares: titles and size texts are UTF-16, as
+// the window system gives them.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace text {
 std::u16string_view Trim(std::u16string_view text);
 
 // Signed decimal: no leading zeros, "-" before a negative value, "0" for 0.
-std::u16string IntToStr(std::int32_t value);
+std::u16string IntToStr(std::int64_t value);
 
 // The small letter of a capital of Latin, Latin-1, Latin Extended-A, Greek
 // or Cyrillic; every other unit as it is.
@@ -33,5 +33,30 @@ struct IgnoringCaseLess {
 // Whether `part` occurs in `whole`, letter case folded as the list's order
 // folds it. An empty part occurs in every text.
 bool ContainsIgnoringCase(std::u16string_view whole, std::u16string_view part);
+
+inline bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+inline bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Calls `unit` for each unit of a whole character (both units of a pair, one
+// after the other) and `lone` for each unpaired surrogate.
+template <class Unit, class Lone>
+void ForEachUnit(std::u16string_view text, Unit unit, Lone lone) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < text.size() &&
+        IsLowSurrogate(text[i + 1])) {
+      unit(c);
+      unit(text[++i]);
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      lone(c);
+    } else {
+      unit(c);
+    }
+  }
+}
 
 }  // namespace text

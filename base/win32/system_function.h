@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace winsys {
+namespace base {
 
 // The function, or null when the library or the function cannot be loaded.
 template <class Function>
@@ -17,4 +17,4 @@ Function LoadSystemFunction(const wchar_t* library, const char* name) {
       reinterpret_cast<void*>(::GetProcAddress(module, name)));
 }
 
-}  // namespace winsys
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "core/text/text.h"
+#include "base/text.h"
 
 namespace text {
 
@@ -10,18 +10,20 @@ std::u16string_view Trim(std::u16string_view text) {
   return text.substr(begin, end - begin);
 }
 
-std::u16string IntToStr(std::int32_t value) {
-  char16_t digits[12];
-  char16_t* p = digits + 12;
-  // Unsigned magnitude, so that -2147483648 needs no special case.
-  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
-                                      : static_cast<std::uint32_t>(value);
+std::u16string IntToStr(std::int64_t value) {
+  char16_t digits[20];  // 19 digits and the sign
+  char16_t* const end = digits + 20;
+  char16_t* p = end;
+  // Unsigned magnitude, so that the most negative value needs no special
+  // case.
+  std::uint64_t magnitude = value < 0 ? 0u - static_cast<std::uint64_t>(value)
+                                      : static_cast<std::uint64_t>(value);
   do {
     *--p = static_cast<char16_t>(u'0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) *--p = u'-';
-  return std::u16string(p, digits + 12);
+  return std::u16string(p, end);
 }
 
 char16_t FoldCase(char16_t c) {

@@ -1,0 +1,11 @@
+// Which window the apply button acts on.
+#pragma once
+
+#include "winsys/winsys.h"
+
+namespace sizing {
+
+// A window that still exists and is visible.
+bool CanResize(winsys::WindowSystem& ws, winsys::Handle h);
+
+}  // namespace sizing
