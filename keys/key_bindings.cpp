@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/text/text.h"
+#include "base/text.h"
 
 namespace keys {
 

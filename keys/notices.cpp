@@ -1,10 +1,10 @@
 #include "keys/notices.h"
 
+#include "base/text.h"
 #include "core/presets/fault_text.h"
 #include "core/selection/window_list.h"
 #include "core/selection/window_program.h"
 #include "core/sizing/outcome_words.h"
-#include "core/text/text.h"
 
 namespace keys {
 
@@ -14,7 +14,7 @@ constexpr char16_t kProgramName[] = u"Размеры окон";
 // The faults a notice names one by one; a balloon has little room.
 constexpr std::size_t kFaultsShown = 2;
 
-std::u16string SizeWords(sizing::Size size) {
+std::u16string SizeWords(base::Size size) {
   return text::IntToStr(size.width) + u" x " + text::IntToStr(size.height);
 }
 

@@ -45,7 +45,7 @@ sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,
   }
   const sizing::ResizeOutcome outcome = sizing::ResizeAwaited(
       ws, h, winsys::Point{entry.rect.Left, entry.rect.Top},
-      {sizing::Width(entry.rect), sizing::Height(entry.rect)}, deadline);
+      {base::Width(entry.rect), base::Height(entry.rect)}, deadline);
   if (outcome == sizing::ResizeOutcome::kApplied &&
       sizing::NotifyAwaited(ws, h, deadline) == sizing::Awaited::kInterrupted)
     return sizing::ResizeOutcome::kInterrupted;
