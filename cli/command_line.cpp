@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/option_table.h"
+#include "cli/text_format.h"
 #include "cli/verb_table.h"
 
 namespace cli {
@@ -112,7 +113,7 @@ std::variant<Command, UsageError> ParseVerb(
 }  // namespace
 
 std::u16string Quoted(std::u16string_view text) {
-  return u"«" + Text(text) + u"»";
+  return u"«" + PrintableTitle(text) + u"»";
 }
 
 const char16_t* VerbName(Verb verb) {

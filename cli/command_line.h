@@ -15,7 +15,9 @@ struct UsageError {
   std::u16string message;  // one line, Russian
 };
 
-// How a usage error names an argument: «text».
+// How a usage error names an argument: «text», shown as titles are shown to
+// people, so that a line break or a terminal's escape in it is seen, not
+// obeyed, on the message's one line.
 std::u16string Quoted(std::u16string_view text);
 
 // `arguments` are those after the program's name.

@@ -140,6 +140,12 @@ TEST(CommandLineTest, UsageErrorsNameTheWrongArgument) {
       {{u"pick", u"--delay", u"3601"}, u"«3601»"},
       {{u"pick", u"--delay", u".5"}, u"«.5»"},
       {{u"pick", u"--title", u"a"}, u"«--title»"},
+      // Shown on the message's one line as they are, not obeyed: a line
+      // break, a carriage return, a terminal's escape, a line separator.
+      {{u"list\nx"}, u"«list\u240Ax»"},
+      {{u"get", u"--hwnd", u"1\r2"}, u"«1\u240D2»"},
+      {{u"list", u"--c\x1B[2J"}, u"«--c\u241B[2J»"},
+      {{u"set", u"--foreground", u"1\u2028x2"}, u"«1<U+2028>x2»"},
   };
   for (const ErrorCase& c : cases) {
     std::string shown;
