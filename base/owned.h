@@ -24,6 +24,8 @@ class Owned {
 
   Handle Get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }
+  // Gives the handle up without freeing it.
+  Handle Release() { return std::exchange(handle_, {}); }
   void Reset(Handle handle = nullptr) {
     if (handle_) Free()(handle_);
     handle_ = handle;

@@ -81,7 +81,8 @@ TEST_P(PackageTest, UnpacksAndBothProgramsRunFromIt) {
   const UnpackedPackage package(arch);
   ASSERT_TRUE(package.Unpacked());
   for (const char* name :
-       {"sizer.exe", "sizer-cli.exe", kGuide.c_str(), "LICENSE.txt"})
+       {"sizer.exe", "sizer-cli.exe", "sizer-keys.exe", kGuide.c_str(),
+        "LICENSE.txt"})
     EXPECT_TRUE(fs::is_regular_file(package.File(name))) << name;
 
   const CliResult version =
@@ -90,7 +91,7 @@ TEST_P(PackageTest, UnpacksAndBothProgramsRunFromIt) {
   EXPECT_EQ(version.out, std::string("sizer-cli ") + SIZER_VERSION_TEXT + "\n");
 
   TargetProgram target(arch);
-  for (const char* name : {"sizer.exe", "sizer-cli.exe"})
+  for (const char* name : {"sizer.exe", "sizer-cli.exe", "sizer-keys.exe"})
     EXPECT_EQ(target.FileVersion("Z:" + package.File(name)), SIZER_VERSION_TEXT)
         << name;
   const Hwnd window = target.Open("packaged target");

@@ -22,6 +22,10 @@ std::string CliExecutable(Arch arch) {
   return BuildDir(arch) + "/cli/win32/sizer-cli.exe";
 }
 
+std::string KeysExecutable(Arch arch) {
+  return BuildDir(arch) + "/keys/win32/sizer-keys.exe";
+}
+
 std::string TargetExecutable(Arch arch) {
   return BuildDir(arch) + "/tests/target/target.exe";
 }

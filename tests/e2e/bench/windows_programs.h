@@ -12,6 +12,7 @@ enum class Arch { X86_64, I686 };
 std::string ArchName(Arch arch);
 std::string SizerExecutable(Arch arch);
 std::string CliExecutable(Arch arch);
+std::string KeysExecutable(Arch arch);
 std::string TargetExecutable(Arch arch);
 std::string ProbeExecutable(Arch arch);
 

@@ -1,0 +1,371 @@
+#include "keys/win32/resident_window.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/presets/hotkey.h"
+#include "core/presets/settings_reader.h"
+// windows.h names ReplaceFileW so; the core's function is its own.
+#undef ReplaceFile
+#include "core/presets/settings_store.h"
+#include "core/presets/settings_template.h"
+#include "keys/key_target.h"
+#include "keys/win32/start_with_windows.h"
+
+namespace keys {
+
+namespace {
+
+constexpr UINT kIconMessage = WM_APP + 1;
+constexpr UINT kIconId = 1;
+constexpr UINT_PTR kReadTimer = 1;
+// Long enough for an editor to finish saving; a file still changing then
+// is read again after as long.
+constexpr UINT kReadDelayMs = 150;
+// How long a key's resize waits for the window's program at most; any key,
+// click or posted message ends the wait at once.
+constexpr unsigned kKeyWaitMs = 1000;
+
+// The menu's items: the presets from kFirstPreset on, in the file's order.
+enum Item : UINT {
+  kUndoItem = 1,
+  kMainWindowItem,
+  kSettingsFileItem,
+  kReadAgainItem,
+  kFaultsItem,
+  kStartWithWindowsItem,
+  kExitItem,
+  kFirstPreset = 100,
+};
+
+std::wstring ToWide(std::u16string_view text) {
+  return std::wstring(text.begin(), text.end());
+}
+
+std::u16string ToU16(std::wstring_view text) {
+  return std::u16string(text.begin(), text.end());
+}
+
+HWND ToHwnd(winsys::Handle h) { return reinterpret_cast<HWND>(h); }
+
+template <std::size_t N>
+void CopyCut(wchar_t (&into)[N], std::u16string_view text) {
+  const std::size_t n = std::min(text.size(), N - 1);
+  std::copy_n(text.begin(), n, into);
+  into[n] = L'\0';
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+  return ToWide(presets::FolderOf(ToU16(path)));
+}
+
+}  // namespace
+
+ResidentWindow::ResidentWindow(HINSTANCE instance, std::wstring settingsPath,
+                               std::wstring executable)
+    : instance_(instance),
+      settingsPath_(std::move(settingsPath)),
+      executable_(std::move(executable)) {}
+
+ResidentWindow::~ResidentWindow() { window_.Reset(); }
+
+bool ResidentWindow::Create() {
+  icon_ = ::LoadIconW(instance_, L"MAINICON");
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = &ResidentWindow::Procedure;
+  windowClass.hInstance = instance_;
+  windowClass.hIcon = icon_;
+  windowClass.lpszClassName = kResidentClass;
+  if (!::RegisterClassExW(&windowClass)) return false;
+  taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+  wakeMessage_ = ::RegisterWindowMessageW(kWakeMessageName);
+  // A hidden top-level window, not a message-only one: only top-level
+  // windows hear that the taskbar came back.
+  ::CreateWindowExW(WS_EX_TOOLWINDOW, kResidentClass, L"", WS_POPUP, 0, 0, 0, 0,
+                    nullptr, nullptr, instance_, this);
+  if (!window_) return false;
+  // Titled once its keys are registered and its icon shown: what is looked
+  // for by whoever waits for it to be ready.
+  ::SetWindowTextW(window_.Get(), kReadyTitle);
+  return true;
+}
+
+LRESULT CALLBACK ResidentWindow::Procedure(HWND h, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<ResidentWindow*>(
+        reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_.Reset(h);
+    ::SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self =
+      reinterpret_cast<ResidentWindow*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
+  if (!self) return ::DefWindowProcW(h, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND h = window_.Get();
+  switch (message) {
+    case WM_CREATE:
+      hotkeys_ = std::make_unique<SystemHotkeys>(h);
+      resident_ = std::make_unique<Resident>(ws_, *hotkeys_);
+      ReadSettingsFile(true);
+      AddIcon();
+      WatchFolder();
+      return 0;
+    case WM_HOTKEY:
+      OnKey(static_cast<int>(wParam));
+      return 0;
+    case kIconMessage:
+      if (LOWORD(lParam) == WM_LBUTTONUP) OpenMenu(false);
+      if (LOWORD(lParam) == WM_RBUTTONUP) OpenMenu(true);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kReadTimer) {
+        ::KillTimer(h, kReadTimer);
+        ReadSettingsFile(false);
+      }
+      return 0;
+    case WM_CLOSE:
+      ::DestroyWindow(h);
+      return 0;
+    case WM_DESTROY:
+      if (iconShown_) {
+        NOTIFYICONDATAW data = {};
+        data.cbSize = sizeof(data);
+        data.hWnd = h;
+        data.uID = kIconId;
+        ::Shell_NotifyIconW(NIM_DELETE, &data);
+      }
+      // Its own keys, and only those, go with it.
+      resident_.reset();
+      ::PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      ::SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+      window_.Release();
+      break;
+    default:
+      if (message == taskbarCreated_ && message != 0) {
+        iconShown_ = false;
+        AddIcon();
+        return 0;
+      }
+      if (message == wakeMessage_ && message != 0) {
+        ReadSettingsFile(true);
+        OpenMenu(true);
+        return 0;
+      }
+      break;
+  }
+  return ::DefWindowProcW(h, message, wParam, lParam);
+}
+
+void ResidentWindow::AddIcon() {
+  NOTIFYICONDATAW data = {};
+  data.cbSize = sizeof(data);
+  data.hWnd = window_.Get();
+  data.uID = kIconId;
+  data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
+  data.uCallbackMessage = kIconMessage;
+  data.hIcon = icon_;
+  CopyCut(data.szTip, resident_->Tooltip());
+  iconShown_ = ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+}
+
+void ResidentWindow::UpdateTooltip() {
+  if (!iconShown_) return;
+  NOTIFYICONDATAW data = {};
+  data.cbSize = sizeof(data);
+  data.hWnd = window_.Get();
+  data.uID = kIconId;
+  data.uFlags = NIF_TIP;
+  CopyCut(data.szTip, resident_->Tooltip());
+  ::Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void ResidentWindow::Show(const std::optional<Notice>& notice) {
+  if (!notice || !iconShown_) return;
+  NOTIFYICONDATAW data = {};
+  data.cbSize = sizeof(data);
+  data.hWnd = window_.Get();
+  data.uID = kIconId;
+  data.uFlags = NIF_INFO;
+  data.dwInfoFlags = NIIF_INFO;
+  CopyCut(data.szInfoTitle, notice->title);
+  CopyCut(data.szInfo, notice->text);
+  ::Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void ResidentWindow::WatchFolder() {
+  // Editors save by writing, by renaming, or by replacing the file: each
+  // shows as a change in its folder.
+  watch_.Reset(::FindFirstChangeNotificationW(
+      FolderOf(settingsPath_).c_str(), FALSE,
+      FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
+          FILE_NOTIFY_CHANGE_SIZE));
+  if (watch_.Get() == INVALID_HANDLE_VALUE) watch_.Release();
+}
+
+void ResidentWindow::ReadSettingsFile(bool evenIfSame) {
+  const std::u16string path = ToU16(settingsPath_);
+  std::string bytes;
+  presets::FileStamp stamp;
+  const presets::FileError error = fs_.ReadFile(path, bytes, stamp);
+  if (error == presets::FileError::kBusy) {
+    ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
+    return;
+  }
+  // No file: no presets, until one is made.
+  if (error != presets::FileError::kNone) bytes.clear();
+  if (!evenIfSame && error == presets::FileError::kNone && readStamp_ &&
+      *readStamp_ == stamp)
+    return;
+  presets::FileStamp after;
+  if (error == presets::FileError::kNone &&
+      (fs_.GetStamp(path, after) != presets::FileError::kNone ||
+       after != stamp)) {
+    // Caught while it is written: read it once it is whole.
+    ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
+    return;
+  }
+  readStamp_ = stamp;
+  Show(resident_->Load(presets::ReadSettings(bytes), path));
+  UpdateTooltip();
+}
+
+sizing::Deadline ResidentWindow::Deadline() {
+  return {clock_, clock_.NowMs() + kKeyWaitMs};
+}
+
+void ResidentWindow::OnKey(int id) {
+  const Binding* key = resident_->Key(id);
+  if (!key) return;
+  switch (key->action) {
+    case Action::kPreset: {
+      const presets::Preset preset = key->preset;
+      Show(resident_->Apply(KeyTarget(ws_), preset, Deadline()));
+      return;
+    }
+    case Action::kUndo:
+      Show(resident_->Undo(Deadline()));
+      return;
+    case Action::kMenu:
+      OpenMenu(false);
+      return;
+  }
+}
+
+void ResidentWindow::OpenMenu(bool full) {
+  // Before the menu takes the foreground.
+  const HWND target = ToHwnd(KeyTarget(ws_));
+  OwnedMenu menu(::CreatePopupMenu());
+  if (!menu) return;
+  const HMENU m = menu.Get();
+  const std::vector<presets::Preset>& all = resident_->Presets();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    std::u16string text = all[i].name;
+    if (all[i].hotkey) text += u"\t" + presets::HotkeyText(*all[i].hotkey);
+    ::AppendMenuW(m, MF_STRING, kFirstPreset + i, ToWide(text).c_str());
+  }
+  if (all.empty()) ::AppendMenuW(m, MF_STRING | MF_GRAYED, 0, L"Пресетов нет");
+  ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(m, MF_STRING, kUndoItem, L"Отменить последнее изменение");
+  if (full) {
+    ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(m, MF_STRING, kMainWindowItem, L"Открыть главное окно");
+    ::AppendMenuW(m, MF_STRING, kSettingsFileItem, L"Открыть файл настроек");
+    ::AppendMenuW(m, MF_STRING, kReadAgainItem, L"Перечитать настройки");
+    if (!resident_->Faults().empty())
+      ::AppendMenuW(m, MF_STRING, kFaultsItem, L"Ошибки в настройках…");
+    ::AppendMenuW(m, MF_STRING | (StartsWithWindows() ? MF_CHECKED : 0),
+                  kStartWithWindowsItem, L"Запускать вместе с Windows");
+    ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(m, MF_STRING, kExitItem, L"Выход");
+  }
+  POINT at = {};
+  ::GetCursorPos(&at);
+  // A menu of a window that is not in the foreground would not close when
+  // the user clicks elsewhere.
+  ::SetForegroundWindow(window_.Get());
+  const UINT item = static_cast<UINT>(
+      ::TrackPopupMenuEx(m, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
+                         at.x, at.y, window_.Get(), nullptr));
+  ::PostMessageW(window_.Get(), WM_NULL, 0, 0);
+  if (target) ::SetForegroundWindow(target);
+  Choose(item, target);
+}
+
+void ResidentWindow::Choose(UINT item, HWND target) {
+  const auto handle = reinterpret_cast<winsys::Handle>(target);
+  switch (item) {
+    case 0:
+      return;
+    case kUndoItem:
+      Show(resident_->Undo(Deadline()));
+      return;
+    case kMainWindowItem:
+      ::ShellExecuteW(nullptr, L"open",
+                      (FolderOf(executable_) + L"\\sizer.exe").c_str(), nullptr,
+                      nullptr, SW_SHOWNORMAL);
+      return;
+    case kSettingsFileItem:
+      OpenSettingsFile();
+      return;
+    case kReadAgainItem:
+      ReadSettingsFile(true);
+      return;
+    case kFaultsItem:
+      Show(FaultsNotice(ToU16(settingsPath_), resident_->Faults(), {}));
+      return;
+    case kStartWithWindowsItem:
+      SetStartWithWindows(!StartsWithWindows(), executable_);
+      return;
+    case kExitItem:
+      ::PostMessageW(window_.Get(), WM_CLOSE, 0, 0);
+      return;
+    default:
+      break;
+  }
+  const std::size_t index = item - kFirstPreset;
+  if (item < kFirstPreset || index >= resident_->Presets().size()) return;
+  const presets::Preset preset = resident_->Presets()[index];
+  Show(resident_->Apply(handle, preset, Deadline()));
+}
+
+void ResidentWindow::OpenSettingsFile() {
+  const std::u16string path = ToU16(settingsPath_);
+  presets::FileStamp stamp;
+  if (fs_.GetStamp(path, stamp) == presets::FileError::kNotFound) {
+    fs_.CreateFolders(presets::FolderOf(path));
+    presets::ReplaceFile(fs_, path, presets::SettingsTemplate());
+  }
+  ::ShellExecuteW(nullptr, L"open", settingsPath_.c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+}
+
+int ResidentWindow::Run() {
+  while (true) {
+    const HANDLE watch = watch_.Get();
+    const DWORD count = watch ? 1 : 0;
+    const DWORD woke = ::MsgWaitForMultipleObjectsEx(
+        count, &watch, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (count && woke == WAIT_OBJECT_0) {
+      ::FindNextChangeNotification(watch);
+      ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
+      continue;
+    }
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+  }
+}
+
+}  // namespace keys

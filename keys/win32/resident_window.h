@@ -1,0 +1,91 @@
+// sizer-keys' hidden window: its icon in the notification area, its keys,
+// its menu, and the settings file that it follows.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/owned.h"
+#include "core/presets/file_system.h"
+#include "keys/notices.h"
+#include "keys/resident.h"
+#include "keys/win32/message_clock.h"
+#include "keys/win32/system_hotkeys.h"
+#include "winsys/win32_file_system.h"
+#include "winsys/win32_window_system.h"
+
+namespace keys {
+
+struct CloseChangeNotification {
+  void operator()(HANDLE h) const { ::FindCloseChangeNotification(h); }
+};
+using OwnedChangeWatch = base::Owned<HANDLE, CloseChangeNotification>;
+
+struct DestroyMenuHandle {
+  void operator()(HMENU h) const { ::DestroyMenu(h); }
+};
+using OwnedMenu = base::Owned<HMENU, DestroyMenuHandle>;
+
+struct DestroyWindowHandle {
+  void operator()(HWND h) const { ::DestroyWindow(h); }
+};
+using OwnedWindow = base::Owned<HWND, DestroyWindowHandle>;
+
+// The window's class; a second start and --quit find the first by it.
+inline constexpr wchar_t kResidentClass[] = L"SizerKeysResident";
+inline constexpr wchar_t kReadyTitle[] = L"sizer-keys";
+// Posted by a second start: read the settings again and open the menu.
+inline constexpr wchar_t kWakeMessageName[] = L"SizerKeysWake";
+
+class ResidentWindow {
+ public:
+  ResidentWindow(HINSTANCE instance, std::wstring settingsPath,
+                 std::wstring executable);
+  ~ResidentWindow();
+  ResidentWindow(const ResidentWindow&) = delete;
+  ResidentWindow& operator=(const ResidentWindow&) = delete;
+
+  bool Create();
+  // The message loop, which also waits for changes of the settings file's
+  // folder; until the window is closed.
+  int Run();
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND h, UINT message, WPARAM wParam,
+                                    LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void AddIcon();
+  void UpdateTooltip();
+  void Show(const std::optional<Notice>& notice);
+  void WatchFolder();
+  // Reads the file when it has changed since the last reading; a file that
+  // is locked or still being written is read again shortly after.
+  void ReadSettingsFile(bool evenIfSame);
+  void OnKey(int id);
+  void OpenMenu(bool full);
+  void Choose(UINT item, HWND target);
+  void OpenSettingsFile();
+  sizing::Deadline Deadline();
+
+  HINSTANCE instance_;
+  std::wstring settingsPath_;
+  std::wstring executable_;
+  OwnedWindow window_;
+  UINT taskbarCreated_ = 0;
+  UINT wakeMessage_ = 0;
+  bool iconShown_ = false;
+  winsys::Win32WindowSystem ws_;
+  winsys::Win32FileSystem fs_;
+  MessageClock clock_;
+  std::unique_ptr<SystemHotkeys> hotkeys_;
+  std::unique_ptr<Resident> resident_;
+  OwnedChangeWatch watch_;
+  std::optional<presets::FileStamp> readStamp_;
+  HICON icon_ = nullptr;  // a resource icon, shared, never destroyed
+};
+
+}  // namespace keys

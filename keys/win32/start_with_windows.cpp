@@ -1,0 +1,39 @@
+#include "keys/win32/start_with_windows.h"
+
+#include <windows.h>
+
+namespace keys {
+
+namespace {
+
+constexpr wchar_t kRunKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr wchar_t kValueName[] = L"sizer-keys";
+
+}  // namespace
+
+bool StartsWithWindows() {
+  return ::RegGetValueW(HKEY_CURRENT_USER, kRunKey, kValueName, RRF_RT_REG_SZ,
+                        nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+bool SetStartWithWindows(bool start, const std::wstring& executable) {
+  HKEY key = nullptr;
+  if (::RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  LSTATUS status;
+  if (start) {
+    const std::wstring quoted = L"\"" + executable + L"\"";
+    status = ::RegSetValueExW(
+        key, kValueName, 0, REG_SZ,
+        reinterpret_cast<const BYTE*>(quoted.c_str()),
+        static_cast<DWORD>((quoted.size() + 1) * sizeof(wchar_t)));
+  } else {
+    status = ::RegDeleteValueW(key, kValueName);
+  }
+  ::RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
+}  // namespace keys

@@ -1,0 +1,225 @@
+// sizer-keys under Wine, driven by real key presses while a window of
+// another program has the focus: a preset's key sizes that window exactly,
+// cycles, undo puts it back, the settings file is followed as it is
+// edited, a hung program holds nothing up, and one runs per session.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/bench_environment.h"
+#include "bench/bench_error.h"
+#include "bench/child_process.h"
+#include "bench/target_program.h"
+#include "bench/wait_until.h"
+#include "bench/wine_prefix.h"
+#include "bench/x_input.h"
+#include "test_names.h"
+
+namespace bench {
+namespace {
+
+const Rect kPlace{60, 80, 460, 380};  // 400 x 300
+
+constexpr char kSettings[] =
+    "[preset small]\r\nsize = 640x480\r\nhotkey = Ctrl+Alt+1\r\n"
+    "[preset corner]\r\nsize = 500 x 400\r\nplace = top-left\r\n"
+    "hotkey = Ctrl+Alt+2\r\n"
+    "[preset cycle]\r\nsize = 300x200, 350x250, 420x330\r\n"
+    "hotkey = Ctrl+Alt+3\r\n"
+    "[keys]\r\nundo = Ctrl+Alt+Z\r\nmenu = Ctrl+Alt+M\r\n";
+
+// The running sizer-keys, with its settings file in a folder of its own.
+class KeysTest : public ::testing::TestWithParam<Arch> {
+ protected:
+  KeysTest() : target_(GetParam()) {
+    char folder[] = "/tmp/bench-keys-XXXXXX";
+    if (!mkdtemp(folder)) throw BenchError("no temporary folder");
+    folder_ = folder;
+    settings_ = folder_ + "/sizer.ini";
+    WriteSettings(kSettings);
+  }
+  ~KeysTest() override {
+    std::remove(settings_.c_str());
+    rmdir(folder_.c_str());
+  }
+
+  void WriteSettings(const std::string& text) {
+    // Written beside it and moved over it, as editors save.
+    const std::string temporary = settings_ + ".new";
+    std::ofstream(temporary, std::ios::binary) << text;
+    std::rename(temporary.c_str(), settings_.c_str());
+  }
+
+  ChildProcess StartKeys(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {"wine", KeysExecutable(GetParam())};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return ChildProcess(command,
+                        ProcessOptions{WineEnvironment(Bench().wine), false,
+                                       Bench().LogFile("sizer-keys.log")});
+  }
+
+  void Start() {
+    keys_ = StartKeys({"--config", "Z:" + settings_});
+    ASSERT_TRUE(WaitUntil([&] { return Resident() != 0; }, kLongWait))
+        << "sizer-keys did not start";
+  }
+
+  Hwnd Resident() { return target_.Find("SizerKeysResident", "sizer-keys"); }
+
+  Hwnd Open(const std::string& title, const Rect& place = kPlace) {
+    return target_.Open(title,
+                        WindowOptions::At(place.left, place.top, place.Width(),
+                                          place.Height()));
+  }
+
+  // Clicks into the window, so that it has the focus and the keys reach
+  // Wine, and waits until it is in the foreground.
+  void Focus(TargetProgram& program, Hwnd window) {
+    const Rect bounds = program.Info(window).bounds;
+    Click(bounds.CenterX(), bounds.CenterY());
+    ASSERT_TRUE(WaitUntil([&] { return program.Foreground() == window; }));
+  }
+
+  Rect Bounds(Hwnd window) { return target_.Info(window).bounds; }
+
+  // The pop-up menu that shows; 0 when none does.
+  Hwnd ShownMenu() {
+    for (const Hwnd window : target_.TopLevelWindows()) {
+      const WindowInfo info = target_.Info(window);
+      if (info.className == "#32768" && info.visible) return window;
+    }
+    return 0;
+  }
+  bool MenuShown() { return ShownMenu() != 0; }
+
+  bool BecomesSize(TargetProgram& program, Hwnd window, int width, int height,
+                   Milliseconds limit = kShortWait) {
+    return WaitUntil(
+        [&] {
+          const Rect b = program.Info(window).bounds;
+          return b.Width() == width && b.Height() == height;
+        },
+        limit);
+  }
+
+  TargetProgram target_;
+  std::string folder_;
+  std::string settings_;
+  ChildProcess keys_;
+};
+
+TEST_P(KeysTest, AKeySizesTheFocusedWindowKeepsOrPlacesItCyclesAndUndoes) {
+  Start();
+  const Hwnd window = Open("Цель");
+  Focus(target_, window);
+
+  PressKeys("ctrl+alt+1");
+  ASSERT_TRUE(BecomesSize(target_, window, 640, 480)) << "the first key";
+  EXPECT_EQ(Bounds(window).left, kPlace.left) << "kept where it stands";
+  EXPECT_EQ(Bounds(window).top, kPlace.top);
+
+  PressKeys("ctrl+alt+2");
+  ASSERT_TRUE(BecomesSize(target_, window, 500, 400)) << "the placing key";
+  const Rect work = target_.WorkArea(window);
+  EXPECT_EQ(Bounds(window).left, work.left) << "placed top-left";
+  EXPECT_EQ(Bounds(window).top, work.top);
+
+  const int cycle[][2] = {{300, 200}, {350, 250}, {420, 330}};
+  for (const auto& size : cycle) {
+    PressKeys("ctrl+alt+3");
+    ASSERT_TRUE(BecomesSize(target_, window, size[0], size[1]))
+        << "cycling to " << size[0];
+  }
+
+  PressKeys("ctrl+alt+z");
+  EXPECT_TRUE(BecomesSize(target_, window, 350, 250)) << "the first undo";
+  PressKeys("ctrl+alt+z");
+  EXPECT_TRUE(BecomesSize(target_, window, 300, 200)) << "the second undo";
+}
+
+TEST_P(KeysTest, FollowsTheSettingsFileAsItIsEdited) {
+  Start();
+  const Hwnd window = Open("Цель");
+  Focus(target_, window);
+  WriteSettings("[preset other]\r\nsize = 555x444\r\nhotkey = Ctrl+Alt+5\r\n");
+  // The new key works once the file is read again.
+  ASSERT_TRUE(WaitUntil([&] {
+    PressKeys("ctrl+alt+5");
+    return BecomesSize(target_, window, 555, 444, Milliseconds(300));
+  })) << "the new key";
+  PressKeys("ctrl+alt+1");
+  std::this_thread::sleep_for(Milliseconds(500));
+  EXPECT_EQ(Bounds(window).Width(), 555) << "the old key is gone";
+}
+
+TEST_P(KeysTest, AHungProgramHoldsUpNoKeyForAnotherWindow) {
+  Start();
+  TargetProgram other(GetParam());
+  const Hwnd hung = Open("Зависает");
+  const Hwnd answering =
+      other.Open("Отвечает", WindowOptions::At(500, 100, 300, 200));
+  target_.StallWhenReached(hung, 6000);
+  Focus(target_, hung);
+  PressKeys("ctrl+alt+1");
+  // Once its program stalls in the resize, the key for the other window.
+  ASSERT_TRUE(WaitUntil([&] {
+    for (const std::string& event : target_.TakeEvents(hung))
+      if (event.starts_with("stalled:")) return true;
+    return false;
+  }));
+  Focus(other, answering);
+  const auto pressed = std::chrono::steady_clock::now();
+  PressKeys("ctrl+alt+2");
+  ASSERT_TRUE(BecomesSize(other, answering, 500, 400));
+  EXPECT_LT(std::chrono::steady_clock::now() - pressed, Milliseconds(1000));
+  // Its menu opens meanwhile, at once.
+  const auto asked = std::chrono::steady_clock::now();
+  PressKeys("ctrl+alt+m");
+  ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the menu";
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, Milliseconds(1000));
+  PressKeys("Escape");
+  // And the queued resize comes once the hung program answers.
+  EXPECT_TRUE(BecomesSize(target_, hung, 640, 480, kLongWait));
+}
+
+TEST_P(KeysTest, APresetChosenInTheMenuSizesTheWindowInFrontBeforeIt) {
+  Start();
+  const Hwnd window = Open("Цель");
+  Focus(target_, window);
+  PressKeys("ctrl+alt+m");
+  ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the menu";
+  // The first item, the preset "small", a few pixels below the menu's top.
+  const Rect menu = target_.Info(ShownMenu()).bounds;
+  Click(menu.CenterX(), menu.top + 10);
+  EXPECT_TRUE(BecomesSize(target_, window, 640, 480));
+  EXPECT_TRUE(WaitUntil([&] { return !MenuShown(); }));
+}
+
+TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
+  Start();
+  ChildProcess second = StartKeys({"--config", "Z:" + settings_});
+  int status = -1;
+  ASSERT_TRUE(second.WaitForExit(kLongWait, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(keys_.Running()) << "the first one stays";
+
+  ChildProcess quit = StartKeys({"--quit"});
+  ASSERT_TRUE(quit.WaitForExit(kLongWait, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(keys_.WaitForExit(kLongWait, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, KeysTest,
+                         ::testing::Values(Arch::X86_64, Arch::I686),
+                         ArchTestName);
+
+}  // namespace
+}  // namespace bench
