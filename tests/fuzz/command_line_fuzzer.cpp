@@ -145,7 +145,7 @@ struct Part {
 const Part kParts[] = {
     {kSetVerb,
      [](Choices& c, Command& command) {
-       command.size = sizing::Size{c.Number(), c.Number()};
+       command.size = base::Size{c.Number(), c.Number()};
      },
      true},
     {kTargetVerbs,
