@@ -295,9 +295,11 @@ void ResidentWindow::OpenMenu(bool full) {
   const UINT item = static_cast<UINT>(
       ::TrackPopupMenuEx(m, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
                          at.x, at.y, window_.Get(), nullptr));
-  ::PostMessageW(window_.Get(), WM_NULL, 0, 0);
   if (target) ::SetForegroundWindow(target);
   Choose(item, target);
+  // So that the next click closes the menu at once; posted after the
+  // choice, whose waits a posted message would cut short.
+  ::PostMessageW(window_.Get(), WM_NULL, 0, 0);
 }
 
 void ResidentWindow::Choose(UINT item, HWND target) {
