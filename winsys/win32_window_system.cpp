@@ -333,4 +333,19 @@ std::optional<std::uint32_t> Win32WindowSystem::IntegrityLevel(
   return LastSubAuthority(label->Label.Sid, buffer, buffer + filled);
 }
 
+unsigned Win32WindowSystem::MonitorDpi(Handle h) {
+  // shcore (Windows 8.1 and later) at the first question.
+  using GetDpiForMonitorFunction =
+      HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  static const auto getDpi = base::LoadSystemFunction<GetDpiForMonitorFunction>(
+      L"shcore.dll", "GetDpiForMonitor");
+  constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  const HMONITOR monitor =
+      ::MonitorFromWindow(ToHwnd(h), MONITOR_DEFAULTTONEAREST);
+  UINT x = 0, y = 0;
+  if (!getDpi || !monitor || getDpi(monitor, kEffectiveDpi, &x, &y) != S_OK)
+    return 0;
+  return x;
+}
+
 }  // namespace winsys

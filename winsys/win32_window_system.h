@@ -56,6 +56,7 @@ class Win32WindowSystem final : public WindowSystem {
   std::u16string ClassName(Handle h) override;
   Handle FindChildOfClass(Handle parent, const char16_t* className) override;
   std::optional<std::uint32_t> IntegrityLevel(ProcessId process) override;
+  unsigned MonitorDpi(Handle h) override;
 
  private:
   std::unique_ptr<PendingAnswers> answers_;

@@ -157,6 +157,10 @@ class WindowSystem {
   // kIntegrityHigh for one run as administrator); none when it cannot be
   // read.
   virtual std::optional<std::uint32_t> IntegrityLevel(ProcessId process) = 0;
+  // GetDpiForMonitor(MDT_EFFECTIVE_DPI) of the monitor nearest h: the
+  // scale it shows h at, in dots per inch (96 at 100 %, 144 at 150 %); 0
+  // where the system does not say.
+  virtual unsigned MonitorDpi(Handle h) = 0;
 };
 
 }  // namespace winsys

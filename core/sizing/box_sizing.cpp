@@ -77,6 +77,9 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
   const base::Size outer = OuterFor(request.size, *m);
   const std::optional<winsys::Point> corner =
       AskedCorner(ws, h, request.place, placedSize(outer));
+  // A move may take the window onto a monitor of another scale, where it
+  // resizes itself for the new scale (or the system scales it).
+  const unsigned scaleBefore = corner ? ws.MonitorDpi(h) : 0;
   result.outcome = ResizeAwaited(
       ws, h,
       corner ? std::optional(WindowCorner(*corner, *m, box)) : std::nullopt,
@@ -88,9 +91,13 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
     return result;
   }
 
-  // Once more, at most, for what the first resize left off.
+  // Once more, at most, for what the first resize left off: a frame that
+  // changed, or a size that a change of scale undid (then the frame and the
+  // visible frame's offsets are those of the new scale).
   const base::Size corrected = OuterFor(request.size, *m);
-  const bool resize = corrected != outer;
+  const bool rescaled = scaleBefore != 0 && ws.MonitorDpi(h) != scaleBefore;
+  const bool resize =
+      corrected != outer || (rescaled && base::SizeOf(m->box) != request.size);
   const base::Size resized = resize ? corrected : base::SizeOf(m->outer);
   std::optional<winsys::Point> again = corner;
   if (std::holds_alternative<InWorkArea>(request.place))

@@ -35,8 +35,10 @@ struct BoxResult {
 // Sizes and places the box as asked, with the frame measured at that
 // moment; measures again once that is made, and corrects once what a
 // frame that changed with the size (a menu bar wrapping onto a second
-// line) or a window that took another size in the work area (no longer
-// in its place there) left off. Then tells the window its client area.
+// line), a move onto a monitor of another scale (the window resizing
+// itself for it) or a window that took another size in the work area (no
+// longer in its place there) left off. Then tells the window its client
+// area.
 // Waits as ResizeAwaited does.
 BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
                   const BoxRequest& request, const Deadline& deadline);

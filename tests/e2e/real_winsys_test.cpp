@@ -297,6 +297,18 @@ TEST_P(RealWinsysTest, ReportsNoCloakNoVisibleFrameAndNoBorderUnderWine) {
   }
 }
 
+// One monitor whose scale never changes under Wine: a move never calls
+// for a second resize there.
+TEST_P(RealWinsysTest, ReadsTheScaleOfTheMonitorAWindowIsOn) {
+  const Hwnd window =
+      target_.Open(kTitle, WindowOptions::At(100, 120, 400, 300));
+  const unsigned dpi = probe_.MonitorDpi(window);
+  EXPECT_EQ(dpi, static_cast<unsigned>(target_.Dpi()));
+  ASSERT_TRUE(probe_.SetWindowPos(window, 500, 400, 300, 200,
+                                  kSwpNoZOrder | kSwpNoActivate));
+  EXPECT_EQ(probe_.MonitorDpi(window), dpi);
+}
+
 TEST_P(RealWinsysTest, TellsClassesAndFindsAChildOfAClassOfAnotherProcess) {
   WindowOptions frameOptions;
   frameOptions.className = "ApplicationFrameWindow";

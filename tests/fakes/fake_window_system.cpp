@@ -122,7 +122,43 @@ void FakeWindowSystem::Wake(winsys::Handle h) {
   deferred_ = std::move(still);
 }
 
-void FakeWindowSystem::Move(FakeWindow& w, const PositionChange& change) {
+const FakeMonitor* FakeWindowSystem::MonitorOf(const winsys::Rect& r) const {
+  if (monitors.empty()) return nullptr;
+  const FakeMonitor* best = &monitors.front();
+  long long bestArea = 0;
+  for (const FakeMonitor& m : monitors) {
+    const long long width = std::min<long long>(r.Right, m.rect.Right) -
+                            std::max<long long>(r.Left, m.rect.Left);
+    const long long height = std::min<long long>(r.Bottom, m.rect.Bottom) -
+                             std::max<long long>(r.Top, m.rect.Top);
+    if (width > 0 && height > 0 && width * height > bestArea) {
+      bestArea = width * height;
+      best = &m;
+    }
+  }
+  return best;
+}
+
+unsigned FakeWindowSystem::DpiOf(const FakeWindow& w) const {
+  const FakeMonitor* monitor = MonitorOf(w.rect);
+  return monitor ? monitor->dpi : 96;
+}
+
+winsys::Rect FakeWindowSystem::Scaled(const winsys::Rect& at96,
+                                      const FakeWindow& w) const {
+  const unsigned dpi = DpiOf(w);
+  // As MulDiv rounds: halves away from zero.
+  const auto scale = [dpi](std::int32_t v) {
+    const long long scaled = static_cast<long long>(v) * dpi;
+    return static_cast<std::int32_t>(scaled >= 0 ? (scaled + 48) / 96
+                                                 : (scaled - 48) / 96);
+  };
+  return {scale(at96.Left), scale(at96.Top), scale(at96.Right),
+          scale(at96.Bottom)};
+}
+
+void FakeWindowSystem::Move(FakeWindow& w, const PositionChange& change) const {
+  const unsigned dpiBefore = DpiOf(w);
   // The system keeps a window's corner within 16-bit coordinates.
   const auto kept = [](int v) { return std::clamp(v, -32768, 32767); };
   // A minimised window keeps its icon; the change goes to the place it
@@ -141,6 +177,19 @@ void FakeWindowSystem::Move(FakeWindow& w, const PositionChange& change) {
                                          static_cast<std::uint32_t>(width));
   rect.Bottom = static_cast<std::int32_t>(static_cast<std::uint32_t>(rect.Top) +
                                           static_cast<std::uint32_t>(height));
+  const unsigned dpiAfter = DpiOf(w);
+  if (w.rescales && !w.minimized && dpiAfter != dpiBefore) {
+    // Its answer to WM_DPICHANGED: a resize of its own, limits and all.
+    PositionChange suggested = change;
+    suggested.flags |= winsys::kSwpNoMove;
+    suggested.width =
+        static_cast<int>(static_cast<long long>(width) * dpiAfter / dpiBefore);
+    suggested.height =
+        static_cast<int>(static_cast<long long>(height) * dpiAfter / dpiBefore);
+    w.rescales = false;
+    Move(w, suggested);
+    w.rescales = true;
+  }
 }
 
 winsys::PositionResult FakeWindowSystem::SetWindowPos(winsys::Handle h, int x,
@@ -257,29 +306,32 @@ bool FakeWindowSystem::GetClientRect(winsys::Handle h, winsys::Rect& rect) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) -
                                      static_cast<std::uint32_t>(b));
   };
-  int top = w->border.Top;
+  const winsys::Rect border = Scaled(w->border, *w);
+  int top = border.Top;
   if (w->menuWrap &&
       less(w->rect.Right, w->rect.Left) < w->menuWrap->belowWidth)
     top += w->menuWrap->extraTop;
-  rect = {0, 0,
-          less(less(less(w->rect.Right, w->rect.Left), w->border.Left),
-               w->border.Right),
-          less(less(less(w->rect.Bottom, w->rect.Top), top), w->border.Bottom)};
+  rect = {
+      0, 0,
+      less(less(less(w->rect.Right, w->rect.Left), border.Left), border.Right),
+      less(less(less(w->rect.Bottom, w->rect.Top), top), border.Bottom)};
   return true;
 }
 
 bool FakeWindowSystem::VisibleFrame(winsys::Handle h, winsys::Rect& rect) {
   const FakeWindow* w = Find(h);
   if (!w || !w->visibleInset) return false;
-  const winsys::Rect& inset = *w->visibleInset;
+  const winsys::Rect inset = Scaled(*w->visibleInset, *w);
   rect = {w->rect.Left + inset.Left, w->rect.Top + inset.Top,
           w->rect.Right - inset.Right, w->rect.Bottom - inset.Bottom};
   return true;
 }
 
 bool FakeWindowSystem::WorkArea(winsys::Handle h, winsys::Rect& rect) {
-  if (!Find(h)) return false;
-  rect = workArea;
+  const FakeWindow* w = Find(h);
+  if (!w) return false;
+  const FakeMonitor* monitor = MonitorOf(w->rect);
+  rect = monitor ? monitor->work : workArea;
   return true;
 }
 
@@ -327,6 +379,11 @@ std::optional<std::uint32_t> FakeWindowSystem::IntegrityLevel(
   auto it = integrityLevels.find(process);
   if (it == integrityLevels.end()) return {};
   return it->second;
+}
+
+unsigned FakeWindowSystem::MonitorDpi(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w ? DpiOf(*w) : 0;
 }
 
 }  // namespace fakes

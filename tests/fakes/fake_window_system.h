@@ -62,6 +62,19 @@ struct FakeWindow {
   bool cloaked = false;
   // The border the system draws inside the visible frame (Windows 11).
   int frameBorder = 0;
+  // Moved onto a monitor of another scale, it takes the size the system
+  // suggests (WM_DPICHANGED): its size scaled by the new monitor's scale
+  // over the old, its corner where it was put. A window whose program is
+  // not aware of scales is scaled so by the system.
+  bool rescales = true;
+};
+
+// A monitor of the desktop, its work area and its scale. The frame a window
+// has on it (`border`, `visibleInset`, given at 96 DPI) is scaled with it.
+struct FakeMonitor {
+  winsys::Rect rect;
+  winsys::Rect work;
+  unsigned dpi = 96;
 };
 
 struct SentMessage {
@@ -108,6 +121,9 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   winsys::Handle underPointer = 0;
   winsys::Handle foreground = 0;
   winsys::Rect workArea{0, 0, 1280, 984};
+  // The monitors; none: one at 96 DPI whose work area is `workArea`. A
+  // window is on the one it overlaps most, else on the first.
+  std::vector<FakeMonitor> monitors;
   std::map<winsys::ProcessId, std::u16string> processNames;
   // Each process's integrity level; a process missing here cannot be read.
   std::map<winsys::ProcessId, std::uint32_t> integrityLevels;
@@ -161,6 +177,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
                                   const char16_t* className) override;
   std::optional<std::uint32_t> IntegrityLevel(
       winsys::ProcessId process) override;
+  unsigned MonitorDpi(winsys::Handle h) override;
 
  private:
   struct PendingAnswer {
@@ -170,7 +187,11 @@ class FakeWindowSystem final : public winsys::WindowSystem {
 
   FakeWindow* Find(winsys::Handle h);
   void Reindex();
-  static void Move(FakeWindow& w, const PositionChange& change);
+  void Move(FakeWindow& w, const PositionChange& change) const;
+  const FakeMonitor* MonitorOf(const winsys::Rect& rect) const;
+  unsigned DpiOf(const FakeWindow& w) const;
+  // A frame's thickness given at 96 DPI, on the window's monitor.
+  winsys::Rect Scaled(const winsys::Rect& at96, const FakeWindow& w) const;
   // Resizes queued for programs that do not answer, in order.
   std::vector<PositionChange> deferred_;
   std::vector<PendingAnswer> pendingAnswers_;

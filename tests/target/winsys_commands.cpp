@@ -202,6 +202,11 @@ void AddWindowSystemCommands(CommandTable& commands,
     }
     return Ok(FormatHandle(system.FindChildOfClass(parent, className.c_str())));
   };
+  commands["MonitorDpi"] = [&](const Arguments& args) {
+    winsys::Handle h = 0;
+    if (!Parse(args, h)) return Fail(kUsage);
+    return Ok(std::to_string(system.MonitorDpi(h)));
+  };
   // ok 1 LEVEL, or ok 0 when it cannot be read.
   commands["IntegrityLevel"] = [&](const Arguments& args) {
     winsys::ProcessId process = 0;

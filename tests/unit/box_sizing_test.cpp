@@ -88,33 +88,37 @@ class SizeBoxTest : public ::testing::TestWithParam<BoxCase> {
     target = ws.Add({.rect = {100, 50, 900, 650}, .border = {8, 31, 8, 8}});
   }
 
+  void SizesPlacesAndReadsBackAsTheRowSays() {
+    const BoxCase& c = GetParam();
+    if (c.setUp) c.setUp(ws.Window(target));
+    const sizing::BoxResult result = sizing::SizeBox(
+        ws, target, c.request, sizing::Deadline{clock, clock.now + 800});
+    ASSERT_EQ(result.outcome, sizing::ResizeOutcome::kApplied);
+    EXPECT_EQ(ws.Window(target).rect, c.rect);
+    EXPECT_EQ(result.size, c.size);
+    EXPECT_EQ(result.askedCorner, c.askedCorner);
+    EXPECT_EQ(ws.positionChanges.size(), c.resizes);
+    // Told once, at the end, of the client area it has then.
+    winsys::Rect client;
+    ASSERT_TRUE(ws.GetClientRect(target, client));
+    ASSERT_FALSE(ws.sentMessages.empty());
+    const fakes::SentMessage& last = ws.sentMessages.back();
+    EXPECT_EQ(last.message, winsys::kWmSize);
+    EXPECT_EQ(last.lParam, client.Right | (client.Bottom << 16));
+    EXPECT_EQ(std::count_if(ws.sentMessages.begin(), ws.sentMessages.end(),
+                            [](const fakes::SentMessage& m) {
+                              return m.message == winsys::kWmSize;
+                            }),
+              1);
+  }
+
   fakes::FakeWindowSystem ws;
   fakes::FakeClock clock;
   winsys::Handle target = 0;
 };
 
 TEST_P(SizeBoxTest, SizesPlacesAndReadsBack) {
-  const BoxCase& c = GetParam();
-  if (c.setUp) c.setUp(ws.Window(target));
-  const sizing::BoxResult result = sizing::SizeBox(
-      ws, target, c.request, sizing::Deadline{clock, clock.now + 800});
-  ASSERT_EQ(result.outcome, sizing::ResizeOutcome::kApplied);
-  EXPECT_EQ(ws.Window(target).rect, c.rect);
-  EXPECT_EQ(result.size, c.size);
-  EXPECT_EQ(result.askedCorner, c.askedCorner);
-  EXPECT_EQ(ws.positionChanges.size(), c.resizes);
-  // Told once, at the end, of the client area it has then.
-  winsys::Rect client;
-  ASSERT_TRUE(ws.GetClientRect(target, client));
-  ASSERT_FALSE(ws.sentMessages.empty());
-  const fakes::SentMessage& last = ws.sentMessages.back();
-  EXPECT_EQ(last.message, winsys::kWmSize);
-  EXPECT_EQ(last.lParam, client.Right | (client.Bottom << 16));
-  EXPECT_EQ(std::count_if(ws.sentMessages.begin(), ws.sentMessages.end(),
-                          [](const fakes::SentMessage& m) {
-                            return m.message == winsys::kWmSize;
-                          }),
-            1);
+  SizesPlacesAndReadsBackAsTheRowSays();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,6 +200,83 @@ INSTANTIATE_TEST_SUITE_P(
                 {640, 480},
                 winsys::Point{100000, 100000},
                 2}),
+    test_support::CaseName());
+
+// Two monitors side by side, at 100 % and at 150 %, the window on the
+// first: a move onto the second makes it resize itself for the new scale,
+// with a frame 1.5 times as thick.
+class TwoScalesTest : public SizeBoxTest {
+ protected:
+  TwoScalesTest() {
+    ws.monitors = {{{0, 0, 1280, 1024}, {0, 0, 1280, 984}, 96},
+                   {{1280, 0, 3200, 1080}, {1280, 0, 3200, 1040}, 144}};
+  }
+};
+
+TEST_P(TwoScalesTest, IsSizedOnceMoreForTheNewScaleAndReadBack) {
+  SizesPlacesAndReadsBackAsTheRowSays();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, TwoScalesTest,
+    ::testing::Values(
+        // It takes 960 x 720 there, and is given 640 x 480 again.
+        BoxCase{"OuterOntoTheOtherScale",
+                nullptr,
+                {{640, 480}, Box::kOuter, winsys::Point{1400, 100}},
+                {1400, 100, 2040, 580},
+                {640, 480},
+                winsys::Point{1400, 100},
+                2},
+        // Its frame there is 12, 47, 12, 12.
+        BoxCase{"ClientOntoTheOtherScale",
+                nullptr,
+                {{640, 480}, Box::kClient, winsys::Point{1400, 100}},
+                {1400, 100, 2064, 639},
+                {640, 480},
+                winsys::Point{1400, 100},
+                2},
+        // The visible frame lies 11, 0, 11, 11 inside there: its corner
+        // still at the place asked.
+        BoxCase{"VisibleOntoTheOtherScale",
+                [](FakeWindow& w) {
+                  w.visibleInset = winsys::Rect{7, 0, 7, 7};
+                },
+                {{640, 480}, Box::kVisible, winsys::Point{1400, 100}},
+                {1389, 100, 2051, 591},
+                {640, 480},
+                winsys::Point{1400, 100},
+                2},
+        BoxCase{"WithinItsMonitor",
+                nullptr,
+                {{640, 480}, Box::kOuter, winsys::Point{10, 20}},
+                {10, 20, 650, 500},
+                {640, 480},
+                winsys::Point{10, 20},
+                1},
+        BoxCase{"KeepingItsSizeThere",
+                [](FakeWindow& w) { w.rescales = false; },
+                {{640, 480}, Box::kOuter, winsys::Point{1400, 100}},
+                {1400, 100, 2040, 580},
+                {640, 480},
+                winsys::Point{1400, 100},
+                1},
+        // Once more only, then what it has: its program keeps it at most
+        // 500 wide.
+        BoxCase{"LimitedByItsProgramThere",
+                [](FakeWindow& w) { w.maxWidth = 500; },
+                {{640, 480}, Box::kOuter, winsys::Point{1400, 100}},
+                {1400, 100, 1900, 580},
+                {500, 480},
+                winsys::Point{1400, 100},
+                2},
+        BoxCase{"InPlace",
+                nullptr,
+                {{640, 480}, Box::kOuter, {}},
+                {100, 50, 740, 530},
+                {640, 480},
+                {},
+                1}),
     test_support::CaseName());
 
 TEST_F(SizeBoxTest, ReadsBackWhereTheBoxStands) {

@@ -188,6 +188,11 @@ Hwnd WinsysProbe::FindChildOfClass(Hwnd parent, const std::string& className) {
                              1)[0]);
 }
 
+unsigned WinsysProbe::MonitorDpi(Hwnd window) {
+  return static_cast<unsigned>(
+      Number(AtLeast(channel_.Ask("MonitorDpi " + Field(window)), 1)[0]));
+}
+
 bool WinsysProbe::IntegrityLevel(unsigned processId, unsigned& level) {
   const Fields fields =
       AtLeast(channel_.Ask("IntegrityLevel " + std::to_string(processId)), 1);

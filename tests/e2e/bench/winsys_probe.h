@@ -56,6 +56,7 @@ class WinsysProbe {
   int VisibleFrameBorder(Hwnd window);
   std::string ClassName(Hwnd window);
   Hwnd FindChildOfClass(Hwnd parent, const std::string& className);
+  unsigned MonitorDpi(Hwnd window);
   // False when the level cannot be read.
   bool IntegrityLevel(unsigned processId, unsigned& level);
 

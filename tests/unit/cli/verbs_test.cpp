@@ -427,6 +427,20 @@ TEST_F(CliTest, SetsMessagesShareTheTimeInOrderNoneGetsItAfresh) {
             (std::vector<unsigned>{winsys::kWmNull, winsys::kWmSize}));
 }
 
+// The window resizes itself for the new scale; it is given the size asked
+// once more there.
+TEST_F(CliTest, AMoveOntoAMonitorOfAnotherScaleEndsInTheSizeAsked) {
+  ws.monitors = {{{0, 0, 1280, 1024}, {0, 0, 1280, 984}, 96},
+                 {{1280, 0, 3200, 1080}, {1280, 0, 3200, 1040}, 144}};
+  EXPECT_EQ(
+      Run({u"set", u"--title", u"Блокнот", u"640x480", u"--at", u"1400,100"}),
+      Status::kDone)
+      << std::string(Err().begin(), Err().end());
+  EXPECT_TRUE(Has(Out(), u"Получено: 640 x 480"));
+  EXPECT_EQ(ws.Window(notepad).rect, (winsys::Rect{1400, 100, 2040, 580}));
+  EXPECT_EQ(ws.MonitorDpi(notepad), 144u);
+}
+
 TEST_F(CliTest, SeveralMatchesTouchNone) {
   ws.Add({.title = u"Калькулятор", .rect = {5, 5, 50, 50}});
   EXPECT_EQ(Run({u"set", u"--title", u"Калькулятор", u"640x480"}),
