@@ -1,0 +1,95 @@
+#include "cli/presets_report.h"
+
+#include "cli/text_format.h"
+#include "core/presets/fault_text.h"
+#include "core/presets/preset_values.h"
+
+namespace cli {
+
+namespace {
+
+using Text = std::u16string;
+
+const char16_t* YesNoWord(bool value) { return value ? u"да" : u"нет"; }
+const char16_t* Boolean(bool value) { return value ? u"true" : u"false"; }
+
+Text HotkeyJson(const std::optional<presets::Hotkey>& hotkey) {
+  return hotkey ? JsonString(presets::HotkeyText(*hotkey)) : Text(u"null");
+}
+
+Text SizeJson(const presets::SizeSpec& size) {
+  return u"{\"width\": " + Decimal(size.width.value) + u", \"height\": " +
+         Decimal(size.height.value) + u", \"widthPercent\": " +
+         Boolean(size.width.percent) + u", \"heightPercent\": " +
+         Boolean(size.height.percent) + u"}";
+}
+
+Text PresetJson(const presets::Preset& preset) {
+  Text sizes;
+  for (const presets::SizeSpec& size : preset.sizes)
+    sizes += (sizes.empty() ? u"" : u", ") + SizeJson(size);
+  return u"{\"name\": " + JsonString(preset.name) + u", \"sizes\": [" + sizes +
+         u"], \"box\": " + JsonString(presets::BoxText(preset.box)) +
+         u", \"place\": " + JsonString(presets::PlaceText(preset.place)) +
+         u", \"taskbar\": " + Boolean(preset.lessTaskbar) + u", \"restore\": " +
+         Boolean(preset.restore) + u", \"hotkey\": " +
+         HotkeyJson(preset.hotkey) + u"}";
+}
+
+Text FaultJson(const presets::Fault& fault) {
+  return u"{\"line\": " + Decimal(fault.line) + u", \"section\": " +
+         JsonString(fault.section) + u", \"key\": " + JsonString(fault.key) +
+         u", \"value\": " + JsonString(fault.value) + u", \"why\": " +
+         JsonString(fault.why) + u"}";
+}
+
+template <typename T, typename Json>
+Text JsonArray(const std::vector<T>& items, Json json) {
+  Text array = u"[";
+  for (const T& item : items)
+    array += (array.size() > 1 ? u", " : u"") + json(item);
+  return array + u"]";
+}
+
+}  // namespace
+
+Text PresetLines(const presets::Settings& settings) {
+  Text text;
+  for (const presets::Preset& preset : settings.presets) {
+    text +=
+        PrintableTitle(preset.name) + u": " +
+        presets::SizeListText(preset.sizes) + u"; рамка " +
+        presets::BoxText(preset.box) + u"; место " +
+        presets::PlaceText(preset.place) + u"; панель задач " +
+        YesNoWord(preset.lessTaskbar) + u"; восстановить " +
+        YesNoWord(preset.restore) + u"; клавиши " +
+        (preset.hotkey ? presets::HotkeyText(*preset.hotkey) : Text(u"нет")) +
+        u"\n";
+  }
+  return text;
+}
+
+Text PresetsJson(const presets::SettingsLocation& location, bool exists,
+                 const presets::Settings& settings) {
+  return u"{\"file\": " + JsonString(location.path) + u", \"exists\": " +
+         Boolean(exists) + u", \"presets\": " +
+         JsonArray(settings.presets, PresetJson) + u", \"keys\": {\"undo\": " +
+         HotkeyJson(settings.keys.undo) + u", \"menu\": " +
+         HotkeyJson(settings.keys.menu) + u"}, \"faults\": " +
+         JsonArray(settings.faults, FaultJson) + u"}\n";
+}
+
+Text LocationLine(const presets::SettingsLocation& location, bool exists) {
+  return PrintableTitle(location.path) +
+         (exists ? Text(u"") : Text(u" (файла нет)")) + u"\n";
+}
+
+Text FaultLines(std::u16string_view file, const presets::Settings& settings) {
+  Text text;
+  for (const presets::Fault& fault : settings.faults)
+    text += u"sizer-cli: " + PrintableTitle(presets::FaultText(file, fault)) +
+            u"\n";
+  return text;
+}
+
+}  // namespace cli

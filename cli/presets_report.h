@@ -1,0 +1,29 @@
+// How sizer-cli shows the settings file: its presets for a person or as
+// JSON, and its faults.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/presets/preset.h"
+#include "core/presets/settings_location.h"
+
+namespace cli {
+
+// One line a preset, in the file's order: the name, then every key as the
+// file writes it.
+std::u16string PresetLines(const presets::Settings& settings);
+
+// {"file", "exists", "presets": [...], "keys": {...}, "faults": [...]}.
+std::u16string PresetsJson(const presets::SettingsLocation& location,
+                           bool exists, const presets::Settings& settings);
+
+// The file's path and whether it exists, one line.
+std::u16string LocationLine(const presets::SettingsLocation& location,
+                            bool exists);
+
+// Each fault as a line of standard error.
+std::u16string FaultLines(std::u16string_view file,
+                          const presets::Settings& settings);
+
+}  // namespace cli

@@ -1,0 +1,65 @@
+#include "cli/presets_report.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/text_format.h"
+#include "core/presets/settings_reader.h"
+
+namespace {
+
+const char kFile[] =
+    "[preset Запись]\n"
+    "size = 1280x720, 50% x 100%\n"
+    "box = client\n"
+    "place = -8,20\n"
+    "taskbar = yes\n"
+    "hotkey = alt+ctrl+1\n"
+    "[preset \"кавычки\"\\]\n"
+    "size = 640x480\n"
+    "restore = no\n"
+    "[keys]\n"
+    "undo = Ctrl+Alt+Z\n"
+    "size = 0x0\n";
+
+TEST(PresetsReportTest, OneLineAPresetWithEveryKeyAsTheFileWritesIt) {
+  EXPECT_EQ(cli::PresetLines(presets::ReadSettings(kFile)),
+            u"Запись: 1280x720, 50%x100%; рамка client; место -8,20; панель "
+            u"задач да; восстановить да; клавиши Ctrl+Alt+1\n"
+            u"\"кавычки\"\\: 640x480; рамка outer; место keep; панель задач "
+            u"нет; восстановить нет; клавиши нет\n");
+}
+
+TEST(PresetsReportTest, JsonHoldsEveryPresetKeyAndFault) {
+  const presets::Settings settings = presets::ReadSettings(kFile);
+  const presets::SettingsLocation location{u"C:\\Пётр\\sizer.ini",
+                                           presets::SettingsOrigin::kUser};
+  const nlohmann::json json = nlohmann::json::parse(
+      cli::Utf8(cli::PresetsJson(location, true, settings)));
+  EXPECT_EQ(json["file"], "C:\\Пётр\\sizer.ini");
+  EXPECT_EQ(json["exists"], true);
+  ASSERT_EQ(json["presets"].size(), 2u);
+  const nlohmann::json& first = json["presets"][0];
+  EXPECT_EQ(first["name"], "Запись");
+  EXPECT_EQ(first["sizes"][1], (nlohmann::json{{"width", 50},
+                                               {"height", 100},
+                                               {"widthPercent", true},
+                                               {"heightPercent", true}}));
+  EXPECT_EQ(first["box"], "client");
+  EXPECT_EQ(first["place"], "-8,20");
+  EXPECT_EQ(first["taskbar"], true);
+  EXPECT_EQ(first["restore"], true);
+  EXPECT_EQ(first["hotkey"], "Ctrl+Alt+1");
+  EXPECT_EQ(json["presets"][1]["name"], "\"кавычки\"\\");
+  EXPECT_TRUE(json["presets"][1]["hotkey"].is_null());
+  EXPECT_EQ(json["keys"]["undo"], "Ctrl+Alt+Z");
+  EXPECT_TRUE(json["keys"]["menu"].is_null());
+  ASSERT_EQ(json["faults"].size(), 1u);
+  EXPECT_EQ(json["faults"][0]["line"], 12);
+  EXPECT_EQ(json["faults"][0]["section"], "keys");
+  EXPECT_EQ(json["faults"][0]["key"], "size");
+  EXPECT_EQ(json["faults"][0]["value"], "0x0");
+}
+
+}  // namespace
