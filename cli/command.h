@@ -7,11 +7,22 @@
 
 #include "base/size.h"
 #include "core/sizing/box.h"
+#include "core/presets/preset.h"
 #include "winsys/winsys.h"
 
 namespace cli {
 
-enum class Verb { kList, kGet, kSet, kWatch, kPick, kHelp, kVersion };
+enum class Verb {
+  kList,
+  kGet,
+  kSet,
+  kWatch,
+  kPick,
+  kPresets,
+  kSavePreset,
+  kHelp,
+  kVersion,
+};
 
 // Which of the window's boxes the size of `set` is for.
 using SizeOf = sizing::Box;
@@ -43,15 +54,24 @@ struct Command {
   bool json = false;
   TargetFilter target;
   // set
+  bool sizeGiven = false;  // set --preset NAME may leave it to the preset
   base::Size size;
   bool lessTaskbar = false;
   SizeOf sizeOf = SizeOf::kOuter;
+  bool sizeOfGiven = false;
   std::optional<winsys::Point> at;
   bool center = false;
   bool restore = false;
   unsigned timeoutMs = kDefaultTimeoutMs;
   // pick
   unsigned delayMs = kDefaultPickDelayMs;
+  // the settings file: presets, set --preset, save-preset
+  std::optional<std::u16string> config;   // --config
+  bool pathOnly = false;                  // presets --path
+  std::optional<std::u16string> preset;   // set --preset, save-preset's NAME
+  std::optional<presets::Place> place;    // save-preset --place
+  std::optional<presets::Hotkey> hotkey;  // save-preset --hotkey
+  bool replace = false;                   // save-preset --replace
 
   friend bool operator==(const Command&, const Command&) = default;
 };

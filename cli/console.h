@@ -1,10 +1,13 @@
 // What sizer-cli needs of its surroundings besides the window system: its
-// two output streams and a clock that Ctrl+C can interrupt.
+// two output streams, a clock that Ctrl+C can interrupt, and the files and
+// folders of the settings file.
 #pragma once
 
 #include <string_view>
 
 #include "base/clock.h"
+#include "core/presets/file_system.h"
+#include "core/presets/settings_location.h"
 
 namespace cli {
 
@@ -20,6 +23,8 @@ struct Console {
   Output& out;
   Output& err;
   base::Clock& clock;
+  presets::FileSystem& files;
+  presets::SettingsFolders folders;
 };
 
 }  // namespace cli

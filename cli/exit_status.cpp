@@ -15,7 +15,8 @@ constexpr StatusMeaning kMeanings[] = {
      u"не вышло из свёрнутого или развёрнутого состояния;\n"
      u"напечатано и то, и другое, а строка говорит, в чём разница"},
     {ExitStatus::kNoMatch,
-     u"подходящего окна нет (watch: окна нет уже при запуске)"},
+     u"подходящего окна нет (watch: окна нет уже при запуске;\n"
+     u"presets: файла настроек нет)"},
     {ExitStatus::kSeveralMatch,
      u"подходят несколько окон; они перечислены, ни одно не тронуто"},
     {ExitStatus::kNotAnswering,
@@ -24,6 +25,9 @@ constexpr StatusMeaning kMeanings[] = {
     {ExitStatus::kRefused,
      u"система отказала (например, окно программы с повышенными правами)"},
     {ExitStatus::kClosed, u"окно закрылось тем временем"},
+    {ExitStatus::kSettingsFaults,
+     u"в файле настроек ошибки (названы; верные пресеты работают),\n"
+     u"или он не читается или не записывается"},
     {ExitStatus::kInterrupted, u"прервано нажатием Ctrl+C во время ожидания"},
 };
 

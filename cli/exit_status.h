@@ -16,6 +16,8 @@ enum class ExitStatus {
   kNotAnswering = 6,  // its program does not answer; the resize is queued
   kRefused = 7,       // the system refused
   kClosed = 8,        // the window closed meanwhile
+  // the settings file has faults, or cannot be read or written
+  kSettingsFaults = 9,
   // Ctrl+C ended a wait: 128 and the interrupt's signal number, which
   // shells and scripts already read as "interrupted".
   kInterrupted = 130,

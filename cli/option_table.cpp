@@ -2,6 +2,8 @@
 
 #include "cli/command_line.h"
 #include "cli/handle_number.h"
+#include "core/presets/preset_values.h"
+#include "core/presets/settings_writer.h"
 #include "core/sizing/number_rule.h"
 
 namespace cli {
@@ -91,6 +93,7 @@ std::optional<Text> ReadSizeOf(TextView value, Command& command) {
     command.sizeOf = SizeOf::kVisible;
   else
     return u"--size-of " + Quoted(value) + u": нужно outer, client или visible";
+  command.sizeOfGiven = true;
   return {};
 }
 
@@ -140,7 +143,38 @@ std::optional<Text> ReadDelay(TextView value, Command& command) {
   return {};
 }
 
+std::optional<Text> ReadConfig(TextView value, Command& command) {
+  if (value.empty()) return u"пустой путь в «--config»";
+  command.config = Text(value);
+  return {};
+}
+
+std::optional<Text> ReadPresetName(TextView value, Command& command) {
+  if (!presets::IsPresetName(value))
+    return u"имя пресета " + Quoted(value) +
+           u" не годится: нужен непустой текст в одну строку без пробелов по "
+           u"краям";
+  command.preset = Text(value);
+  return {};
+}
+
+std::optional<Text> ReadPresetPlace(TextView value, Command& command) {
+  const auto place = presets::ParsePlace(value);
+  if (const Text* why = std::get_if<Text>(&place)) return u"--place: " + *why;
+  command.place = std::get<presets::Place>(place);
+  return {};
+}
+
+std::optional<Text> ReadHotkey(TextView value, Command& command) {
+  const auto hotkey = presets::ParseHotkey(value);
+  if (const Text* why = std::get_if<Text>(&hotkey))
+    return u"--hotkey " + Quoted(value) + u": " + *why;
+  command.hotkey = std::get<presets::Hotkey>(hotkey);
+  return {};
+}
+
 constexpr VerbSet kSet = VerbsOf({Verb::kSet});
+constexpr VerbSet kSave = VerbsOf({Verb::kSavePreset});
 
 constexpr OptionEntry kOptions[] = {
     {.name = u"--hwnd",
@@ -186,7 +220,8 @@ constexpr OptionEntry kOptions[] = {
      .help = u"ещё и окна, которые система держит вне экрана (на другом\n"
              u"рабочем столе, приостановленные приложения)"},
     {.name = u"--json",
-     .verbs = VerbsOf({Verb::kList, Verb::kGet, Verb::kSet, Verb::kPick}),
+     .verbs = VerbsOf(
+         {Verb::kList, Verb::kGet, Verb::kSet, Verb::kPick, Verb::kPresets}),
      .mark = [](Command& c) { c.json = true; },
      .help = u"результат в JSON (UTF-8; ключи — выше)"},
     {.name = u"--taskbar",
@@ -196,7 +231,7 @@ constexpr OptionEntry kOptions[] = {
              u"главного окна"},
     {.name = u"--size-of",
      .value = u"outer|client|visible",
-     .verbs = kSet,
+     .verbs = kSet | kSave,
      .read = ReadSizeOf,
      .help = u"чей это размер: outer — внешний, с рамкой и заголовком\n"
              u"(так по умолчанию); client — клиентской области;\n"
@@ -219,12 +254,45 @@ constexpr OptionEntry kOptions[] = {
      .help = u"сначала восстановить свёрнутое или развёрнутое окно"},
     {.name = u"--timeout",
      .value = u"МС",
-     .verbs = kSet,
+     .verbs = kSet | kSave,
      .read = ReadTimeout,
-     .help = u"ждать программу окна всего не дольше: от 0 до 3600000 мс\n"
+     .help = u"ждать программу окна (save-preset: файл настроек, занятый\n"
+             u"другой программой) всего не дольше: от 0 до 3600000 мс\n"
              u"(по умолчанию 5000); 0 — не ждать, только поставить\n"
              u"в очередь; меньше 20 мс может не хватить и программе,\n"
              u"что отвечает сразу"},
+    {.name = u"--preset",
+     .value = u"ИМЯ",
+     .verbs = kSet,
+     .read = ReadPresetName,
+     .help = u"размер, рамка, место, панель задач и восстановление из\n"
+             u"пресета файла настроек; РАЗМЕР и параметры командной строки\n"
+             u"заменяют заданное в нём"},
+    {.name = u"--config",
+     .value = u"ПУТЬ",
+     .verbs = kSet | kSave | VerbsOf({Verb::kPresets}),
+     .read = ReadConfig,
+     .help = u"этот файл настроек вместо найденного"},
+    {.name = u"--path",
+     .verbs = VerbsOf({Verb::kPresets}),
+     .mark = [](Command& c) { c.pathOnly = true; },
+     .help = u"только путь к файлу настроек и есть ли он"},
+    {.name = u"--place",
+     .value = u"МЕСТО",
+     .verbs = kSave,
+     .read = ReadPresetPlace,
+     .help = u"место пресета: keep (так по умолчанию), center, X,Y, left,\n"
+             u"right, top, bottom, top-left, top-right, bottom-left,\n"
+             u"bottom-right"},
+    {.name = u"--hotkey",
+     .value = u"КЛАВИШИ",
+     .verbs = kSave,
+     .read = ReadHotkey,
+     .help = u"клавиши пресета для sizer-keys, например Ctrl+Alt+1"},
+    {.name = u"--replace",
+     .verbs = kSave,
+     .mark = [](Command& c) { c.replace = true; },
+     .help = u"заменить пресет с тем же именем"},
     {.name = u"--delay",
      .value = u"СЕКУНДЫ",
      .verbs = VerbsOf({Verb::kPick}),

@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/verbs.h"
+#include "core/presets/settings_writer.h"
 #include "core/sizing/number_rule.h"
 #include "core/sizing/size_pair.h"
 
@@ -23,8 +24,10 @@ std::optional<Text> ReadSize(const std::vector<Text>& values,
       return u"размер " + Quoted(values[0]) +
              u" не читается: нужно ШИРИНАxВЫСОТА, например 1280x720";
     command.size = *size;
+    command.sizeGiven = true;
     return {};
   }
+  command.sizeGiven = true;
   if (!sizing::ParseSizeValue(values[0], command.size.width))
     return u"ширина " + Quoted(values[0]) + u" не читается как число";
   if (!sizing::ParseSizeValue(values[1], command.size.height))
@@ -34,9 +37,24 @@ std::optional<Text> ReadSize(const std::vector<Text>& values,
 
 std::optional<Text> ReadSetArguments(const std::vector<Text>& values,
                                      Command& command) {
-  if (std::optional<Text> wrong = ReadSize(values, command)) return wrong;
+  // A preset gives the size where none stands here.
+  if (!command.preset || !values.empty())
+    if (std::optional<Text> wrong = ReadSize(values, command)) return wrong;
   if (command.at && command.center)
     return u"«--at» и «--center» вместе не задаются";
+  return {};
+}
+
+// The preset's name.
+std::optional<Text> ReadSavePresetArguments(const std::vector<Text>& values,
+                                            Command& command) {
+  if (values.empty()) return u"не указано имя пресета";
+  if (values.size() > 1) return u"лишний аргумент " + Quoted(values[1]);
+  if (!presets::IsPresetName(values[0]))
+    return u"имя пресета " + Quoted(values[0]) +
+           u" не годится: нужен непустой текст в одну строку без пробелов по "
+           u"краям";
+  command.preset = values[0];
   return {};
 }
 
@@ -70,7 +88,7 @@ constexpr VerbEntry kVerbs[] = {
      .name = u"set",
      .target = TargetUse::kRequired,
      .readArguments = ReadSetArguments,
-     .synopsis = u"set ОКНО РАЗМЕР [параметры]",
+     .synopsis = u"set ОКНО РАЗМЕР|--preset ИМЯ [параметры]",
      .description =
          u"Задаёт окну размер, не активируя его, затем читает размер "
          u"обратно.\n"
@@ -109,6 +127,41 @@ constexpr VerbEntry kVerbs[] = {
          u"код 130.",
      .examples = u"sizer-cli pick --delay 5",
      .run = RunPick},
+    {.verb = Verb::kPresets,
+     .name = u"presets",
+     .synopsis = u"presets [--json] [--config ПУТЬ] [--path]",
+     .description =
+         u"Пресеты файла настроек sizer.ini в его порядке: имя, размеры,\n"
+         u"рамка, место, панель задач, восстановление, клавиши; ошибки\n"
+         u"файла — в поток ошибок (код 9, верные пресеты всё равно\n"
+         u"показаны); файла нет — код 4. Файл: --config ПУТЬ; иначе\n"
+         u"sizer.ini рядом с программой, если он там есть; иначе\n"
+         u"%APPDATA%\\sizer\\sizer.ini. --path — только путь и есть ли файл.\n"
+         u"JSON — объект {\"file\", \"exists\", \"presets\": [{\"name\",\n"
+         u"\"sizes\": [{\"width\", \"height\", \"widthPercent\",\n"
+         u"\"heightPercent\"}], \"box\", \"place\", \"taskbar\", \"restore\",\n"
+         u"\"hotkey\"}], \"keys\": {\"undo\", \"menu\"}, \"faults\": "
+         u"[{\"line\",\n"
+         u"\"section\", \"key\", \"value\", \"why\"}]}.",
+     .examples = u"sizer-cli presets\nsizer-cli presets --path",
+     .run = RunPresets},
+    {.verb = Verb::kSavePreset,
+     .name = u"save-preset",
+     .target = TargetUse::kRequired,
+     .readArguments = ReadSavePresetArguments,
+     .synopsis = u"save-preset ИМЯ ОКНО [--size-of ...] [--place МЕСТО] "
+                 u"[--hotkey КЛАВИШИ] [--replace]",
+     .description =
+         u"Сохраняет размер окна сейчас (внешний, клиентской области или\n"
+         u"видимой рамки) пресетом ИМЯ в файл настроек; прочие строки\n"
+         u"файла остаются как были. Пресет с таким именем уже есть: код 2,\n"
+         u"с --replace он заменяется. Файла нет — он создаётся из образца\n"
+         u"с пояснениями. Файл не записывается: код 9, старый цел.",
+     .examples =
+         u"sizer-cli save-preset \"Мой браузер\" --process firefox.exe\n"
+         u"sizer-cli save-preset Запись --foreground --size-of client "
+         u"--hotkey Ctrl+Alt+5",
+     .run = RunSavePreset},
 };
 
 }  // namespace

@@ -19,5 +19,9 @@ ExitStatus RunWatch(const Command& command, winsys::WindowSystem& ws,
                     const Console& console);
 ExitStatus RunPick(const Command& command, winsys::WindowSystem& ws,
                    const Console& console);
+ExitStatus RunPresets(const Command& command, winsys::WindowSystem& ws,
+                      const Console& console);
+ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
+                         const Console& console);
 
 }  // namespace cli

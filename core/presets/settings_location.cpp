@@ -13,15 +13,16 @@ std::u16string Joined(const std::u16string& folder, std::u16string_view name) {
 
 }  // namespace
 
-SettingsLocation LocateSettings(FileSystem& fs, const SettingsPlaces& places) {
-  if (places.given) return {*places.given, SettingsOrigin::kGiven};
-  const std::u16string portable =
-      Joined(places.executableFolder, kSettingsFileName);
+SettingsLocation LocateSettings(FileSystem& fs,
+                                const std::optional<std::u16string>& given,
+                                const SettingsFolders& folders) {
+  if (given) return {*given, SettingsOrigin::kGiven};
+  const std::u16string portable = Joined(folders.executable, kSettingsFileName);
   FileStamp stamp;
-  if (places.appData.empty() ||
+  if (folders.appData.empty() ||
       fs.GetStamp(portable, stamp) != FileError::kNotFound)
     return {portable, SettingsOrigin::kPortable};
-  return {Joined(Joined(places.appData, u"sizer"), kSettingsFileName),
+  return {Joined(Joined(folders.appData, u"sizer"), kSettingsFileName),
           SettingsOrigin::kUser};
 }
 

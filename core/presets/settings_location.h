@@ -19,10 +19,10 @@ struct SettingsLocation {
   SettingsOrigin origin = SettingsOrigin::kUser;
 };
 
-struct SettingsPlaces {
-  std::optional<std::u16string> given;
-  std::u16string executableFolder;
-  std::u16string appData;  // empty when the variable is not set
+// Where a settings file may be besides the one given.
+struct SettingsFolders {
+  std::u16string executable;  // the folder of the program's executable
+  std::u16string appData;     // %APPDATA%; empty when it is not set
 };
 
 inline constexpr char16_t kSettingsFileName[] = u"sizer.ini";
@@ -30,6 +30,8 @@ inline constexpr char16_t kSettingsFileName[] = u"sizer.ini";
 // The file given; else sizer.ini beside the executable where there is one
 // (a portable copy); else the user's own under %APPDATA%, which need not
 // exist yet. Without %APPDATA%, the one beside the executable.
-SettingsLocation LocateSettings(FileSystem& fs, const SettingsPlaces& places);
+SettingsLocation LocateSettings(FileSystem& fs,
+                                const std::optional<std::u16string>& given,
+                                const SettingsFolders& folders);
 
 }  // namespace presets

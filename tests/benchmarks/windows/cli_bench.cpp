@@ -11,6 +11,7 @@
 #include "cli/run.h"
 #include "floor_calls.h"
 #include "timing.h"
+#include "winsys/win32_file_system.h"
 #include "winsys/win32_window_system.h"
 
 namespace bench {
@@ -78,6 +79,7 @@ int FloorList(DwmGetWindowAttributeFunction dwm) {
 void RunListBench(const wchar_t* selfPath) {
   const DwmGetWindowAttributeFunction dwm = LoadDwmGetWindowAttribute();
   winsys::Win32WindowSystem ws;
+  winsys::Win32FileSystem files;
   CountingOutput out, err;
   NoClock clock;
   const std::vector<std::u16string> arguments = {u"list", u"--json"};
@@ -93,7 +95,7 @@ void RunListBench(const wchar_t* selfPath) {
       ::QueryPerformanceCounter(&t0);
       listed = FloorList(dwm);
       ::QueryPerformanceCounter(&t1);
-      cli::Run(arguments, ws, cli::Console{out, err, clock});
+      cli::Run(arguments, ws, cli::Console{out, err, clock, files, {}});
       ::QueryPerformanceCounter(&t2);
       floor.push_back(Seconds(t0, t1));
       list.push_back(Seconds(t1, t2));

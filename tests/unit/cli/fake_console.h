@@ -11,6 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/run.h"
 #include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_file_system.h"
 
 namespace fakes {
 
@@ -20,16 +21,23 @@ class TextSink final : public cli::Output {
   std::u16string written;
 };
 
+// The program's folder and %APPDATA% that the settings file is found in.
+inline constexpr char16_t kProgramFolder[] = u"D:\\Программы\\sizer";
+inline constexpr char16_t kAppData[] = u"C:\\Users\\Пётр\\AppData\\Roaming";
+
 struct FakeConsole {
   TextSink out;
   TextSink err;
   FakeClock clock;
+  FakeFileSystem files;
 
   cli::ExitStatus Run(winsys::WindowSystem& ws,
                       std::vector<std::u16string> arguments) {
     out.written.clear();
     err.written.clear();
-    return cli::Run(arguments, ws, cli::Console{out, err, clock});
+    return cli::Run(
+        arguments, ws,
+        cli::Console{out, err, clock, files, {kProgramFolder, kAppData}});
   }
 };
 

@@ -211,7 +211,7 @@ TEST(SettingsLocationTest, GivenElsePortableElseTheUsersOwn) {
     FakeFileSystem fs;
     if (c.portableExists) fs.Put(exe + u"\\sizer.ini", "");
     const presets::SettingsLocation location =
-        presets::LocateSettings(fs, {c.given, exe, c.appData});
+        presets::LocateSettings(fs, c.given, {exe, c.appData});
     EXPECT_EQ(location.path, c.path);
     EXPECT_EQ(location.origin, c.origin);
   }

@@ -1,0 +1,37 @@
+#include "cli/presets_report.h"
+#include "cli/settings_file.h"
+#include "cli/status_report.h"
+#include "cli/text_format.h"
+#include "cli/verbs.h"
+
+namespace cli {
+
+ExitStatus RunPresets(const Command& command, winsys::WindowSystem&,
+                      const Console& console) {
+  const LoadedSettings loaded = LoadSettings(command, console);
+  const bool exists = loaded.error != presets::FileError::kNotFound;
+  if (command.pathOnly) {
+    console.out.Write(command.json
+                          ? u"{\"file\": " + JsonString(loaded.location.path) +
+                                u", \"exists\": " +
+                                (exists ? u"true" : u"false") + u"}\n"
+                          : LocationLine(loaded.location, exists));
+    return exists ? ExitStatus::kDone : ExitStatus::kNoMatch;
+  }
+  if (!exists)
+    return Report(
+        console, ExitStatus::kNoMatch,
+        u"файла настроек нет: " + PrintableTitle(loaded.location.path));
+  if (loaded.error != presets::FileError::kNone)
+    return Report(console, ExitStatus::kSettingsFaults,
+                  u"файл настроек " + PrintableTitle(loaded.location.path) +
+                      u" не читается: " + FileErrorWords(loaded.error));
+  console.out.Write(command.json
+                        ? PresetsJson(loaded.location, true, loaded.settings)
+                        : PresetLines(loaded.settings));
+  console.err.Write(FaultLines(loaded.location.path, loaded.settings));
+  return loaded.settings.faults.empty() ? ExitStatus::kDone
+                                        : ExitStatus::kSettingsFaults;
+}
+
+}  // namespace cli

@@ -1,0 +1,131 @@
+#include <optional>
+
+#include "cli/chosen_window.h"
+#include "cli/settings_file.h"
+#include "cli/status_report.h"
+#include "cli/text_format.h"
+#include "cli/verbs.h"
+#include "core/presets/preset_values.h"
+#include "core/presets/settings_store.h"
+#include "core/presets/settings_template.h"
+#include "core/text/text.h"
+
+namespace cli {
+
+namespace {
+
+using Text = std::u16string;
+
+// How often a settings file locked by another program is tried again.
+constexpr unsigned kLockRetryMs = 20;
+
+presets::Box BoxOf(SizeOf sizeOf) {
+  switch (sizeOf) {
+    case SizeOf::kClient:
+      return presets::Box::kClient;
+    case SizeOf::kVisible:
+      return presets::Box::kVisible;
+    case SizeOf::kOuter:
+      break;
+  }
+  return presets::Box::kOuter;
+}
+
+// The size of the box now, and the box measured: the outer one where the
+// system reports no visible frame.
+std::optional<sizing::Size> MeasureBox(winsys::WindowSystem& ws,
+                                       winsys::Handle h, presets::Box& box) {
+  winsys::Rect r;
+  if (box == presets::Box::kVisible && !ws.VisibleFrame(h, r))
+    box = presets::Box::kOuter;
+  const bool measured = box == presets::Box::kClient  ? ws.GetClientRect(h, r)
+                        : box == presets::Box::kOuter ? ws.GetWindowRect(h, r)
+                                                      : true;
+  if (!measured) return {};
+  return sizing::SizeOf(r);
+}
+
+// The preset of another name that already holds the hotkey, or the key of
+// [keys] that does.
+std::optional<Text> HotkeyHolder(const presets::Settings& settings,
+                                 const presets::Preset& preset) {
+  if (!preset.hotkey) return {};
+  for (const presets::Preset& other : settings.presets)
+    if (other.hotkey == preset.hotkey &&
+        text::CompareTextIgnoringCase(other.name, preset.name) != 0)
+      return u"пресета «" + other.name + u"»";
+  if (settings.keys.undo == preset.hotkey) return Text(u"undo в [keys]");
+  if (settings.keys.menu == preset.hotkey) return Text(u"menu в [keys]");
+  return {};
+}
+
+}  // namespace
+
+ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
+                         const Console& console) {
+  const std::variant<winsys::Handle, ExitStatus> chosen =
+      ChooseWindow(command, ws, console);
+  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
+    return *status;
+  const winsys::Handle h = std::get<winsys::Handle>(chosen);
+
+  presets::Preset preset;
+  preset.name = *command.preset;
+  preset.box = BoxOf(command.sizeOf);
+  const std::optional<sizing::Size> size = MeasureBox(ws, h, preset.box);
+  if (!size) return ReportClosed(console);
+  if (preset.box != BoxOf(command.sizeOf))
+    console.err.Write(
+        u"sizer-cli: система не сообщает видимую рамку окна; сохраняется "
+        u"внешний размер\n");
+  preset.sizes = {{{size->width, false}, {size->height, false}}};
+  preset.place = command.place.value_or(presets::Place{});
+  preset.hotkey = command.hotkey;
+
+  const LoadedSettings loaded = LoadSettings(command, console);
+  const Text& path = loaded.location.path;
+  if (const std::optional<Text> holder = HotkeyHolder(loaded.settings, preset))
+    return Report(console, ExitStatus::kUsageError,
+                  u"клавиши " + presets::HotkeyText(*command.hotkey) +
+                      u" уже у " + PrintableTitle(*holder) +
+                      u"; ничего не записано");
+
+  const std::uint64_t deadline = console.clock.NowMs() + command.timeoutMs;
+  const presets::SaveResult saved = presets::SavePreset(
+      console.files, path,
+      {preset, command.replace, presets::SettingsTemplate()}, [&] {
+        return console.clock.NowMs() < deadline &&
+               console.clock.Wait(kLockRetryMs);
+      });
+  switch (saved.outcome) {
+    case presets::SaveOutcome::kSaved:
+      break;
+    case presets::SaveOutcome::kNameTaken:
+      return Report(console, ExitStatus::kUsageError,
+                    u"пресет «" + PrintableTitle(preset.name) +
+                        u"» уже есть в " + PrintableTitle(path) +
+                        u"; --replace заменит его; ничего не записано");
+    case presets::SaveOutcome::kBusy:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    u"файл настроек " + PrintableTitle(path) +
+                        u" занят другой программой; ничего не записано");
+    case presets::SaveOutcome::kReadFailed:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    u"файл настроек " + PrintableTitle(path) +
+                        u" не читается: " + FileErrorWords(saved.error) +
+                        u"; ничего не записано");
+    case presets::SaveOutcome::kWriteFailed:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    u"файл настроек " + PrintableTitle(path) +
+                        u" не записывается: " + FileErrorWords(saved.error) +
+                        u"; прежний файл цел");
+  }
+  console.out.Write(
+      u"Сохранено: [preset " + PrintableTitle(preset.name) + u"] size = " +
+      presets::SizeListText(preset.sizes) + u", box = " +
+      presets::BoxText(preset.box) + u" в " + PrintableTitle(path) +
+      (saved.created ? u" (файл создан из образца)" : u"") + u"\n");
+  return ExitStatus::kDone;
+}
+
+}  // namespace cli

@@ -1,0 +1,163 @@
+// sizer-cli's verbs of the settings file over a fake file system: where the
+// file is found, what presets shows, what save-preset writes and refuses.
+#include <gtest/gtest.h>
+
+#include "cli/exit_status.h"
+#include "core/presets/settings_reader.h"
+#include "core/presets/settings_template.h"
+#include "tests/fakes/fake_window_system.h"
+#include "tests/unit/cli/fake_console.h"
+
+namespace {
+
+using Status = cli::ExitStatus;
+
+const std::u16string kUserFile =
+    std::u16string(fakes::kAppData) + u"\\sizer\\sizer.ini";
+const std::u16string kPortableFile =
+    std::u16string(fakes::kProgramFolder) + u"\\sizer.ini";
+
+const char kGood[] =
+    "; мои\r\n[preset Запись]\r\nsize = 1280x720\r\nhotkey = Ctrl+Alt+1\r\n";
+
+bool Has(const std::u16string& text, std::u16string_view part) {
+  return text.find(part) != std::u16string::npos;
+}
+
+class PresetsVerbsTest : public ::testing::Test {
+ protected:
+  PresetsVerbsTest() {
+    window = ws.Add({.title = u"Видео",
+                     .rect = {100, 50, 900, 650},
+                     .border = {8, 31, 8, 8}});
+  }
+
+  Status Run(std::vector<std::u16string> arguments) {
+    return console.Run(ws, std::move(arguments));
+  }
+  const std::u16string& Out() const { return console.out.written; }
+  const std::u16string& Err() const { return console.err.written; }
+  fakes::FakeFileSystem& Files() { return console.files; }
+  std::vector<std::u16string> Names(const std::u16string& path) {
+    std::vector<std::u16string> names;
+    for (const presets::Preset& p :
+         presets::ReadSettings(Files().Contents(path).value_or("")).presets)
+      names.push_back(p.name);
+    return names;
+  }
+
+  fakes::FakeWindowSystem ws;
+  fakes::FakeConsole console;
+  winsys::Handle window = 0;
+};
+
+TEST_F(PresetsVerbsTest, PathIsTheGivenFileElseThePortableElseTheUsersOwn) {
+  EXPECT_EQ(Run({u"presets", u"--path"}), Status::kNoMatch);
+  EXPECT_EQ(Out(), kUserFile + u" (файла нет)\n");
+  Files().Put(kPortableFile, kGood);
+  EXPECT_EQ(Run({u"presets", u"--path", u"--json"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"\"exists\": true")) << Out().size();
+  EXPECT_TRUE(Has(Out(), u"Программы\\\\sizer\\\\sizer.ini"));
+  EXPECT_EQ(Run({u"presets", u"--path", u"--config", u"E:\\другой.ini"}),
+            Status::kNoMatch);
+  EXPECT_EQ(Out(), u"E:\\другой.ini (файла нет)\n");
+}
+
+TEST_F(PresetsVerbsTest, PresetsListsAWholeFileAndSaysWhenThereIsNone) {
+  EXPECT_EQ(Run({u"presets"}), Status::kNoMatch);
+  EXPECT_TRUE(Has(Err(), u"файла настроек нет: " + kUserFile));
+  Files().Put(kUserFile, kGood);
+  EXPECT_EQ(Run({u"presets"}), Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"Запись: 1280x720;"));
+  EXPECT_TRUE(Err().empty());
+}
+
+TEST_F(PresetsVerbsTest, AFileWithFaultsNamesThemAndStillListsTheGoodOnes) {
+  Files().Put(kUserFile,
+              std::string(kGood) + "[preset Плохой]\r\nsize = 0x0\r\n");
+  EXPECT_EQ(Run({u"presets"}), Status::kSettingsFaults);
+  EXPECT_TRUE(Has(Out(), u"Запись"));
+  EXPECT_FALSE(Has(Out(), u"Плохой"));
+  EXPECT_TRUE(Has(Err(), u"sizer-cli: " + kUserFile +
+                             u", строка 6, [preset Плохой], size = «0x0»"));
+}
+
+TEST_F(PresetsVerbsTest, SavePresetMakesTheUsersFileFromTheTemplate) {
+  EXPECT_EQ(
+      Run({u"save-preset", u"Моё видео", u"--title", u"Видео", u"--size-of",
+           u"client", u"--place", u"top-right", u"--hotkey", u"ctrl+shift+9"}),
+      Status::kDone);
+  EXPECT_TRUE(Has(Out(), u"файл создан из образца")) << Out().size();
+  const std::string file = Files().Contents(kUserFile).value_or("");
+  EXPECT_EQ(file.substr(0, presets::SettingsTemplate().size()),
+            presets::SettingsTemplate());
+  const presets::Settings read = presets::ReadSettings(file);
+  EXPECT_TRUE(read.faults.empty());
+  ASSERT_FALSE(read.presets.empty());
+  const presets::Preset& saved = read.presets.back();
+  EXPECT_EQ(saved.name, u"Моё видео");
+  EXPECT_EQ(saved.sizes,
+            (std::vector<presets::SizeSpec>{{{784, false}, {561, false}}}));
+  EXPECT_EQ(saved.box, presets::Box::kClient);
+  EXPECT_EQ(saved.place.anchor, presets::Anchor::kTopRight);
+  EXPECT_EQ(saved.hotkey,
+            (presets::Hotkey{presets::kModCtrl | presets::kModShift, '9'}));
+}
+
+TEST_F(PresetsVerbsTest, SavePresetRefusesATakenNameOrKeyAndWritesNothing) {
+  Files().Put(kUserFile, kGood);
+  EXPECT_EQ(Run({u"save-preset", u"ЗАПИСЬ", u"--title", u"Видео"}),
+            Status::kUsageError);
+  EXPECT_TRUE(Has(Err(), u"--replace"));
+  EXPECT_EQ(Run({u"save-preset", u"Другой", u"--title", u"Видео", u"--hotkey",
+                 u"Alt+Ctrl+1"}),
+            Status::kUsageError);
+  EXPECT_TRUE(Has(Err(), u"уже у пресета «Запись»"));
+  EXPECT_EQ(Files().Contents(kUserFile), kGood);
+
+  EXPECT_EQ(Run({u"save-preset", u"ЗАПИСЬ", u"--title", u"Видео", u"--replace",
+                 u"--hotkey", u"Ctrl+Alt+1"}),
+            Status::kDone);
+  EXPECT_EQ(Files().Contents(kUserFile),
+            "; мои\r\n[preset ЗАПИСЬ]\r\nsize = 800x600\r\n"
+            "hotkey = Ctrl+Alt+1\r\n");
+}
+
+TEST_F(PresetsVerbsTest, AFileThatCannotBeWrittenIsStatusNineAndStaysWhole) {
+  Files().Put(kUserFile, kGood);
+  Files().failMove = {u"sizer.ini", presets::FileError::kDenied};
+  EXPECT_EQ(Run({u"save-preset", u"b", u"--title", u"Видео"}),
+            Status::kSettingsFaults);
+  EXPECT_TRUE(Has(Err(), u"не записывается: доступ запрещён"));
+  EXPECT_TRUE(Has(Err(), u"прежний файл цел"));
+  EXPECT_EQ(Files().Contents(kUserFile), kGood);
+
+  // Another program holds the file for longer than the command waits.
+  Files().failMove.reset();
+  std::unique_ptr<presets::FileLock> other;
+  ASSERT_EQ(Files().TryLock(kUserFile + u".lock", other),
+            presets::FileError::kNone);
+  EXPECT_EQ(
+      Run({u"save-preset", u"b", u"--title", u"Видео", u"--timeout", u"200"}),
+      Status::kSettingsFaults);
+  EXPECT_TRUE(Has(Err(), u"занят другой программой"));
+  EXPECT_EQ(Names(kUserFile), std::vector<std::u16string>{u"Запись"});
+}
+
+TEST_F(PresetsVerbsTest, BadNamesPlacesAndKeysAreUsageErrors) {
+  for (const std::vector<std::u16string>& arguments :
+       std::vector<std::vector<std::u16string>>{
+           {u"save-preset", u" края ", u"--title", u"Видео"},
+           {u"save-preset", u"a", u"b", u"--title", u"Видео"},
+           {u"save-preset", u"--title", u"Видео"},
+           {u"save-preset", u"a", u"--title", u"Видео", u"--place", u"mid"},
+           {u"save-preset", u"a", u"--title", u"Видео", u"--hotkey", u"A+B"},
+           {u"save-preset", u"a"},
+           {u"presets", u"--preset", u"a"},
+       }) {
+    EXPECT_EQ(Run(arguments), Status::kUsageError) << arguments.size();
+  }
+  EXPECT_TRUE(Files().Paths().empty());
+}
+
+}  // namespace
