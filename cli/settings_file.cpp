@@ -23,7 +23,8 @@ std::u16string FileErrorWords(presets::FileError error) {
     case presets::FileError::kNotFound:
       return u"нет такого файла или папки";
     case presets::FileError::kDenied:
-      return u"доступ запрещён (файл или папка только для чтения?)";
+      return u"доступ запрещён (файл или папка только для чтения, или файл "
+             u"держит открытым другая программа)";
     case presets::FileError::kBusy:
       return u"файл занят другой программой";
     case presets::FileError::kOther:

@@ -11,8 +11,20 @@ namespace {
 constexpr char16_t kTemporarySuffix[] = u".tmp";
 constexpr char16_t kLockSuffix[] = u".lock";
 
+// A file that another program holds open cannot be replaced: Windows
+// refuses the move while, say, another of our programs reads it. Tried
+// this many times, with a wait between, before the refusal stands; a file
+// that is read-only for good costs only these waits.
+constexpr int kReplaceTries = 25;
+
+enum class Next {
+  kFinished,
+  kAgain,    // locked by another, or changed since it was read
+  kRefused,  // the replace was refused: perhaps for a moment
+};
+
 struct Attempt {
-  bool retry = false;
+  Next next = Next::kFinished;
   SaveResult result;
 };
 
@@ -26,9 +38,9 @@ Attempt SaveOnce(FileSystem& fs, const std::u16string& path,
   if (created)
     bytes = request.newFileText;
   else if (read != FileError::kNone)
-    return {false, {SaveOutcome::kReadFailed, read}};
+    return {Next::kFinished, {SaveOutcome::kReadFailed, read}};
   if (!request.replace && HasPresetSection(bytes, request.preset.name))
-    return {false, {SaveOutcome::kNameTaken}};
+    return {Next::kFinished, {SaveOutcome::kNameTaken}};
   const std::string saved = WithPreset(bytes, request.preset);
 
   // A program that does not take the lock, such as an editor, may have
@@ -38,11 +50,13 @@ Attempt SaveOnce(FileSystem& fs, const std::u16string& path,
   const FileError changed = fs.GetStamp(path, now);
   if (created ? changed != FileError::kNotFound
               : (changed != FileError::kNone || now != stamp))
-    return {true, {}};
-  if (const FileError error = ReplaceFile(fs, path, saved);
-      error != FileError::kNone)
-    return {false, {SaveOutcome::kWriteFailed, error}};
-  return {false, {SaveOutcome::kSaved, FileError::kNone, created}};
+    return {Next::kAgain, {}};
+  const FileError error = ReplaceFile(fs, path, saved);
+  if (error == FileError::kNone)
+    return {Next::kFinished, {SaveOutcome::kSaved, FileError::kNone, created}};
+  const bool mayPass = error == FileError::kDenied || error == FileError::kBusy;
+  return {mayPass ? Next::kRefused : Next::kFinished,
+          {SaveOutcome::kWriteFailed, error}};
 }
 
 }  // namespace
@@ -70,18 +84,29 @@ SaveResult SavePreset(FileSystem& fs, const std::u16string& path,
         error != FileError::kNone)
       return {SaveOutcome::kWriteFailed, error};
   }
+  int refused = 0;
   for (;;) {
+    Attempt attempt{Next::kAgain, {SaveOutcome::kBusy}};
     {
       std::unique_ptr<FileLock> lock;
       const FileError locked = fs.TryLock(path + kLockSuffix, lock);
-      if (locked == FileError::kNone) {
-        const Attempt attempt = SaveOnce(fs, path, request);
-        if (!attempt.retry) return attempt.result;
-      } else if (locked != FileError::kBusy) {
+      if (locked == FileError::kNone)
+        attempt = SaveOnce(fs, path, request);
+      else if (locked == FileError::kDenied)  // also while it is removed
+        attempt = {Next::kRefused, {SaveOutcome::kWriteFailed, locked}};
+      else if (locked != FileError::kBusy)
         return {SaveOutcome::kWriteFailed, locked};
-      }
     }  // the lock ends before the wait
-    if (!wait()) return {SaveOutcome::kBusy};
+    switch (attempt.next) {
+      case Next::kFinished:
+        return attempt.result;
+      case Next::kRefused:
+        if (++refused == kReplaceTries || !wait()) return attempt.result;
+        break;
+      case Next::kAgain:
+        if (!wait()) return {SaveOutcome::kBusy};
+        break;
+    }
   }
 }
 

@@ -21,11 +21,15 @@ class FakeFileSystem::Lock : public presets::FileLock {
   std::u16string path_;
 };
 
-bool FakeFileSystem::Matches(const std::optional<Failure>& failure,
-                             const std::u16string& path) {
-  return failure && path.size() >= failure->pathEnd.size() &&
-         path.compare(path.size() - failure->pathEnd.size(),
-                      failure->pathEnd.size(), failure->pathEnd) == 0;
+bool FakeFileSystem::Fails(std::optional<Failure>& failure,
+                           const std::u16string& path) {
+  if (!failure || failure->times == 0 ||
+      path.size() < failure->pathEnd.size() ||
+      path.compare(path.size() - failure->pathEnd.size(),
+                   failure->pathEnd.size(), failure->pathEnd) != 0)
+    return false;
+  if (failure->times > 0) --failure->times;
+  return true;
 }
 
 void FakeFileSystem::PutLocked(const std::u16string& path, std::string bytes) {
@@ -76,7 +80,7 @@ FileError FakeFileSystem::GetStamp(const std::u16string& path,
 FileError FakeFileSystem::WriteFile(const std::u16string& path,
                                     std::string_view bytes) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (Matches(failWrite, path)) {
+  if (Fails(failWrite, path)) {
     PutLocked(path, std::string(bytes.substr(0, failWrite->bytesWritten)));
     return failWrite->error;
   }
@@ -87,7 +91,7 @@ FileError FakeFileSystem::WriteFile(const std::u16string& path,
 FileError FakeFileSystem::MoveReplacing(const std::u16string& from,
                                         const std::u16string& to) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (Matches(failMove, to)) return failMove->error;
+  if (Fails(failMove, to)) return failMove->error;
   const auto found = files_.find(from);
   if (found == files_.end()) return FileError::kNotFound;
   File file = std::move(found->second);
@@ -104,14 +108,14 @@ void FakeFileSystem::RemoveFile(const std::u16string& path) {
 
 FileError FakeFileSystem::CreateFolders(const std::u16string& folder) {
   std::lock_guard<std::mutex> guard(mutex_);
-  return Matches(failCreateFolders, folder) ? failCreateFolders->error
-                                            : FileError::kNone;
+  return Fails(failCreateFolders, folder) ? failCreateFolders->error
+                                          : FileError::kNone;
 }
 
 FileError FakeFileSystem::TryLock(const std::u16string& path,
                                   std::unique_ptr<presets::FileLock>& lock) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (Matches(failLock, path)) return failLock->error;
+  if (Fails(failLock, path)) return failLock->error;
   if (!locks_.insert(path).second) return FileError::kBusy;
   PutLocked(path, {});
   lock = std::make_unique<Lock>(*this, path);

@@ -22,6 +22,7 @@ class FakeFileSystem : public presets::FileSystem {
     presets::FileError error = presets::FileError::kOther;
     // For WriteFile: how many bytes reach the file before it fails.
     std::size_t bytesWritten = 0;
+    int times = -1;  // how many calls fail; -1: every one
   };
 
   void Put(const std::u16string& path, std::string bytes);
@@ -56,8 +57,9 @@ class FakeFileSystem : public presets::FileSystem {
   };
   class Lock;
 
-  static bool Matches(const std::optional<Failure>& failure,
-                      const std::u16string& path);
+  // Whether the call fails, counting the failure.
+  static bool Fails(std::optional<Failure>& failure,
+                    const std::u16string& path);
   void PutLocked(const std::u16string& path, std::string bytes);
 
   mutable std::mutex mutex_;

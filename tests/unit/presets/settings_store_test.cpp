@@ -106,6 +106,29 @@ TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   }
 }
 
+TEST_F(SettingsStoreTest, AReplaceRefusedForAMomentIsTriedAgainThenStands) {
+  // Another program reads the file while it is replaced.
+  fs.Put(kPath, kOld);
+  fs.failMove = {u"sizer.ini", FileError::kDenied, 0, 2};
+  int waits = 0;
+  const auto wait = [&] { return ++waits < 100; };
+  EXPECT_EQ(presets::SavePreset(fs, kPath, {Sized(u"b", 2, 2), false, {}}, wait)
+                .outcome,
+            SaveOutcome::kSaved);
+  EXPECT_EQ(waits, 2);
+
+  // A file that is read-only for good: a bounded number of tries.
+  fs.failMove = {u"sizer.ini", FileError::kDenied};
+  waits = 0;
+  const presets::SaveResult result =
+      presets::SavePreset(fs, kPath, {Sized(u"c", 3, 3), false, {}}, wait);
+  EXPECT_EQ(result.outcome, SaveOutcome::kWriteFailed);
+  EXPECT_EQ(result.error, FileError::kDenied);
+  EXPECT_LT(waits, 50);
+  EXPECT_EQ(Names(*fs.Contents(kPath)),
+            (std::vector<std::u16string>{u"a", u"b"}));
+}
+
 TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsAWriteFailure) {
   fs.failCreateFolders = {u"sizer", FileError::kDenied};
   const presets::SaveResult result = Save(Sized(u"b", 2, 2));

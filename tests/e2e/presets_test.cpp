@@ -1,0 +1,222 @@
+// The settings file under Wine, both builds: sizer-cli's presets, faults
+// and status 9, save-preset's byte-exact, atomic and concurrent writes, a
+// read-only file, a portable copy in a Cyrillic folder, and set --preset
+// on real windows of another program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/bench_environment.h"
+#include "bench/cli_program.h"
+#include "sizer_session.h"
+#include "test_names.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDone = 0;
+constexpr int kUsageError = 2;
+constexpr int kSettingsFaults = 9;
+
+std::string Shown(const CliResult& result) {
+  return "status " + std::to_string(result.status) + "\nout: " + result.out +
+         "\nerr: " + result.err;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The path as a Windows program of this prefix names it.
+std::string WindowsPath(const fs::path& path) {
+  std::string text = "Z:" + path.string();
+  std::replace(text.begin(), text.end(), '/', '\\');
+  return text;
+}
+
+// chattr +i: the one way to stop a program that runs as root from writing.
+class Immutable {
+ public:
+  explicit Immutable(fs::path path) : path_(std::move(path)) {
+    Chattr("+i");
+  }
+  ~Immutable() { Chattr("-i"); }
+
+ private:
+  void Chattr(const char* flag) {
+    EXPECT_EQ(RunCommand({"chattr", flag, path_.string()}, ProcessOptions{},
+                         kLongWait),
+              0);
+  }
+  fs::path path_;
+};
+
+class PresetsTest : public ::testing::TestWithParam<Arch> {
+ protected:
+  // A folder of its own, empty at the start, as the last run may have left
+  // it.
+  PresetsTest() : folder_(fs::path(Bench().workDir) / "Настройки Пётр") {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+
+  CliResult Cli(std::vector<std::string> arguments) {
+    return RunCli(GetParam(), arguments);
+  }
+  // The same with --config naming the test's file.
+  CliResult WithFile(std::vector<std::string> arguments) {
+    arguments.push_back("--config");
+    arguments.push_back(WindowsPath(File()));
+    return Cli(arguments);
+  }
+  fs::path File() const { return folder_ / "sizer.ini"; }
+
+  SizerSession session_{GetParam()};
+  fs::path folder_;
+};
+
+TEST_P(PresetsTest, ABadFileNamesEachFaultByLineAndStillListsTheGoodOnes) {
+  WriteBytes(File(),
+             "\xEF\xBB\xBF; мои\r\n"
+             "[preset Запись]\r\nsize = 1280x720\r\nhotkey = Ctrl+Alt+1\r\n"
+             "[preset Ноль]\r\nsize = 0x0\r\n"
+             "[preset Круг]\r\nsize = 50% x 100%, 150% x 1%\r\n"
+             "[preset Клавиши]\r\nsize = 640x480\r\nhotkey = Ctrl+A+B\r\n"
+             "[preset запись]\r\nsize = 1x1\r\n"
+             "просто слова");
+  const CliResult result = WithFile({"presets"});
+  EXPECT_EQ(result.status, kSettingsFaults) << Shown(result);
+  EXPECT_NE(result.out.find("Запись: 1280x720;"), std::string::npos);
+  EXPECT_NE(result.out.find("Клавиши: 640x480;"), std::string::npos);
+  EXPECT_EQ(result.out.find("Ноль"), std::string::npos);
+  const std::string file = WindowsPath(File());
+  for (const std::string& fault :
+       {file + ", строка 6, [preset Ноль], size = «0x0»: ",
+        file + ", строка 8, [preset Круг], size = «50% x 100%, 150% x 1%»: ",
+        file + ", строка 11, [preset Клавиши], hotkey = «Ctrl+A+B»: ",
+        file + ", строка 12, [preset запись]: ",
+        file + ", строка 14, [preset запись], «просто слова»: "})
+    EXPECT_NE(result.err.find("sizer-cli: " + fault), std::string::npos)
+        << fault << "\n" << result.err;
+
+  const CliResult json = WithFile({"presets", "--json"});
+  EXPECT_EQ(json.status, kSettingsFaults);
+  EXPECT_NE(json.out.find("\"name\": \"Запись\""), std::string::npos);
+  EXPECT_NE(json.out.find("\"line\": 6"), std::string::npos) << json.out;
+}
+
+TEST_P(PresetsTest, APortableCopyInACyrillicFolderReadsTheFileBesideIt) {
+  const fs::path program = folder_ / "sizer-cli.exe";
+  fs::copy_file(CliExecutable(GetParam()), program);
+  WriteBytes(folder_ / "sizer.ini", "[preset Рядом]\nsize = 1x2\n");
+  const CliResult path = RunCli(program.string(), {"presets", "--path"});
+  EXPECT_EQ(path.status, kDone) << Shown(path);
+  EXPECT_EQ(path.out, WindowsPath(folder_ / "sizer.ini") + "\n");
+  const CliResult listed = RunCli(program.string(), {"presets"});
+  EXPECT_EQ(listed.status, kDone) << Shown(listed);
+  EXPECT_NE(listed.out.find("Рядом: 1x2;"), std::string::npos);
+}
+
+TEST_P(PresetsTest, SavePresetMakesTheUsersOwnFileFromTheTemplate) {
+  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
+  const CliResult before = Cli({"presets", "--path"});
+  EXPECT_NE(before.out.find("\\sizer\\sizer.ini (файла нет)"),
+            std::string::npos)
+      << Shown(before);
+  const CliResult saved =
+      Cli({"save-preset", "Мой 500", "--title", "save target"});
+  ASSERT_EQ(saved.status, kDone) << Shown(saved);
+  EXPECT_NE(saved.out.find("файл создан из образца"), std::string::npos);
+  const CliResult listed = Cli({"presets"});
+  EXPECT_EQ(listed.status, kDone) << Shown(listed);
+  EXPECT_NE(listed.out.find("Запись 720p"), std::string::npos);
+  EXPECT_NE(listed.out.find("Мой 500: 500x300;"), std::string::npos);
+}
+
+TEST_P(PresetsTest, SavePresetKeepsEveryOtherByteOfTheFile) {
+  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
+  const std::string before =
+      "; комментарий\r\n\r\n[preset Первый]\r\nsize = 1x1 ; старый\r\n"
+      "\r\n# о втором\r\n[preset Второй]\n\tsize\t=\t2 x 2";
+  WriteBytes(File(), before);
+  const CliResult added =
+      WithFile({"save-preset", "Третий", "--title", "save target"});
+  ASSERT_EQ(added.status, kDone) << Shown(added);
+  EXPECT_EQ(ReadBytes(File()),
+            before + "\r\n\r\n[preset Третий]\r\nsize = 500x300");
+  const CliResult replaced = WithFile({"save-preset", "первый", "--title",
+                                       "save target", "--replace",
+                                       "--place", "center"});
+  ASSERT_EQ(replaced.status, kDone) << Shown(replaced);
+  EXPECT_EQ(ReadBytes(File()),
+            "; комментарий\r\n\r\n[preset первый]\r\nsize = 500x300\r\n"
+            "place = center\r\n\r\n# о втором\r\n[preset Второй]\n\tsize\t=\t2 "
+            "x 2\r\n\r\n[preset Третий]\r\nsize = 500x300");
+  const CliResult taken =
+      WithFile({"save-preset", "ВТОРОЙ", "--title", "save target"});
+  EXPECT_EQ(taken.status, kUsageError) << Shown(taken);
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.path().filename(), "sizer.ini");
+}
+
+TEST_P(PresetsTest, AReadOnlyFileOrFolderIsNotWrittenAndTheFileStaysWhole) {
+  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
+  const std::string before = "[preset a]\r\nsize = 1x1\r\n";
+  WriteBytes(File(), before);
+  for (const fs::path& locked : {File(), folder_}) {
+    Immutable immutable(locked);
+    const CliResult result =
+        WithFile({"save-preset", "b", "--title", "save target"});
+    EXPECT_EQ(result.status, kSettingsFaults) << Shown(result);
+    EXPECT_NE(result.err.find("не записывается: доступ запрещён"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(ReadBytes(File()), before);
+  }
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.path().filename(), "sizer.ini");
+}
+
+TEST_P(PresetsTest, SavePresetsAtTheSameTimeLoseNone) {
+  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
+  WriteBytes(File(), "; общий\r\n");
+  constexpr int kSavers = 6;
+  std::vector<CliResult> results(kSavers);
+  std::vector<std::thread> savers;
+  for (int i = 0; i < kSavers; ++i)
+    savers.emplace_back([&, i] {
+      results[i] = WithFile({"save-preset", "п" + std::to_string(i),
+                             "--title", "save target"});
+    });
+  for (std::thread& saver : savers) saver.join();
+  for (const CliResult& result : results)
+    EXPECT_EQ(result.status, kDone) << Shown(result);
+  const CliResult listed = WithFile({"presets"});
+  EXPECT_EQ(listed.status, kDone) << Shown(listed);
+  for (int i = 0; i < kSavers; ++i)
+    EXPECT_NE(listed.out.find("п" + std::to_string(i) + ": 500x300;"),
+              std::string::npos)
+        << listed.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arch, PresetsTest,
+                         ::testing::Values(Arch::X86_64, Arch::I686),
+                         ArchTestName);
+
+}  // namespace
+}  // namespace bench
