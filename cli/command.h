@@ -6,8 +6,9 @@
 #include <string>
 
 #include "base/size.h"
-#include "core/sizing/box.h"
 #include "core/presets/preset.h"
+#include "core/sizing/box.h"
+#include "core/sizing/placement.h"
 #include "winsys/winsys.h"
 
 namespace cli {
@@ -66,12 +67,12 @@ struct Command {
   // pick
   unsigned delayMs = kDefaultPickDelayMs;
   // the settings file: presets, set --preset, save-preset
-  std::optional<std::u16string> config;   // --config
-  bool pathOnly = false;                  // presets --path
-  std::optional<std::u16string> preset;   // set --preset, save-preset's NAME
-  std::optional<presets::Place> place;    // save-preset --place
-  std::optional<presets::Hotkey> hotkey;  // save-preset --hotkey
-  bool replace = false;                   // save-preset --replace
+  std::optional<std::u16string> config;    // --config
+  bool pathOnly = false;                   // presets --path
+  std::optional<std::u16string> preset;    // set --preset, save-preset's NAME
+  std::optional<sizing::Placement> place;  // save-preset --place
+  std::optional<presets::Hotkey> hotkey;   // save-preset --hotkey
+  bool replace = false;                    // save-preset --replace
 
   friend bool operator==(const Command&, const Command&) = default;
 };

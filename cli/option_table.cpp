@@ -161,7 +161,7 @@ std::optional<Text> ReadPresetName(TextView value, Command& command) {
 std::optional<Text> ReadPresetPlace(TextView value, Command& command) {
   const auto place = presets::ParsePlace(value);
   if (const Text* why = std::get_if<Text>(&place)) return u"--place: " + *why;
-  command.place = std::get<presets::Place>(place);
+  command.place = std::get<sizing::Placement>(place);
   return {};
 }
 

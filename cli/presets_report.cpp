@@ -1,5 +1,6 @@
 #include "cli/presets_report.h"
 
+#include "base/text.h"
 #include "cli/text_format.h"
 #include "core/presets/fault_text.h"
 #include "core/presets/preset_values.h"
@@ -18,10 +19,10 @@ Text HotkeyJson(const std::optional<presets::Hotkey>& hotkey) {
 }
 
 Text SizeJson(const presets::SizeSpec& size) {
-  return u"{\"width\": " + Decimal(size.width.value) + u", \"height\": " +
-         Decimal(size.height.value) + u", \"widthPercent\": " +
-         Boolean(size.width.percent) + u", \"heightPercent\": " +
-         Boolean(size.height.percent) + u"}";
+  return u"{\"width\": " + text::IntToStr(size.width.value) +
+         u", \"height\": " + text::IntToStr(size.height.value) +
+         u", \"widthPercent\": " + Boolean(size.width.percent) +
+         u", \"heightPercent\": " + Boolean(size.height.percent) + u"}";
 }
 
 Text PresetJson(const presets::Preset& preset) {
@@ -37,7 +38,7 @@ Text PresetJson(const presets::Preset& preset) {
 }
 
 Text FaultJson(const presets::Fault& fault) {
-  return u"{\"line\": " + Decimal(fault.line) + u", \"section\": " +
+  return u"{\"line\": " + text::IntToStr(fault.line) + u", \"section\": " +
          JsonString(fault.section) + u", \"key\": " + JsonString(fault.key) +
          u", \"value\": " + JsonString(fault.value) + u", \"why\": " +
          JsonString(fault.why) + u"}";

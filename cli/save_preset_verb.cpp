@@ -8,7 +8,8 @@
 #include "core/presets/preset_values.h"
 #include "core/presets/settings_store.h"
 #include "core/presets/settings_template.h"
-#include "core/text/text.h"
+#include "core/sizing/box_sizing.h"
+#include "base/text.h"
 
 namespace cli {
 
@@ -18,32 +19,6 @@ using Text = std::u16string;
 
 // How often a settings file locked by another program is tried again.
 constexpr unsigned kLockRetryMs = 20;
-
-presets::Box BoxOf(SizeOf sizeOf) {
-  switch (sizeOf) {
-    case SizeOf::kClient:
-      return presets::Box::kClient;
-    case SizeOf::kVisible:
-      return presets::Box::kVisible;
-    case SizeOf::kOuter:
-      break;
-  }
-  return presets::Box::kOuter;
-}
-
-// The size of the box now, and the box measured: the outer one where the
-// system reports no visible frame.
-std::optional<sizing::Size> MeasureBox(winsys::WindowSystem& ws,
-                                       winsys::Handle h, presets::Box& box) {
-  winsys::Rect r;
-  if (box == presets::Box::kVisible && !ws.VisibleFrame(h, r))
-    box = presets::Box::kOuter;
-  const bool measured = box == presets::Box::kClient  ? ws.GetClientRect(h, r)
-                        : box == presets::Box::kOuter ? ws.GetWindowRect(h, r)
-                                                      : true;
-  if (!measured) return {};
-  return sizing::SizeOf(r);
-}
 
 // The preset of another name that already holds the hotkey, or the key of
 // [keys] that does.
@@ -71,15 +46,16 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
 
   presets::Preset preset;
   preset.name = *command.preset;
-  preset.box = BoxOf(command.sizeOf);
-  const std::optional<sizing::Size> size = MeasureBox(ws, h, preset.box);
+  preset.box = command.sizeOf;
+  const std::optional<base::Size> size =
+      sizing::MeasureBoxSize(ws, h, preset.box);
   if (!size) return ReportClosed(console);
-  if (preset.box != BoxOf(command.sizeOf))
+  if (preset.box != command.sizeOf)
     console.err.Write(
         u"sizer-cli: система не сообщает видимую рамку окна; сохраняется "
         u"внешний размер\n");
   preset.sizes = {{{size->width, false}, {size->height, false}}};
-  preset.place = command.place.value_or(presets::Place{});
+  preset.place = command.place.value_or(sizing::Placement{});
   preset.hotkey = command.hotkey;
 
   const LoadedSettings loaded = LoadSettings(command, console);

@@ -4,14 +4,16 @@
 #include "base/text.h"
 #include "cli/chosen_window.h"
 #include "cli/handle_number.h"
+#include "cli/presets_report.h"
+#include "cli/settings_file.h"
 #include "cli/status_report.h"
 #include "cli/text_format.h"
 #include "cli/verbs.h"
-#include "core/selection/window_program.h"
+#include "core/presets/apply_preset.h"
+#include "core/presets/settings_writer.h"
 #include "core/sizing/apply_size.h"
 #include "core/sizing/box_sizing.h"
 #include "core/sizing/restore.h"
-#include "core/sizing/taskbar.h"
 
 namespace cli {
 
@@ -62,23 +64,79 @@ void PrintShapes(const Command& command, winsys::Handle h, const Shape& asked,
   console.out.Write(text);
 }
 
-sizing::Placement PlacementOf(const Command& command) {
-  if (command.at) return *command.at;
-  if (command.center) return sizing::InWorkArea{};
-  return std::monostate{};
+// What the command line asks for, laid over the preset: the size, the box,
+// the place, the taskbar and the restore that it gives.
+void LayCommandOver(const Command& command, presets::Preset& preset) {
+  if (command.sizeGiven)
+    preset.sizes = {
+        {{command.size.width, false}, {command.size.height, false}}};
+  if (command.sizeOfGiven || !command.preset) preset.box = command.sizeOf;
+  if (command.at) preset.place = *command.at;
+  if (command.center) preset.place = sizing::InWorkArea{};
+  if (command.lessTaskbar) preset.lessTaskbar = true;
+  if (command.restore || !command.preset) preset.restore = command.restore;
+}
+
+std::u16string PresetNames(const presets::Settings& settings) {
+  std::u16string names;
+  for (const presets::Preset& preset : settings.presets)
+    names +=
+        (names.empty() ? u"«" : u", «") + PrintableTitle(preset.name) + u"»";
+  return names.empty() ? u"пресетов нет" : u"есть " + names;
+}
+
+// The preset that --preset names, or the status that ends the command.
+std::variant<presets::Preset, ExitStatus> NamedPreset(const Command& command,
+                                                      const Console& console) {
+  const LoadedSettings loaded = LoadSettings(command, console);
+  const std::u16string file = PrintableTitle(loaded.location.path);
+  const std::u16string name = PrintableTitle(*command.preset);
+  if (loaded.error == presets::FileError::kNotFound)
+    return Report(
+        console, ExitStatus::kUsageError,
+        u"нет пресета «" + name + u"»: файла настроек " + file + u" нет");
+  if (loaded.error != presets::FileError::kNone)
+    return Report(console, ExitStatus::kSettingsFaults,
+                  u"файл настроек " + file + u" не читается: " +
+                      FileErrorWords(loaded.error));
+  console.err.Write(FaultLines(loaded.location.path, loaded.settings));
+  for (const presets::Preset& preset : loaded.settings.presets)
+    if (text::CompareTextIgnoringCase(preset.name, *command.preset) == 0)
+      return preset;
+  if (presets::HasPresetSection(loaded.bytes, *command.preset))
+    return Report(console, ExitStatus::kSettingsFaults,
+                  u"пресет «" + name + u"» не загружен: в нём ошибки (выше)");
+  return Report(console, ExitStatus::kUsageError,
+                u"нет пресета «" + name + u"» в " + file + u"; " +
+                    PresetNames(loaded.settings));
 }
 
 }  // namespace
 
 ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
                   const Console& console) {
+  // An unknown preset is a wrong command line: no window is looked for.
+  presets::Preset preset;
+  if (command.preset) {
+    std::variant<presets::Preset, ExitStatus> named =
+        NamedPreset(command, console);
+    if (const ExitStatus* status = std::get_if<ExitStatus>(&named))
+      return *status;
+    preset = std::move(std::get<presets::Preset>(named));
+  }
+  LayCommandOver(command, preset);
+
   const std::variant<winsys::Handle, ExitStatus> chosen =
       ChooseWindow(command, ws, console);
   if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
     return *status;
   const winsys::Handle h = std::get<winsys::Handle>(chosen);
-  // The system would refuse: say so, and why, without trying.
-  if (selection::RunsWithHigherRights(ws, h)) {
+  const sizing::Deadline deadline{console.clock,
+                                  console.clock.NowMs() + command.timeoutMs};
+  const presets::PresetResult outcome =
+      presets::ApplyPreset(ws, h, preset, deadline);
+  // The system would refuse: say so, and why; it was not tried.
+  if (outcome.higherRights) {
     const std::u16string name = ws.ProcessName(ws.WindowProcessId(h));
     return Report(
         console, ExitStatus::kRefused,
@@ -86,33 +144,18 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
             (name.empty() ? std::u16string(u"окна") : PrintableTitle(name)) +
             u" запущена с повышенными правами");
   }
-  const sizing::Deadline deadline{console.clock,
-                                  console.clock.NowMs() + command.timeoutMs};
+  if (outcome.restore == sizing::RestoreOutcome::kInterrupted)
+    return ReportInterrupted(console);
+  if (outcome.restore == sizing::RestoreOutcome::kGone)
+    return ReportClosed(console);
 
-  sizing::BoxRequest request{command.size, command.sizeOf,
-                             PlacementOf(command)};
-  if (command.lessTaskbar) request.size = sizing::LessTaskbar(ws, request.size);
-  if (command.restore) {
-    // A restore that its program has not handled stays queued ahead of
-    // the resize, which then says so.
-    switch (sizing::RestoreAwaited(ws, h, deadline)) {
-      case sizing::RestoreOutcome::kInterrupted:
-        return ReportInterrupted(console);
-      case sizing::RestoreOutcome::kGone:
-        return ReportClosed(console);
-      case sizing::RestoreOutcome::kRestored:
-      case sizing::RestoreOutcome::kStillInState:
-      case sizing::RestoreOutcome::kNotAnswering:
-        break;
-    }
-  }
-
-  const sizing::BoxResult result = sizing::SizeBox(ws, h, request, deadline);
-  if (result.measured != request.box)
+  const sizing::BoxResult& result = outcome.box;
+  if (result.outcome != sizing::ResizeOutcome::kGone &&
+      result.measured != preset.box)
     console.err.Write(
         u"sizer-cli: система не сообщает видимую рамку окна; задаётся "
         u"внешний размер\n");
-  const Shape asked{request.size, result.askedCorner};
+  const Shape asked{outcome.asked, result.askedCorner};
   if (result.outcome != sizing::ResizeOutcome::kApplied) {
     const StatusAndMessage status = StatusOf(result.outcome);
     if (result.outcome == sizing::ResizeOutcome::kQueued ||
@@ -135,9 +178,9 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
     differs(u"окно стоит не там, где задано: задано место " +
             PlaceWords(*asked.place) + u", получено " + PlaceWords(*got.place));
   // Its program answered the resize, so the state is the window's own.
-  if (command.restore && ws.IsMinimized(h))
+  if (preset.restore && ws.IsMinimized(h))
     differs(u"окно не вышло из свёрнутого состояния за отведённое время");
-  else if (command.restore && ws.IsMaximized(h))
+  else if (preset.restore && ws.IsMaximized(h))
     differs(u"окно не вышло из развёрнутого состояния за отведённое время");
   else if (ws.IsMinimized(h))
     differs(u"окно свёрнуто; --restore восстановит его");

@@ -8,11 +8,11 @@ LoadedSettings LoadSettings(const Command& command, const Console& console) {
   LoadedSettings loaded;
   loaded.location =
       presets::LocateSettings(console.files, command.config, console.folders);
-  std::string bytes;
   presets::FileStamp stamp;
-  loaded.error = console.files.ReadFile(loaded.location.path, bytes, stamp);
+  loaded.error =
+      console.files.ReadFile(loaded.location.path, loaded.bytes, stamp);
   if (loaded.error == presets::FileError::kNone)
-    loaded.settings = presets::ReadSettings(bytes);
+    loaded.settings = presets::ReadSettings(loaded.bytes);
   return loaded;
 }
 

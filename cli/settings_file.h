@@ -14,6 +14,7 @@ namespace cli {
 struct LoadedSettings {
   presets::SettingsLocation location;
   presets::FileError error = presets::FileError::kNone;  // kNotFound: none
+  std::string bytes;
   presets::Settings settings;
 };
 

@@ -2,31 +2,36 @@
 // so that a key, a menu and the command line size alike.
 #pragma once
 
+#include <optional>
+
 #include "core/presets/preset.h"
 #include "core/sizing/awaited_resize.h"
 #include "core/sizing/box_sizing.h"
+#include "core/sizing/restore.h"
 #include "winsys/winsys.h"
 
 namespace presets {
 
 struct PresetResult {
   // kApplied also when the window took another size than asked; compare
-  // `asked` with `box.size`.
+  // `asked` with `box.size`. kRefused without trying for a window whose
+  // program runs with higher rights than ours (`higherRights`).
   sizing::ResizeOutcome outcome = sizing::ResizeOutcome::kApplied;
+  bool higherRights = false;
+  // What the restore came to, where the preset asked for one and the
+  // window was minimised or maximised.
+  std::optional<sizing::RestoreOutcome> restore;
   // The size chosen for the preset's box (the next one where it cycles),
-  // and the box's corner where it is placed.
+  // the taskbar taken off where the preset says so.
   base::Size asked;
   sizing::BoxResult box;
 };
 
-// The preset's box of h as it is now: its outer box, client area or
-// visible frame (the outer box where the system reports none).
-base::Size CurrentBoxSize(winsys::WindowSystem& ws, winsys::Handle h, Box box);
-
 // Restores h where the preset says so and it is minimised or maximised,
 // picks the preset's size for the work area of h's monitor (cycling from
-// the size its box has), then sizes and places the box and reads it back,
-// all within the deadline.
+// the size its box has now, so that it reads the window, not a memory),
+// then sizes and places the box and reads it back, all within the
+// deadline.
 PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
                          const Preset& preset,
                          const sizing::Deadline& deadline);

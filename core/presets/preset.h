@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/presets/hotkey.h"
+#include "core/sizing/box.h"
+#include "core/sizing/placement.h"
 #include "winsys/winsys.h"
 
 namespace presets {
 
 // Which of the window's boxes a preset's size is for.
-enum class Box { kOuter, kClient, kVisible };
+using Box = sizing::Box;
 
 // One side of a size: pixels, or a percentage (1 to 100) of that side of
 // the work area of the window's monitor.
@@ -31,36 +33,12 @@ struct SizeSpec {
   friend bool operator==(const SizeSpec&, const SizeSpec&) = default;
 };
 
-// Where the box goes: where it stands, centred on the work area, its corner
-// at a point of the screen, or against an edge or into a corner of the work
-// area.
-enum class Anchor {
-  kKeep,
-  kCenter,
-  kPoint,
-  kLeft,
-  kRight,
-  kTop,
-  kBottom,
-  kTopLeft,
-  kTopRight,
-  kBottomLeft,
-  kBottomRight,
-};
-
-struct Place {
-  Anchor anchor = Anchor::kKeep;
-  winsys::Point point;  // for kPoint only
-
-  friend bool operator==(const Place&, const Place&) = default;
-};
-
 struct Preset {
   std::u16string name;
   // One size, or several that the window cycles through.
   std::vector<SizeSpec> sizes;
   Box box = Box::kOuter;
-  Place place;
+  sizing::Placement place;  // where it is, by default
   bool lessTaskbar = false;
   bool restore = true;
   std::optional<Hotkey> hotkey;

@@ -67,22 +67,25 @@ Text LengthText(const Length& length) {
   return text::IntToStr(length.value) + (length.percent ? u"%" : u"");
 }
 
-struct NamedAnchor {
+using sizing::Align;
+using sizing::InWorkArea;
+
+struct NamedPlace {
   TextView name;
-  Anchor anchor;
+  InWorkArea where;
 };
 
-constexpr std::array<NamedAnchor, 10> kAnchors = {{
-    {u"keep", Anchor::kKeep},
-    {u"center", Anchor::kCenter},
-    {u"left", Anchor::kLeft},
-    {u"right", Anchor::kRight},
-    {u"top", Anchor::kTop},
-    {u"bottom", Anchor::kBottom},
-    {u"top-left", Anchor::kTopLeft},
-    {u"top-right", Anchor::kTopRight},
-    {u"bottom-left", Anchor::kBottomLeft},
-    {u"bottom-right", Anchor::kBottomRight},
+// The middle, the edges and the corners of the work area.
+constexpr std::array<NamedPlace, 9> kPlaces = {{
+    {u"center", {Align::kCenter, Align::kCenter}},
+    {u"left", {Align::kStart, Align::kCenter}},
+    {u"right", {Align::kEnd, Align::kCenter}},
+    {u"top", {Align::kCenter, Align::kStart}},
+    {u"bottom", {Align::kCenter, Align::kEnd}},
+    {u"top-left", {Align::kStart, Align::kStart}},
+    {u"top-right", {Align::kEnd, Align::kStart}},
+    {u"bottom-left", {Align::kStart, Align::kEnd}},
+    {u"bottom-right", {Align::kEnd, Align::kEnd}},
 }};
 
 struct NamedBox {
@@ -140,26 +143,28 @@ Text BoxText(Box box) {
   return {};
 }
 
-ValueOrWhy<Place> ParsePlace(TextView text) {
-  for (const NamedAnchor& named : kAnchors)
-    if (SameIgnoringCase(text, named.name)) return Place{named.anchor, {}};
+ValueOrWhy<sizing::Placement> ParsePlace(TextView text) {
+  if (SameIgnoringCase(text, u"keep")) return sizing::Placement{};
+  for (const NamedPlace& named : kPlaces)
+    if (SameIgnoringCase(text, named.name)) return named.where;
   const std::size_t comma = text.find(u',');
-  Place place{Anchor::kPoint, {}};
+  winsys::Point point;
   if (comma != TextView::npos &&
-      sizing::ParseSizeValue(text.substr(0, comma), place.point.X) &&
-      sizing::ParseSizeValue(text.substr(comma + 1), place.point.Y))
-    return place;
+      sizing::ParseSizeValue(text.substr(0, comma), point.X) &&
+      sizing::ParseSizeValue(text.substr(comma + 1), point.Y))
+    return point;
   return u"место " + Quoted(text) +
          u" не читается: нужно keep, center, X,Y, left, right, top, bottom, "
          u"top-left, top-right, bottom-left или bottom-right";
 }
 
-Text PlaceText(const Place& place) {
-  if (place.anchor == Anchor::kPoint)
-    return text::IntToStr(place.point.X) + u"," + text::IntToStr(place.point.Y);
-  for (const NamedAnchor& named : kAnchors)
-    if (named.anchor == place.anchor) return Text(named.name);
-  return {};
+Text PlaceText(const sizing::Placement& place) {
+  if (const winsys::Point* point = std::get_if<winsys::Point>(&place))
+    return text::IntToStr(point->X) + u"," + text::IntToStr(point->Y);
+  if (const InWorkArea* where = std::get_if<InWorkArea>(&place))
+    for (const NamedPlace& named : kPlaces)
+      if (named.where == *where) return Text(named.name);
+  return u"keep";
 }
 
 ValueOrWhy<bool> ParseYesNo(TextView text) {

@@ -26,8 +26,8 @@ ValueOrWhy<Box> ParseBox(std::u16string_view text);
 std::u16string BoxText(Box box);
 
 // "keep", "center", "X,Y", "left", ..., "bottom-right".
-ValueOrWhy<Place> ParsePlace(std::u16string_view text);
-std::u16string PlaceText(const Place& place);
+ValueOrWhy<sizing::Placement> ParsePlace(std::u16string_view text);
+std::u16string PlaceText(const sizing::Placement& place);
 
 // "yes" or "no".
 ValueOrWhy<bool> ParseYesNo(std::u16string_view text);

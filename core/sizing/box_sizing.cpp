@@ -53,17 +53,31 @@ std::optional<winsys::Point> AskedCorner(winsys::WindowSystem& ws,
   return {};
 }
 
+// Measured as asked, or the outer box where no visible frame is reported.
+std::optional<Measured> MeasureOrOuter(winsys::WindowSystem& ws,
+                                       winsys::Handle h, Box& box) {
+  std::optional<Measured> m = Measure(ws, h, box);
+  if (!m && box == Box::kVisible) {
+    box = Box::kOuter;
+    m = Measure(ws, h, box);
+  }
+  return m;
+}
+
 }  // namespace
+
+std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws, winsys::Handle h,
+                                   Box& box) {
+  const std::optional<Measured> m = MeasureOrOuter(ws, h, box);
+  if (!m) return {};
+  return SizeOf(m->box);
+}
 
 BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
                   const BoxRequest& request, const Deadline& deadline) {
   BoxResult result;
   result.measured = request.box;
-  std::optional<Measured> m = Measure(ws, h, result.measured);
-  if (!m && result.measured == Box::kVisible) {
-    result.measured = Box::kOuter;
-    m = Measure(ws, h, result.measured);
-  }
+  std::optional<Measured> m = MeasureOrOuter(ws, h, result.measured);
   if (!m) {
     result.outcome = ResizeOutcome::kGone;
     return result;

@@ -52,9 +52,7 @@ std::string WindowsPath(const fs::path& path) {
 // chattr +i: the one way to stop a program that runs as root from writing.
 class Immutable {
  public:
-  explicit Immutable(fs::path path) : path_(std::move(path)) {
-    Chattr("+i");
-  }
+  explicit Immutable(fs::path path) : path_(std::move(path)) { Chattr("+i"); }
   ~Immutable() { Chattr("-i"); }
 
  private:
@@ -112,7 +110,8 @@ TEST_P(PresetsTest, ABadFileNamesEachFaultByLineAndStillListsTheGoodOnes) {
         file + ", строка 12, [preset запись]: ",
         file + ", строка 14, [preset запись], «просто слова»: "})
     EXPECT_NE(result.err.find("sizer-cli: " + fault), std::string::npos)
-        << fault << "\n" << result.err;
+        << fault << "\n"
+        << result.err;
 
   const CliResult json = WithFile({"presets", "--json"});
   EXPECT_EQ(json.status, kSettingsFaults);
@@ -159,9 +158,9 @@ TEST_P(PresetsTest, SavePresetKeepsEveryOtherByteOfTheFile) {
   ASSERT_EQ(added.status, kDone) << Shown(added);
   EXPECT_EQ(ReadBytes(File()),
             before + "\r\n\r\n[preset Третий]\r\nsize = 500x300");
-  const CliResult replaced = WithFile({"save-preset", "первый", "--title",
-                                       "save target", "--replace",
-                                       "--place", "center"});
+  const CliResult replaced =
+      WithFile({"save-preset", "первый", "--title", "save target", "--replace",
+                "--place", "center"});
   ASSERT_EQ(replaced.status, kDone) << Shown(replaced);
   EXPECT_EQ(ReadBytes(File()),
             "; комментарий\r\n\r\n[preset первый]\r\nsize = 500x300\r\n"
@@ -200,8 +199,8 @@ TEST_P(PresetsTest, SavePresetsAtTheSameTimeLoseNone) {
   std::vector<std::thread> savers;
   for (int i = 0; i < kSavers; ++i)
     savers.emplace_back([&, i] {
-      results[i] = WithFile({"save-preset", "п" + std::to_string(i),
-                             "--title", "save target"});
+      results[i] = WithFile(
+          {"save-preset", "п" + std::to_string(i), "--title", "save target"});
     });
   for (std::thread& saver : savers) saver.join();
   for (const CliResult& result : results)
@@ -212,6 +211,126 @@ TEST_P(PresetsTest, SavePresetsAtTheSameTimeLoseNone) {
     EXPECT_NE(listed.out.find("п" + std::to_string(i) + ": 500x300;"),
               std::string::npos)
         << listed.out;
+}
+
+struct Corner {
+  int x;
+  int y;
+};
+
+// The window's box of that name, as the system reports it; Wine reports no
+// visible frame, so that box is the outer one.
+Rect BoxOf(const WindowInfo& info, const std::string& box) {
+  return box == "client" ? info.client : info.bounds;
+}
+
+TEST_P(PresetsTest, SetPresetGivesEachBoxAndPlaceOnARealWindow) {
+  TargetProgram& target = session_.Target();
+  const Hwnd window =
+      target.Open("preset target", WindowOptions::At(40, 60, 400, 300));
+  const Rect work = target.WorkArea(window);
+  struct Case {
+    std::string box;
+    std::string place;
+    // Where the box's corner must stand, from the work area and its size.
+    Corner (*corner)(const Rect& work, int width, int height);
+  };
+  const Case cases[] = {
+      {"outer", "keep",
+       [](const Rect&, int, int) {
+         return Corner{40, 60};
+       }},
+      {"client", "-8,20",
+       [](const Rect&, int, int) {
+         return Corner{-8, 20};
+       }},
+      {"visible", "center",
+       [](const Rect& w, int width, int height) {
+         return Corner{w.left + (w.Width() - width) / 2,
+                       w.top + (w.Height() - height) / 2};
+       }},
+      {"outer", "bottom-right",
+       [](const Rect& w, int width, int height) {
+         return Corner{w.right - width, w.bottom - height};
+       }},
+      {"outer", "top",
+       [](const Rect& w, int width, int) {
+         return Corner{w.left + (w.Width() - width) / 2, w.top};
+       }},
+  };
+  int size = 500;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box + " " + c.place);
+    size += 10;
+    WriteBytes(File(), "[preset П]\r\nsize = " + std::to_string(size) +
+                           " x 300\r\nbox = " + c.box +
+                           "\r\nplace = " + c.place + "\r\n");
+    const CliResult result =
+        WithFile({"set", "--title", "preset target", "--preset", "п"});
+    ASSERT_EQ(result.status, kDone) << Shown(result);
+    const WindowInfo info = target.Info(window);
+    const Rect box = BoxOf(info, c.box);
+    EXPECT_EQ(box.Width(), size) << info.bounds;
+    EXPECT_EQ(box.Height(), 300) << info.bounds;
+    const Corner corner =
+        c.corner(work, info.bounds.Width(), info.bounds.Height());
+    EXPECT_EQ(info.bounds.left, corner.x) << work;
+    EXPECT_EQ(info.bounds.top, corner.y) << work;
+    if (c.box == "visible")
+      EXPECT_NE(result.err.find("видимую рамку"), std::string::npos);
+  }
+}
+
+TEST_P(PresetsTest, APercentagePresetTakesItsShareOfTheWorkArea) {
+  TargetProgram& target = session_.Target();
+  const Hwnd window =
+      target.Open("preset target", WindowOptions::At(40, 60, 400, 300));
+  const Rect work = target.WorkArea(window);
+  WriteBytes(File(),
+             "[preset Правая половина]\nsize = 50% x 100%\n"
+             "place = right\n");
+  const CliResult result = WithFile(
+      {"set", "--title", "preset target", "--preset", "правая половина"});
+  ASSERT_EQ(result.status, kDone) << Shown(result);
+  const Rect bounds = target.Info(window).bounds;
+  EXPECT_EQ(bounds, (Rect{work.right - (work.Width() + 1) / 2, work.top,
+                          work.right, work.bottom}))
+      << work;
+}
+
+TEST_P(PresetsTest, TheSameCommandThreeTimesCyclesThroughThreeSizes) {
+  TargetProgram& target = session_.Target();
+  const Hwnd window =
+      target.Open("preset target", WindowOptions::At(40, 60, 400, 300));
+  WriteBytes(File(),
+             "[preset Круг]\nsize = 640x480, 800x600, 1024x768\n"
+             "box = client\n");
+  for (int width : {640, 800, 1024, 640}) {
+    const CliResult result =
+        WithFile({"set", "--title", "preset target", "--preset", "Круг"});
+    ASSERT_EQ(result.status, kDone) << Shown(result);
+    EXPECT_EQ(target.Info(window).client.Width(), width);
+    EXPECT_EQ(target.Info(window).client.Height(), width * 3 / 4);
+  }
+}
+
+TEST_P(PresetsTest, ASavedPresetGivesAnotherWindowTheSameSize) {
+  TargetProgram& target = session_.Target();
+  const Hwnd first =
+      target.Open("first target", WindowOptions::At(40, 60, 523, 311));
+  const Hwnd second =
+      target.Open("second target", WindowOptions::At(300, 200, 400, 300));
+  const CliResult saved = WithFile({"save-preset", "Как первое", "--title",
+                                    "first target", "--size-of", "client"});
+  ASSERT_EQ(saved.status, kDone) << Shown(saved);
+  const CliResult set =
+      WithFile({"set", "--title", "second target", "--preset", "как первое"});
+  ASSERT_EQ(set.status, kDone) << Shown(set);
+  EXPECT_EQ(target.Info(second).client.Width(),
+            target.Info(first).client.Width());
+  EXPECT_EQ(target.Info(second).client.Height(),
+            target.Info(first).client.Height());
+  EXPECT_EQ(target.Info(second).bounds.left, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arch, PresetsTest,

@@ -35,7 +35,7 @@ void CheckAppended(std::string_view bytes, const presets::Settings& read) {
   added.name = u"\U0010FFFF новый";
   if (presets::HasPresetSection(bytes, added.name)) return;
   added.sizes = {{{1, false}, {100, true}}};
-  added.place = {presets::Anchor::kBottomLeft, {}};
+  added.place = sizing::InWorkArea{sizing::Align::kStart, sizing::Align::kEnd};
   const std::string saved = presets::WithPreset(bytes, added);
   Check(saved.compare(0, bytes.size(), bytes) == 0);
   presets::Settings expected{read.presets, read.keys, {}};

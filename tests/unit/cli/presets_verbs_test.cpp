@@ -99,7 +99,8 @@ TEST_F(PresetsVerbsTest, SavePresetMakesTheUsersFileFromTheTemplate) {
   EXPECT_EQ(saved.sizes,
             (std::vector<presets::SizeSpec>{{{784, false}, {561, false}}}));
   EXPECT_EQ(saved.box, presets::Box::kClient);
-  EXPECT_EQ(saved.place.anchor, presets::Anchor::kTopRight);
+  EXPECT_EQ(saved.place, (sizing::Placement{sizing::InWorkArea{
+                             sizing::Align::kEnd, sizing::Align::kStart}}));
   EXPECT_EQ(saved.hotkey,
             (presets::Hotkey{presets::kModCtrl | presets::kModShift, '9'}));
 }
@@ -158,6 +159,42 @@ TEST_F(PresetsVerbsTest, BadNamesPlacesAndKeysAreUsageErrors) {
     EXPECT_EQ(Run(arguments), Status::kUsageError) << arguments.size();
   }
   EXPECT_TRUE(Files().Paths().empty());
+}
+
+TEST_F(PresetsVerbsTest, SetPresetGivesThePresetAndTheCommandLineOverridesIt) {
+  Files().Put(kUserFile,
+              "[preset Клиент]\nsize = 640x480\nbox = client\n"
+              "place = 10,20\n");
+  EXPECT_EQ(Run({u"set", u"--title", u"Видео", u"--preset", u"клиент"}),
+            Status::kDone)
+      << Err().size();
+  EXPECT_EQ(ws.Window(window).rect, (winsys::Rect{10, 20, 666, 539}));
+  EXPECT_TRUE(Has(Out(), u"Получено: 640 x 480, место 10, 20"));
+
+  EXPECT_EQ(Run({u"set", u"--title", u"Видео", u"--preset", u"Клиент",
+                 u"300x200", u"--size-of", u"outer", u"--at", u"0,0"}),
+            Status::kDone);
+  EXPECT_EQ(ws.Window(window).rect, (winsys::Rect{0, 0, 300, 200}));
+}
+
+TEST_F(PresetsVerbsTest,
+       SetPresetOfAnUnknownNameListsTheNamesAndTouchesNothing) {
+  const winsys::Rect before = ws.Window(window).rect;
+  EXPECT_EQ(Run({u"set", u"--title", u"Видео", u"--preset", u"Запись"}),
+            Status::kUsageError);
+  EXPECT_TRUE(Has(Err(), u"файла настроек " + kUserFile + u" нет"));
+  Files().Put(kUserFile, std::string(kGood) +
+                             "[preset Второй]\nsize=1x1\n"
+                             "[preset Плохой]\nsize=0x0\n");
+  EXPECT_EQ(Run({u"set", u"--title", u"Видео", u"--preset", u"Третий"}),
+            Status::kUsageError);
+  EXPECT_TRUE(Has(Err(), u"нет пресета «Третий»"));
+  EXPECT_TRUE(Has(Err(), u"есть «Запись», «Второй»"));
+  // A preset left out for its faults: the file's fault.
+  EXPECT_EQ(Run({u"set", u"--title", u"Видео", u"--preset", u"плохой"}),
+            Status::kSettingsFaults);
+  EXPECT_TRUE(Has(Err(), u"size = «0x0»"));
+  EXPECT_EQ(ws.Window(window).rect, before);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 namespace {
 
-using presets::Anchor;
 using presets::Box;
 using presets::Preset;
 using presets::SizeSpec;
@@ -21,7 +20,7 @@ SizeSpec Pixels(std::int32_t w, std::int32_t h) {
 }
 
 Preset Made(std::vector<SizeSpec> sizes, Box box = Box::kOuter,
-            presets::Place place = {}, bool lessTaskbar = false,
+            sizing::Placement place = {}, bool lessTaskbar = false,
             bool restore = true) {
   Preset preset;
   preset.sizes = std::move(sizes);
@@ -32,9 +31,8 @@ Preset Made(std::vector<SizeSpec> sizes, Box box = Box::kOuter,
   return preset;
 }
 
-presets::Place At(Anchor anchor, winsys::Point point = {}) {
-  return {anchor, point};
-}
+using sizing::Align;
+using sizing::InWorkArea;
 
 class ApplyPresetTest : public ::testing::Test {
  protected:
@@ -65,13 +63,15 @@ TEST_F(ApplyPresetTest, SizesTheBoxAndPlacesItAsThePresetSays) {
        Made({Pixels(640, 480)}, Box::kClient),
        {100, 50, 756, 569}},
       {"centred",
-       Made({Pixels(640, 480)}, Box::kOuter, At(Anchor::kCenter)),
+       Made({Pixels(640, 480)}, Box::kOuter,
+            InWorkArea{Align::kCenter, Align::kCenter}),
        {320, 252, 960, 732}},
       {"at a point",
-       Made({Pixels(640, 480)}, Box::kOuter, At(Anchor::kPoint, {7, 9})),
+       Made({Pixels(640, 480)}, Box::kOuter, winsys::Point{7, 9}),
        {7, 9, 647, 489}},
       {"in the bottom-right corner",
-       Made({Pixels(640, 480)}, Box::kOuter, At(Anchor::kBottomRight)),
+       Made({Pixels(640, 480)}, Box::kOuter,
+            InWorkArea{Align::kEnd, Align::kEnd}),
        {640, 504, 1280, 984}},
       {"half the work area's width, all its height",
        Made({{{50, true}, {100, true}}}),
@@ -100,6 +100,12 @@ TEST_F(ApplyPresetTest, CyclesThroughItsSizesByTheSizeTheBoxHas) {
     ASSERT_TRUE(ws.GetClientRect(target, client));
     EXPECT_EQ(base::Width(client), size.width);
   }
+  // Sized meanwhile by someone else to one of the sizes: the one after it;
+  // to none of them: the first.
+  ws.Window(target).rect = {100, 50, 916, 689};  // client 800 x 600
+  EXPECT_EQ(Apply(preset).asked, (base::Size{1024, 768}));
+  ws.Window(target).rect = {100, 50, 700, 500};
+  EXPECT_EQ(Apply(preset).asked, (base::Size{640, 480}));
 }
 
 TEST_F(ApplyPresetTest, RestoresAMaximisedWindowFirstUnlessThePresetSaysNo) {

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/presets/placing.h"
+#include "core/presets/preset_values.h"
 
 namespace {
 
 using base::Size;
-using presets::Anchor;
-using presets::Place;
 using presets::SizeSpec;
 using winsys::Point;
 using winsys::Rect;
@@ -42,34 +40,41 @@ TEST(CyclingTest, GoesToTheSizeAfterTheOneTheWindowHasElseToTheFirst) {
   EXPECT_EQ(presets::NextSizeIndex({{5, 5}}, {5, 5}), 0u);
 }
 
-TEST(PlacingTest, PutsTheBoxAtEachPlaceOfTheWorkArea) {
-  const Size box{401, 200};
+// Each word of `place` names the middle, an edge (centred along it) or a
+// corner of the work area, and is written back as read.
+TEST(PlaceWordsTest, NameTheMiddleEdgesAndCornersOfTheWorkArea) {
+  using sizing::Align;
+  using sizing::InWorkArea;
   struct Case {
-    Place place;
-    std::optional<Point> corner;
+    std::u16string text;
+    sizing::Placement place;
   };
   const Case cases[] = {
-      {{Anchor::kKeep, {}}, std::nullopt},
-      {{Anchor::kPoint, {-50, 7}}, Point{-50, 7}},
-      {{Anchor::kCenter, {}}, Point{582, 269}},
-      {{Anchor::kLeft, {}}, Point{100, 269}},
-      {{Anchor::kRight, {}}, Point{1064, 269}},
-      {{Anchor::kTop, {}}, Point{582, 0}},
-      {{Anchor::kBottom, {}}, Point{582, 538}},
-      {{Anchor::kTopLeft, {}}, Point{100, 0}},
-      {{Anchor::kTopRight, {}}, Point{1064, 0}},
-      {{Anchor::kBottomLeft, {}}, Point{100, 538}},
-      {{Anchor::kBottomRight, {}}, Point{1064, 538}},
+      {u"keep", std::monostate{}},
+      {u"-50,7", Point{-50, 7}},
+      {u"center", InWorkArea{Align::kCenter, Align::kCenter}},
+      {u"left", InWorkArea{Align::kStart, Align::kCenter}},
+      {u"right", InWorkArea{Align::kEnd, Align::kCenter}},
+      {u"top", InWorkArea{Align::kCenter, Align::kStart}},
+      {u"bottom", InWorkArea{Align::kCenter, Align::kEnd}},
+      {u"top-left", InWorkArea{Align::kStart, Align::kStart}},
+      {u"top-right", InWorkArea{Align::kEnd, Align::kStart}},
+      {u"bottom-left", InWorkArea{Align::kStart, Align::kEnd}},
+      {u"bottom-right", InWorkArea{Align::kEnd, Align::kEnd}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(presets::PlaceBox(c.place, kWork, box), c.corner)
-        << static_cast<int>(c.place.anchor);
-}
-
-TEST(PlacingTest, ABoxFarLargerThanTheScreenDoesNotOverflow) {
-  const Size huge{2147483647, 2147483647};
-  EXPECT_EQ(presets::PlaceBox({Anchor::kCenter, {}}, kWork, huge),
-            (Point{-1073741041, -1073741454}));
+  for (const Case& c : cases) {
+    const auto read = presets::ParsePlace(c.text);
+    ASSERT_TRUE(std::holds_alternative<sizing::Placement>(read));
+    EXPECT_EQ(std::get<sizing::Placement>(read), c.place);
+    EXPECT_EQ(presets::PlaceText(c.place), c.text);
+  }
+  EXPECT_EQ(std::get<sizing::Placement>(presets::ParsePlace(u"Bottom-Right")),
+            (sizing::Placement{InWorkArea{Align::kEnd, Align::kEnd}}));
+  EXPECT_EQ(std::get<sizing::Placement>(presets::ParsePlace(u"$10, -0x10")),
+            (sizing::Placement{Point{16, -16}}));
+  for (const std::u16string bad : {u"middle", u"1,", u",2", u"top left"})
+    EXPECT_TRUE(
+        std::holds_alternative<std::u16string>(presets::ParsePlace(bad)));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace {
 
-using presets::Anchor;
 using presets::Box;
 using presets::Hotkey;
 using presets::Length;
@@ -40,7 +39,7 @@ struct GoodFile {
 Preset Full() {
   Preset p = Sized(u"Запись 720p", {Pixels(1280, 720)});
   p.box = Box::kClient;
-  p.place = {Anchor::kPoint, {-10, 20}};
+  p.place = winsys::Point{-10, 20};
   p.lessTaskbar = true;
   p.restore = false;
   p.hotkey = Hotkey{presets::kModCtrl | presets::kModAlt, '1'};
@@ -51,7 +50,7 @@ Preset Cycling() {
   Preset p =
       Sized(u"Три",
             {Pixels(1280, 720), Pixels(1600, 900), {{50, true}, {100, true}}});
-  p.place = {Anchor::kBottomRight, {}};
+  p.place = sizing::InWorkArea{sizing::Align::kEnd, sizing::Align::kEnd};
   return p;
 }
 

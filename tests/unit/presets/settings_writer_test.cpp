@@ -21,7 +21,7 @@ Preset Everything() {
   Preset p = Sized(u"a", 3, 4);
   p.sizes.push_back({{50, true}, {100, true}});
   p.box = presets::Box::kVisible;
-  p.place = {presets::Anchor::kPoint, {-1, 2}};
+  p.place = winsys::Point{-1, 2};
   p.lessTaskbar = true;
   p.restore = false;
   p.hotkey = presets::Hotkey{presets::kModWin, 0x70};
