@@ -12,6 +12,7 @@ set(package_files
   [[sizer.exe=${build}/app/sizer.exe]]
   [[sizer-cli.exe=${build}/cli/win32/sizer-cli.exe]]
   [[sizer-keys.exe=${build}/keys/win32/sizer-keys.exe]]
+  [[sizer.ini=${build}/generated/sizer.ini]]
   [[README.txt=${SOURCE_DIR}/docs/user-guide.md]]
   [[LICENSE.txt=${SOURCE_DIR}/LICENSE]])
 

@@ -81,7 +81,8 @@ TEST_P(PackageTest, UnpacksAndBothProgramsRunFromIt) {
   const UnpackedPackage package(arch);
   ASSERT_TRUE(package.Unpacked());
   for (const char* name :
-       {"sizer.exe", "sizer-cli.exe", "sizer-keys.exe", kGuide.c_str(),
+       {"sizer.exe", "sizer-cli.exe", "sizer-keys.exe", "sizer.ini",
+        kGuide.c_str(),
         "LICENSE.txt"})
     EXPECT_TRUE(fs::is_regular_file(package.File(name))) << name;
 
@@ -103,6 +104,10 @@ TEST_P(PackageTest, UnpacksAndBothProgramsRunFromIt) {
   const CliResult got = RunCli(package.File("sizer-cli.exe"),
                                {"get", "--title", "packaged target"});
   EXPECT_EQ(got.status, 0) << got.err;
+  // The template beside it is the settings file, and it is whole.
+  const CliResult presets = RunCli(package.File("sizer-cli.exe"), {"presets"});
+  EXPECT_EQ(presets.status, 0) << presets.err;
+  EXPECT_NE(presets.out.find("Запись 720p"), std::string::npos);
   target.Close(window);
 }
 

@@ -156,6 +156,68 @@ class ForegroundWindow {
   HWND window_;
 };
 
+std::wstring TemporaryFolder() {
+  wchar_t folder[MAX_PATH + 1];
+  const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+  return std::wstring(folder, length);
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+              nullptr);
+  ::CloseHandle(file);
+}
+
+// A settings file of `count` presets, the last of them "bench" at the size
+// that the host's window already has.
+std::string SettingsFile(int count) {
+  std::string file = "; Пресеты\r\n";
+  for (int i = 1; i < count; ++i)
+    file += "[preset Запись " + std::to_string(i) +
+            "]\r\nsize = " + std::to_string(200 + i) + "x" +
+            std::to_string(100 + i) + "\r\nplace = center\r\n\r\n";
+  return file + "[preset bench]\r\nsize = 120x60\r\n";
+}
+
+// set --preset against set with the size given, on a window of another
+// process that already has that size: the settings file is all they differ
+// in.
+void RunPresetBench(const wchar_t* cliPath, int repetitions) {
+  const std::wstring folder = TemporaryFolder();
+  const std::wstring one = folder + L"sizer-bench-1.ini";
+  const std::wstring thousand = folder + L"sizer-bench-1000.ini";
+  WriteBytes(one, SettingsFile(1));
+  WriteBytes(thousand, SettingsFile(1000));
+  const std::wstring target = L"set --title \"notepad notepad 1\" ";
+  const std::wstring withSize = target + L"120x60";
+  const std::wstring withOne =
+      target + L"--preset bench --config \"" + one + L"\"";
+  const std::wstring withThousand =
+      target + L"--preset bench --config \"" + thousand + L"\"";
+  std::vector<double> sized, preset, many;
+  for (int i = 0; i < repetitions; ++i) {
+    sized.push_back(TimeRun(cliPath, withSize.c_str()));
+    preset.push_back(TimeRun(cliPath, withOne.c_str()));
+    many.push_back(TimeRun(cliPath, withThousand.c_str()));
+  }
+  const double s = Median(sized), p = Median(preset), m = Median(many);
+  std::printf("%-52s %10.1f ms\n", "sizer-cli set 120x60 (median)", s * 1000);
+  std::printf("%-52s %10.1f ms\n", "sizer-cli set --preset, 1 preset (median)",
+              p * 1000);
+  std::printf("%-52s %10.1f ms\n",
+              "sizer-cli set --preset, 1,000 presets (median)", m * 1000);
+  std::printf("%-52s %10.2f\n", "start-up ratio set --preset / set SIZE",
+              s > 0 ? p / s : 0.0);
+  std::printf("%-52s %10.2f\n",
+              "start-up ratio set --preset of 1,000 / set SIZE",
+              s > 0 ? m / s : 0.0);
+  ::DeleteFileW(one.c_str());
+  ::DeleteFileW(thousand.c_str());
+}
+
 }  // namespace
 
 void RunCliBench(const wchar_t* selfPath, const wchar_t* cliPath,
@@ -184,6 +246,7 @@ void RunCliBench(const wchar_t* selfPath, const wchar_t* cliPath,
               e > 0 ? c / e : 0.0);
   std::printf("%-52s %10.2f\n", "start-up ratio sizer-cli / bare query",
               b > 0 ? c / b : 0.0);
+  RunPresetBench(cliPath, repetitions);
 }
 
 }  // namespace bench
