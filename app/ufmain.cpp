@@ -15,7 +15,6 @@
 #include "core/sizing/size_presets.h"
 #include "core/sizing/size_readout.h"
 #include "gui/application.h"
-#include "winsys/win32_window_system.h"
 
 TForm1* Form1 = nullptr;
 winsys::Rect LastRect;
@@ -24,8 +23,10 @@ namespace {
 
 namespace id = main_window::control;
 
-// Stateless: each operation is a direct call to the system.
-winsys::Win32WindowSystem windowSystem;
+// The tests find the radio buttons by these IDs: one for each preset and
+// the custom item.
+static_assert(static_cast<std::size_t>(id::kPresetCount) ==
+              sizing::kPresets.size() + 1);
 
 constexpr gui::Bounds kFormBounds = {351, 220, 601, 400};
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -47,8 +48,10 @@ auto Bind(TForm1* form, void (TForm1::*handler)(Args...)) {
 
 }  // namespace
 
-TForm1::TForm1(gui::Application& application)
-    : gui::Form(application, base::Wide(main_window::kFormClass), kFormBounds) {
+TForm1::TForm1(gui::Application& application,
+               winsys::WindowSystem& windowSystem)
+    : gui::Form(application, base::Wide(main_window::kFormClass), kFormBounds),
+      windowSystem_(windowSystem) {
   Resolution.SetItems(sizing::PresetItemTexts(), id::kFirstPreset);
   Resolution.SetColumns(3);
   LInfo.SetFont(kInfoFont, kBlue);
@@ -109,10 +112,10 @@ void TForm1::RefreshWindowList(gui::Component&) {
   Window.Clear();
   {
     gui::ComboBox::Update update(Window);
-    const winsys::Handle start = selection::WalkStartFromTooltip(windowSystem);
+    const winsys::Handle start = selection::WalkStartFromTooltip(windowSystem_);
     // Sorted already: added in order, each lands at the end of the list.
-    for (selection::WindowEntry& entry :
-         selection::ListOtherProgramsWindows(windowSystem, start, MainWindow()))
+    for (selection::WindowEntry& entry : selection::ListOtherProgramsWindows(
+             windowSystem_, start, MainWindow()))
       Window.Add(std::move(entry.title), entry.window);
     Window.SetSorted(true);
   }
@@ -141,13 +144,13 @@ void TForm1::FormShow(gui::Component& Sender) {
 }
 
 void TForm1::Button2Click(gui::Component&) {
-  sizing::ApplySizeFields(windowSystem, Window.Selected(), ScreenWidth.Text(),
+  sizing::ApplySizeFields(windowSystem_, Window.Selected(), ScreenWidth.Text(),
                           ScreenHeight.Text(), cbExcludeStartBar.Checked());
 }
 
 void TForm1::WindowChange(gui::Component&) {
   const std::optional<sizing::ChosenWindowTexts> texts =
-      sizing::ChosenWindowSize(windowSystem, Window.Selected());
+      sizing::ChosenWindowSize(windowSystem_, Window.Selected());
   if (!texts) return;
   ScreenWidth.SetText(texts->width);
   ScreenHeight.SetText(texts->height);
@@ -156,7 +159,7 @@ void TForm1::WindowChange(gui::Component&) {
 
 void TForm1::Timer1Timer(gui::Component&) {
   if (const std::optional<std::u16string> readout = sizing::LabelReadoutTick(
-          windowSystem, Window.Selected(), LastRect, FLabelEmptied))
+          windowSystem_, Window.Selected(), LastRect, FLabelEmptied))
     LInfo.SetText(*readout);
 }
 
@@ -169,9 +172,9 @@ void TForm1::Panel1MouseDown(gui::Component&, gui::MouseButton) {
 void TForm1::Panel1MouseMove(gui::Component&) {
   if (!FDragging) return;
   winsys::Point p;
-  if (!windowSystem.GetCursorPos(p))
+  if (!windowSystem_.GetCursorPos(p))
     throw std::runtime_error("Cannot read the mouse position.");
-  winsys::Handle h = selection::TopLevelWindowAt(windowSystem, p);
+  winsys::Handle h = selection::TopLevelWindowAt(windowSystem_, p);
   if (h == MainWindow()) h = 0;
   if (h == 0) {
     Window.SetItemIndex(-1);
@@ -179,7 +182,7 @@ void TForm1::Panel1MouseMove(gui::Component&) {
   }
   int index = Window.IndexOf(h);
   if (index < 0) {
-    Window.Insert(0, selection::DisplayTitle(windowSystem, h), h);
+    Window.Insert(0, selection::DisplayTitle(windowSystem_, h), h);
     index = 0;
   }
   Window.SetItemIndex(index);

@@ -31,11 +31,12 @@ class Application final {
   const std::u16string& Title() const { return title_; }
   void SetTitle(std::u16string title) { title_ = std::move(title); }
 
-  // Creates a form that lives as long as the application; the first one is
-  // the main form, whose closing ends the message loop.
-  template <class F>
-  void CreateForm(F*& reference) {
-    auto form = std::make_unique<F>(*this);
+  // Creates a form that lives as long as the application, handing it `args`
+  // after the application; the first one is the main form, whose closing
+  // ends the message loop.
+  template <class F, class... Args>
+  void CreateForm(F*& reference, Args&&... args) {
+    auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
     reference = form.get();
     AdoptForm(std::move(form));
   }

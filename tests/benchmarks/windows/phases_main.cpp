@@ -10,6 +10,7 @@
 #include "app/ufmain.h"
 #include "gui/application.h"
 #include "phase_recorder.h"
+#include "winsys/win32_window_system.h"
 
 namespace {
 
@@ -33,13 +34,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   bench::PhaseRecorder phases;
   recorder = &phases;
   phases.Mark(bench::kEnteredWinMain);
+  winsys::Win32WindowSystem windowSystem;
   gui::Application application(instance);
   phases.Mark(bench::kApplicationMade);
   application.SetTitle(main_window::kApplicationTitle);
   creationHook = ::SetWindowsHookExW(WH_CBT, WatchCreations, nullptr,
                                      ::GetCurrentThreadId());
   try {
-    application.CreateForm(Form1);
+    application.CreateForm(Form1, windowSystem);
   } catch (const std::exception& error) {
     application.ShowException(error.what());
     return 1;

@@ -11,6 +11,7 @@
 #include "floor_calls.h"
 #include "gui/application.h"
 #include "timing.h"
+#include "winsys/win32_window_system.h"
 
 namespace bench {
 
@@ -65,8 +66,9 @@ void RunTickBench(const wchar_t* selfPath, TForm1& form) {
 }  // namespace
 
 void RunRefreshBench(const wchar_t* selfPath) {
+  winsys::Win32WindowSystem windowSystem;
   gui::Application application(::GetModuleHandleW(nullptr));
-  application.CreateForm(Form1);
+  application.CreateForm(Form1, windowSystem);
   TForm1& form = *Form1;
   form.Show(SW_SHOWNOACTIVATE);
   const DwmGetWindowAttributeFunction dwm = LoadDwmGetWindowAttribute();
