@@ -5,26 +5,9 @@
 #include "base/win32/wide.h"
 #include "gui/application.h"
 #include "gui/form.h"
+#include "gui/window_class.h"
 
 namespace gui {
-
-namespace {
-
-void RegisterOwnClass(HINSTANCE instance, const wchar_t* className) {
-  WNDCLASSEXW existing = {};
-  existing.cbSize = sizeof(existing);
-  if (::GetClassInfoExW(instance, className, &existing)) return;
-  WNDCLASSEXW windowClass = {};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = ::DefWindowProcW;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = className;
-  if (!::RegisterClassExW(&windowClass))
-    throw std::runtime_error("Cannot register the window class.");
-}
-
-}  // namespace
 
 Control::~Control() {
   if (form_) form_->RemoveControl(*this);
@@ -41,7 +24,7 @@ void Control::Create(Form& form, Control* parent, int id, Bounds bounds,
   const WindowKind kind = Kind();
   if (kind.className) {
     HINSTANCE instance = form.App().Instance();
-    if (kind.ownClass) RegisterOwnClass(instance, kind.className);
+    if (kind.ownClass) RegisterWindowClass(instance, kind.className, {});
     const Bounds place = Placement();
     window_ = ::CreateWindowExW(
         kind.exStyle, kind.className, base::Wide(std::u16string(text)),

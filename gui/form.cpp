@@ -8,6 +8,7 @@
 #include "gui/application.h"
 #include "gui/control.h"
 #include "gui/timer.h"
+#include "gui/window_class.h"
 
 namespace gui {
 
@@ -17,26 +18,6 @@ namespace {
 constexpr FontSpec kFormFont{L"Tahoma", 8, false};
 // How far one click on a scroll bar arrow moves, in layout pixels.
 constexpr int kScrollLine = 8;
-
-void RegisterFormClass(HINSTANCE instance, const wchar_t* className,
-                       WNDPROC procedure) {
-  WNDCLASSEXW existing = {};
-  existing.cbSize = sizeof(existing);
-  if (::GetClassInfoExW(instance, className, &existing)) return;
-  WNDCLASSEXW windowClass = {};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = ::LoadIconW(instance, L"MAINICON");
-  windowClass.hIconSm = static_cast<HICON>(::LoadImageW(
-      instance, L"MAINICON", IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-      ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = className;
-  if (!::RegisterClassExW(&windowClass))
-    throw std::runtime_error("Cannot register the window class.");
-}
 
 bool IsMinimisedShow(int showCommand) {
   return showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED ||
@@ -67,7 +48,9 @@ POINT PlaceOnScreen(HWND window, Bounds laidOut, int width, int height) {
 
 Form::Form(Application& application, const wchar_t* className, Bounds bounds)
     : application_(application) {
-  RegisterFormClass(application.Instance(), className, WindowProc);
+  RegisterWindowClass(
+      application.Instance(), className,
+      {WindowProc, true, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   ::CreateWindowExW(WS_EX_CONTROLPARENT, className, L"",
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, bounds.left,
                     bounds.top, bounds.width, bounds.height, nullptr, nullptr,
