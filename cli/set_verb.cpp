@@ -14,6 +14,7 @@
 #include "core/sizing/apply_size.h"
 #include "core/sizing/box_sizing.h"
 #include "core/sizing/restore.h"
+#include "core/sizing/size_pair.h"
 
 namespace cli {
 
@@ -27,16 +28,12 @@ struct Shape {
   std::optional<winsys::Point> place;
 };
 
-std::u16string SizeWords(Size size) {
-  return text::IntToStr(size.width) + u" x " + text::IntToStr(size.height);
-}
-
 std::u16string PlaceWords(winsys::Point place) {
   return text::IntToStr(place.X) + u", " + text::IntToStr(place.Y);
 }
 
 std::u16string ShapeWords(const Shape& shape) {
-  std::u16string words = SizeWords(shape.size);
+  std::u16string words = sizing::SizeWords(shape.size);
   if (shape.place) words += u", место " + PlaceWords(*shape.place);
   return words;
 }
@@ -172,8 +169,9 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
     status = Report(console, ExitStatus::kOtherSize, message);
   };
   if (got.size != asked.size)
-    differs(u"окно приняло другой размер: задано " + SizeWords(asked.size) +
-            u", получено " + SizeWords(got.size));
+    differs(u"окно приняло другой размер: задано " +
+            sizing::SizeWords(asked.size) + u", получено " +
+            sizing::SizeWords(got.size));
   if (got.place != asked.place)
     differs(u"окно стоит не там, где задано: задано место " +
             PlaceWords(*asked.place) + u", получено " + PlaceWords(*got.place));

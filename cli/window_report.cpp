@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "cli/handle_number.h"
 #include "cli/text_format.h"
+#include "core/sizing/size_pair.h"
 #include "core/sizing/size_readout.h"
 
 namespace cli {
@@ -35,11 +36,6 @@ const char16_t* StateKey(selection::WindowState state) {
     default:
       return u"normal";
   }
-}
-
-Text SizeWords(const winsys::Rect& r) {
-  return text::IntToStr(base::Width(r)) + u" x " +
-         text::IntToStr(base::Height(r));
 }
 
 Text PlaceWords(const winsys::Rect& r) {
@@ -71,7 +67,7 @@ Row TableRow(const selection::WindowFacts& w) {
   return {HandleText(w.window),
           text::IntToStr(w.processId),
           ProcessWords(w),
-          SizeWords(w.rect),
+          sizing::SizeWords(base::SizeOf(w.rect)),
           PlaceWords(w.rect),
           StateWords(w),
           w.responding ? u"да" : u"нет",
@@ -108,11 +104,12 @@ Text WindowDetails(const selection::WindowFacts& w) {
   text += u"Процесс: " + ProcessWords(w) + u", PID " +
           text::IntToStr(w.processId) + u"\n";
   text += u"Место: " + PlaceWords(w.rect) + u"\n";
-  text += u"Размеры: " + SizeWords(w.rect) + u"\n";
-  text += u"Клиентская область: " + SizeWords(w.client) + u"\n";
+  text += u"Размеры: " + sizing::SizeWords(base::SizeOf(w.rect)) + u"\n";
+  text += u"Клиентская область: " + sizing::SizeWords(base::SizeOf(w.client)) +
+          u"\n";
   if (w.visibleFrame) {
     text += u"Видимая рамка: " + PlaceWords(*w.visibleFrame) + u", " +
-            SizeWords(*w.visibleFrame);
+            sizing::SizeWords(base::SizeOf(*w.visibleFrame));
     if (w.frameBorder > 0)
       text += u", с границей " + text::IntToStr(w.frameBorder) + u" пикс.";
     text += u"\n";

@@ -5,6 +5,7 @@
 #include "core/selection/window_list.h"
 #include "core/selection/window_program.h"
 #include "core/sizing/outcome_words.h"
+#include "core/sizing/size_pair.h"
 
 namespace keys {
 
@@ -13,10 +14,6 @@ namespace {
 constexpr char16_t kProgramName[] = u"Размеры окон";
 // The faults a notice names one by one; a balloon has little room.
 constexpr std::size_t kFaultsShown = 2;
-
-std::u16string SizeWords(base::Size size) {
-  return text::IntToStr(size.width) + u" x " + text::IntToStr(size.height);
-}
 
 std::u16string TitleOf(const WindowNames& window) {
   std::u16string title = u"«" + window.title + u"»";
@@ -50,14 +47,14 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
     return Notice{title,
                   u"окно приняло другой размер (его программа "
                   u"ограничила его): задано " +
-                      SizeWords(result.asked) + u", получено " +
-                      SizeWords(result.box.size)};
+                      sizing::SizeWords(result.asked) + u", получено " +
+                      sizing::SizeWords(result.box.size)};
   if (result.box.askedCorner && *result.box.askedCorner != result.box.corner)
     return Notice{title, u"окно стоит не там, где задано пресетом «" +
                              preset.name + u"»"};
   if (notify != presets::Notify::kAll) return std::nullopt;
-  return Notice{
-      title, u"пресет «" + preset.name + u"»: " + SizeWords(result.box.size)};
+  return Notice{title, u"пресет «" + preset.name + u"»: " +
+                           sizing::SizeWords(result.box.size)};
 }
 
 std::optional<Notice> UndoNotice(presets::Notify notify,

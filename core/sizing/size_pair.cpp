@@ -1,5 +1,6 @@
 #include "core/sizing/size_pair.h"
 
+#include "base/text.h"
 #include "core/sizing/number_rule.h"
 
 namespace sizing {
@@ -21,6 +22,10 @@ std::optional<base::Size> ParseSizePair(std::u16string_view text) {
     found = size;
   }
   return found;
+}
+
+std::u16string SizeWords(base::Size size) {
+  return text::IntToStr(size.width) + u" x " + text::IntToStr(size.height);
 }
 
 }  // namespace sizing

@@ -1,7 +1,9 @@
-// A size written as one text, "W x H", as a person types it.
+// A size written as one text, "W x H": read as a person types it, written
+// as the program shows it.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/size.h"
@@ -17,5 +19,9 @@ bool IsSizeSeparator(char16_t c);
 // than one split read, and then they must agree; none when no split reads
 // or two disagree.
 std::optional<base::Size> ParseSizePair(std::u16string_view text);
+
+// "640 x 480": the width, " x " and the height in decimal, as the presets,
+// the readout and every front end's messages write a size.
+std::u16string SizeWords(base::Size size);
 
 }  // namespace sizing

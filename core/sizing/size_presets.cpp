@@ -1,16 +1,12 @@
 #include "core/sizing/size_presets.h"
 
-#include "base/text.h"
+#include "core/sizing/size_pair.h"
 
 namespace sizing {
 
-std::u16string PresetText(base::Size preset) {
-  return text::IntToStr(preset.width) + u" x " + text::IntToStr(preset.height);
-}
-
 std::vector<std::u16string> PresetItemTexts() {
   std::vector<std::u16string> texts;
-  for (const base::Size& preset : kPresets) texts.push_back(PresetText(preset));
+  for (const base::Size& preset : kPresets) texts.push_back(SizeWords(preset));
   texts.push_back(kCustomPresetText);
   return texts;
 }

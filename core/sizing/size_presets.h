@@ -35,9 +35,6 @@ inline constexpr std::array<base::Size, 18> kPresets = {{
 // The last item of the radio group, which carries no size.
 inline constexpr char16_t kCustomPresetText[] = u"Произвольное...";
 
-// "640 x 480": the width, " x " and the height in decimal.
-std::u16string PresetText(base::Size preset);
-
 // The radio group's items in order: every preset, then the custom item.
 std::vector<std::u16string> PresetItemTexts();
 

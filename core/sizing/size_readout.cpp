@@ -2,13 +2,13 @@
 
 #include "base/size.h"
 #include "base/text.h"
+#include "core/sizing/size_pair.h"
 #include "core/sizing/taskbar.h"
 
 namespace sizing {
 
 std::u16string SizeText(const winsys::Rect& r) {
-  return u"Размеры окна: " + text::IntToStr(Width(r)) + u" x " +
-         text::IntToStr(Height(r));
+  return u"Размеры окна: " + SizeWords(base::SizeOf(r));
 }
 
 std::optional<ChosenWindowTexts> ChosenWindowSize(winsys::WindowSystem& ws,

@@ -40,4 +40,12 @@ TEST(ParseSizePairTest, SplitsAtEachSeparatorAPersonTypes) {
         << std::string(c.text.begin(), c.text.end());
 }
 
+TEST(SizeWordsTest, WritesWhatTheSplitReadsBack) {
+  EXPECT_EQ(sizing::SizeWords({1280, 1024}), u"1280 x 1024");
+  const base::Size sizes[] = {{0, 0}, {-5, 7}, {65536, 2147483647}};
+  for (const base::Size& size : sizes)
+    EXPECT_EQ(sizing::ParseSizePair(sizing::SizeWords(size)), size)
+        << size.width << " x " << size.height;
+}
+
 }  // namespace

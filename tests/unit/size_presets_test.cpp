@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sizing/size_pair.h"
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ TEST(SizePresetsTest, ItemsAreTheEighteenSizesThenTheCustomItem) {
 TEST(SizePresetsTest, OnlySizedItemsHaveAPreset) {
   for (int index = 0; index < 18; ++index) {
     ASSERT_TRUE(sizing::PresetAt(index)) << index;
-    EXPECT_EQ(sizing::PresetText(*sizing::PresetAt(index)),
+    EXPECT_EQ(sizing::SizeWords(*sizing::PresetAt(index)),
               sizing::PresetItemTexts()[static_cast<std::size_t>(index)]);
   }
   EXPECT_EQ(sizing::PresetAt(4), (base::Size{1280, 720}));
