@@ -238,7 +238,9 @@ TEST(PackageRebuildTest, GivesTheSameBytesFromOtherFolders) {
   ASSERT_FALSE(sums.empty());
   EXPECT_EQ(ReadFile(dir + "/build/packages/SHA256SUMS"), sums)
       << "the rebuilt packages differ from " << kPackages
-      << "; the rebuild is kept in " << dir;
+      << " (built from these sources? cmake --build " SIZER_BUILD_DIR
+         " makes them); the rebuild is kept in "
+      << dir;
   if (!HasFailure()) fs::remove_all(dir);
 }
 
