@@ -5,6 +5,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,15 +82,14 @@ std::u16string Environment(const wchar_t* name) {
 
 std::wstring SettingsPath(const Options& options,
                           const std::wstring& executable) {
-  presets::SettingsPlaces places;
+  std::optional<std::u16string> given;
   if (options.config)
-    places.given =
-        std::u16string(options.config->begin(), options.config->end());
+    given = std::u16string(options.config->begin(), options.config->end());
   const std::u16string exe(executable.begin(), executable.end());
-  places.executableFolder = presets::FolderOf(exe);
-  places.appData = Environment(L"APPDATA");
+  const presets::SettingsFolders folders{presets::FolderOf(exe),
+                                         Environment(L"APPDATA")};
   winsys::Win32FileSystem fs;
-  const std::u16string path = presets::LocateSettings(fs, places).path;
+  const std::u16string path = presets::LocateSettings(fs, given, folders).path;
   return std::wstring(path.begin(), path.end());
 }
 
