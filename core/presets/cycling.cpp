@@ -13,11 +13,11 @@ std::int32_t Resolve(const Length& length, std::int32_t room) {
 
 }  // namespace
 
-base::Size ResolveSize(const SizeSpec& spec, const winsys::Rect& workArea,
+base::Size ResolveSize(const SizeSpec& wanted, const winsys::Rect& workArea,
                        std::int32_t taskbarHeight) {
-  base::Size size{Resolve(spec.width, base::Width(workArea)),
-                  Resolve(spec.height, base::Height(workArea))};
-  if (!spec.height.percent)
+  base::Size size{Resolve(wanted.width, base::Width(workArea)),
+                  Resolve(wanted.height, base::Height(workArea))};
+  if (!wanted.height.percent)
     size.height = base::WrappingSubtract(size.height, taskbarHeight);
   return size;
 }
@@ -26,9 +26,9 @@ std::vector<base::Size> ResolveSizes(const Preset& preset,
                                      const winsys::Rect& workArea,
                                      std::int32_t taskbarHeight) {
   std::vector<base::Size> sizes;
-  for (const SizeSpec& spec : preset.sizes)
+  for (const SizeSpec& wanted : preset.sizes)
     sizes.push_back(
-        ResolveSize(spec, workArea, preset.lessTaskbar ? taskbarHeight : 0));
+        ResolveSize(wanted, workArea, preset.lessTaskbar ? taskbarHeight : 0));
   return sizes;
 }
 

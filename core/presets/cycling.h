@@ -12,11 +12,12 @@
 
 namespace presets {
 
-// The size a spec asks for on that work area: a percentage of the work
-// area's width or height, to the nearest pixel. With `taskbarHeight`
+// The size that one of a preset's sizes asks for on that work area: a
+// percentage of the work area's width or height, to the nearest pixel.
+// With `taskbarHeight`
 // (the preset's taskbar = yes) taken off a height given in pixels; a
 // percentage is of the work area, which already leaves the taskbar out.
-base::Size ResolveSize(const SizeSpec& spec, const winsys::Rect& workArea,
+base::Size ResolveSize(const SizeSpec& wanted, const winsys::Rect& workArea,
                        std::int32_t taskbarHeight);
 
 // Every size of the preset, resolved so.

@@ -47,9 +47,9 @@ std::optional<SizeSpec> ReadSizeSpec(TextView text) {
     const std::optional<Length> width = ReadLength(text.substr(0, i));
     const std::optional<Length> height = ReadLength(text.substr(i + 1));
     if (!width || !height) continue;
-    const SizeSpec spec{*width, *height};
-    if (found && *found != spec) return {};
-    found = spec;
+    const SizeSpec wanted{*width, *height};
+    if (found && *found != wanted) return {};
+    found = wanted;
   }
   return found;
 }
@@ -108,14 +108,14 @@ ValueOrWhy<std::vector<SizeSpec>> ParseSizeList(TextView text) {
     const std::size_t comma = text.find(u',', start);
     const TextView item = text::Trim(text.substr(start, comma - start));
     if (item.empty()) return Text(u"пустой размер в списке через запятую");
-    const std::optional<SizeSpec> spec = ReadSizeSpec(item);
-    if (!spec)
+    const std::optional<SizeSpec> wanted = ReadSizeSpec(item);
+    if (!wanted)
       return u"размер " + Quoted(item) +
              u" не читается: нужно ШИРИНАxВЫСОТА, например 1280x720 или "
              u"50% x 100%";
-    for (const Length& length : {spec->width, spec->height})
+    for (const Length& length : {wanted->width, wanted->height})
       if (std::optional<Text> why = LengthFault(length, item)) return *why;
-    sizes.push_back(*spec);
+    sizes.push_back(*wanted);
     if (comma == TextView::npos) return sizes;
     start = comma + 1;
   }

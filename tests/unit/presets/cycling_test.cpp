@@ -16,7 +16,7 @@ constexpr Rect kWork{100, 0, 1465, 738};
 
 TEST(CyclingTest, ResolvesPercentagesOfTheWorkAreaAndTheTaskbarOfPixels) {
   struct Case {
-    SizeSpec spec;
+    SizeSpec wanted;
     std::int32_t taskbar;
     Size size;
   };
@@ -28,7 +28,7 @@ TEST(CyclingTest, ResolvesPercentagesOfTheWorkAreaAndTheTaskbarOfPixels) {
       {{{100, true}, {720, false}}, 30, {1365, 690}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(presets::ResolveSize(c.spec, kWork, c.taskbar), c.size);
+    EXPECT_EQ(presets::ResolveSize(c.wanted, kWork, c.taskbar), c.size);
 }
 
 TEST(CyclingTest, GoesToTheSizeAfterTheOneTheWindowHasElseToTheFirst) {
