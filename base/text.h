@@ -23,6 +23,12 @@ char16_t FoldCase(char16_t unit);
 // code-unit order); ties are 0.
 int CompareTextIgnoringCase(std::u16string_view a, std::u16string_view b);
 
+// Whether the texts are equal but for letter case, as the list's order
+// folds it.
+inline bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return CompareTextIgnoringCase(a, b) == 0;
+}
+
 // The order of the window list: ascending, ignoring letter case.
 struct IgnoringCaseLess {
   bool operator()(std::u16string_view a, std::u16string_view b) const {

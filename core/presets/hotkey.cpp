@@ -45,15 +45,11 @@ constexpr std::array<NamedKey, 10> kNamedKeys = {{
     {u"Delete", 0x2E},
 }};
 
-bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  return text::CompareTextIgnoringCase(a, b) == 0;
-}
-
 // The decimal number of 1 or 2 digits after `prefix`, or none.
 std::optional<unsigned> NumberAfter(std::u16string_view text,
                                     std::u16string_view prefix) {
   if (text.size() <= prefix.size() || text.size() > prefix.size() + 2 ||
-      !SameIgnoringCase(text.substr(0, prefix.size()), prefix))
+      !text::SameIgnoringCase(text.substr(0, prefix.size()), prefix))
     return {};
   unsigned value = 0;
   for (char16_t c : text.substr(prefix.size())) {
@@ -71,7 +67,7 @@ std::optional<unsigned> KeyCode(std::u16string_view name) {
     return {};
   }
   for (const NamedKey& key : kNamedKeys)
-    if (SameIgnoringCase(name, key.name)) return key.virtualKey;
+    if (text::SameIgnoringCase(name, key.name)) return key.virtualKey;
   if (std::optional<unsigned> n = NumberAfter(name, u"Num"); n && *n <= 9)
     return kVkNumpad0 + *n;
   if (std::optional<unsigned> n = NumberAfter(name, u"F");
@@ -113,7 +109,7 @@ std::variant<Hotkey, std::u16string> ParseHotkey(std::u16string_view text) {
     if (part.empty()) return u"пустая часть между «+»";
     const Modifier* modifier = nullptr;
     for (const Modifier& m : kModifiers)
-      if (SameIgnoringCase(part, m.name)) modifier = &m;
+      if (text::SameIgnoringCase(part, m.name)) modifier = &m;
     if (modifier) {
       if (hotkey.modifiers & modifier->bit)
         return u"модификатор " + std::u16string(modifier->name) +

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "core/presets/fault_text.h"
 #include "core/sizing/number_rule.h"
 #include "core/sizing/size_pair.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 using Text = std::u16string;
 using TextView = std::u16string_view;
-
-bool SameIgnoringCase(TextView a, TextView b) {
-  return text::CompareTextIgnoringCase(a, b) == 0;
-}
-
-Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
 
 // One side: a number by the size fields' rule, or N% with N in decimal.
 std::optional<Length> ReadLength(TextView text) {
@@ -132,7 +127,7 @@ Text SizeListText(const std::vector<SizeSpec>& sizes) {
 
 ValueOrWhy<Box> ParseBox(TextView text) {
   for (const NamedBox& named : kBoxes)
-    if (SameIgnoringCase(text, named.name)) return named.box;
+    if (text::SameIgnoringCase(text, named.name)) return named.box;
   return u"нет такой рамки " + Quoted(text) +
          u": нужно outer, client или visible";
 }
@@ -144,9 +139,9 @@ Text BoxText(Box box) {
 }
 
 ValueOrWhy<sizing::Placement> ParsePlace(TextView text) {
-  if (SameIgnoringCase(text, u"keep")) return sizing::Placement{};
+  if (text::SameIgnoringCase(text, u"keep")) return sizing::Placement{};
   for (const NamedPlace& named : kPlaces)
-    if (SameIgnoringCase(text, named.name)) return named.where;
+    if (text::SameIgnoringCase(text, named.name)) return named.where;
   const std::size_t comma = text.find(u',');
   winsys::Point point;
   if (comma != TextView::npos &&
@@ -168,8 +163,8 @@ Text PlaceText(const sizing::Placement& place) {
 }
 
 ValueOrWhy<bool> ParseYesNo(TextView text) {
-  if (SameIgnoringCase(text, u"yes")) return true;
-  if (SameIgnoringCase(text, u"no")) return false;
+  if (text::SameIgnoringCase(text, u"yes")) return true;
+  if (text::SameIgnoringCase(text, u"no")) return false;
   return u"нужно yes или no, а не " + Quoted(text);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "core/presets/fault_text.h"
 #include "core/presets/ini_lines.h"
 #include "core/presets/preset_values.h"
 
@@ -15,12 +16,6 @@ namespace {
 
 using Text = std::u16string;
 using TextView = std::u16string_view;
-
-bool SameIgnoringCase(TextView a, TextView b) {
-  return text::CompareTextIgnoringCase(a, b) == 0;
-}
-
-Text Quoted(TextView text) { return u"«" + Text(text) + u"»"; }
 
 // Two names are the same, letter case aside, when these are equal.
 Text Folded(TextView name) {
@@ -144,7 +139,7 @@ class Reader {
   // The line where the section already set this key, if it did.
   std::optional<int> EarlierLine(const Line& line) {
     for (const SeenName& seen : sectionKeys_)
-      if (SameIgnoringCase(seen.name, line.key)) return seen.line;
+      if (text::SameIgnoringCase(seen.name, line.key)) return seen.line;
     sectionKeys_.push_back({line.key, line.number});
     return {};
   }
@@ -197,18 +192,18 @@ class Reader {
 
   void ReadPresetEntry(const Line& line) {
     const Text& key = line.key;
-    if (SameIgnoringCase(key, u"size")) {
+    if (text::SameIgnoringCase(key, u"size")) {
       haveSize_ = true;
       ReadValue(line, ParseSizeList, preset_.sizes);
-    } else if (SameIgnoringCase(key, u"box")) {
+    } else if (text::SameIgnoringCase(key, u"box")) {
       ReadValue(line, ParseBox, preset_.box);
-    } else if (SameIgnoringCase(key, u"place")) {
+    } else if (text::SameIgnoringCase(key, u"place")) {
       ReadValue(line, ParsePlace, preset_.place);
-    } else if (SameIgnoringCase(key, u"taskbar")) {
+    } else if (text::SameIgnoringCase(key, u"taskbar")) {
       ReadValue(line, ParseYesNo, preset_.lessTaskbar);
-    } else if (SameIgnoringCase(key, u"restore")) {
+    } else if (text::SameIgnoringCase(key, u"restore")) {
       ReadValue(line, ParseYesNo, preset_.restore);
-    } else if (SameIgnoringCase(key, u"hotkey")) {
+    } else if (text::SameIgnoringCase(key, u"hotkey")) {
       ReadHotkey(line);
     } else {
       AddFault(line, key, line.value,
@@ -218,17 +213,17 @@ class Reader {
   }
 
   void ReadKeysEntry(const Line& line) {
-    if (SameIgnoringCase(line.key, u"undo") ||
-        SameIgnoringCase(line.key, u"menu")) {
+    if (text::SameIgnoringCase(line.key, u"undo") ||
+        text::SameIgnoringCase(line.key, u"menu")) {
       ReadHotkey(line);
       return;
     }
-    if (SameIgnoringCase(line.key, u"notify")) {
-      if (SameIgnoringCase(line.value, u"problems"))
+    if (text::SameIgnoringCase(line.key, u"notify")) {
+      if (text::SameIgnoringCase(line.value, u"problems"))
         settings_.keys.notify = Notify::kProblems;
-      else if (SameIgnoringCase(line.value, u"all"))
+      else if (text::SameIgnoringCase(line.value, u"all"))
         settings_.keys.notify = Notify::kAll;
-      else if (SameIgnoringCase(line.value, u"none"))
+      else if (text::SameIgnoringCase(line.value, u"none"))
         settings_.keys.notify = Notify::kNone;
       else
         AddFault(line, line.key, line.value,
@@ -274,9 +269,9 @@ class Reader {
       }
     } else if (mode_ == Mode::kKeys) {
       for (const WantedKey& wanted : wanted_) {
-        std::optional<Hotkey>& slot = SameIgnoringCase(wanted.key, u"undo")
-                                          ? settings_.keys.undo
-                                          : settings_.keys.menu;
+        std::optional<Hotkey>& slot =
+            text::SameIgnoringCase(wanted.key, u"undo") ? settings_.keys.undo
+                                                        : settings_.keys.menu;
         slot = Take(wanted, u"ключу " + wanted.key + u" раздела [keys]");
       }
     }
