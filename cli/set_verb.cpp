@@ -98,8 +98,7 @@ std::variant<presets::Preset, ExitStatus> NamedPreset(const Command& command,
                       FileErrorWords(loaded.error));
   console.err.Write(FaultLines(loaded.location.path, loaded.settings));
   for (const presets::Preset& preset : loaded.settings.presets)
-    if (text::CompareTextIgnoringCase(preset.name, *command.preset) == 0)
-      return preset;
+    if (text::SameIgnoringCase(preset.name, *command.preset)) return preset;
   if (presets::HasPresetSection(loaded.bytes, *command.preset))
     return Report(console, ExitStatus::kSettingsFaults,
                   u"пресет «" + name + u"» не загружен: в нём ошибки (выше)");

@@ -14,12 +14,11 @@ namespace {
 // Executable names compare as the file system does, and may leave ".exe"
 // out.
 bool IsProcessNamed(std::u16string_view name, std::u16string_view wanted) {
-  if (text::CompareTextIgnoringCase(name, wanted) == 0) return true;
+  if (text::SameIgnoringCase(name, wanted)) return true;
   constexpr std::u16string_view kExe = u".exe";
   return name.size() == wanted.size() + kExe.size() &&
-         text::CompareTextIgnoringCase(name.substr(0, wanted.size()), wanted) ==
-             0 &&
-         text::CompareTextIgnoringCase(name.substr(wanted.size()), kExe) == 0;
+         text::SameIgnoringCase(name.substr(0, wanted.size()), wanted) &&
+         text::SameIgnoringCase(name.substr(wanted.size()), kExe);
 }
 
 bool Matches(winsys::WindowSystem& ws, winsys::Handle h,

@@ -9,23 +9,20 @@ namespace keys {
 
 namespace {
 
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  return text::CompareTextIgnoringCase(a, b) == 0;
-}
-
 // Whether a fault of this reading is in the section of that preset.
 bool HasFaultIn(const presets::Settings& settings, std::u16string_view name) {
   constexpr std::u16string_view kPrefix = u"preset ";
   return std::ranges::any_of(settings.faults, [&](const presets::Fault& f) {
     const std::u16string_view section = f.section;
     return section.starts_with(kPrefix) &&
-           SameName(text::Trim(section.substr(kPrefix.size())), name);
+           text::SameIgnoringCase(text::Trim(section.substr(kPrefix.size())),
+                                  name);
   });
 }
 
 bool IsLoaded(const presets::Settings& settings, std::u16string_view name) {
   return std::ranges::any_of(settings.presets, [&](const presets::Preset& p) {
-    return SameName(p.name, name);
+    return text::SameIgnoringCase(p.name, name);
   });
 }
 

@@ -65,8 +65,7 @@ std::string_view LineEndOf(std::string_view bytes) {
 }
 
 SectionName ReadSectionName(std::u16string_view header) {
-  if (text::CompareTextIgnoringCase(header, u"keys") == 0)
-    return {SectionKind::kKeys, {}};
+  if (text::SameIgnoringCase(header, u"keys")) return {SectionKind::kKeys, {}};
   constexpr std::u16string_view kPreset = u"preset";
   if (header.size() >= kPreset.size() &&
       (header.size() == kPreset.size() || IsBlank(header[kPreset.size()])) &&
