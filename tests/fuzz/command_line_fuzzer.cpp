@@ -146,6 +146,7 @@ const Part kParts[] = {
     {kSetVerb,
      [](Choices& c, Command& command) {
        command.size = base::Size{c.Number(), c.Number()};
+       command.sizeGiven = true;
      },
      true},
     {kTargetVerbs,
@@ -179,6 +180,7 @@ const Part kParts[] = {
        const cli::SizeOf boxes[] = {cli::SizeOf::kOuter, cli::SizeOf::kClient,
                                     cli::SizeOf::kVisible};
        command.sizeOf = boxes[c.Below(3)];
+       command.sizeOfGiven = true;
      }},
     // A place, or centring, never both.
     {kSetVerb,

@@ -31,12 +31,15 @@ inline std::vector<std::u16string> CommandLineOf(const cli::Command& c) {
   if (t.cloaked) args.push_back(u"--all");
   if (c.json) args.push_back(u"--json");
   if (c.verb == cli::Verb::kSet) {
-    args.push_back(text::IntToStr(c.size.width));
-    args.push_back(text::IntToStr(c.size.height));
+    if (c.sizeGiven) {
+      args.push_back(text::IntToStr(c.size.width));
+      args.push_back(text::IntToStr(c.size.height));
+    }
     if (c.lessTaskbar) args.push_back(u"--taskbar");
-    args.push_back(c.sizeOf == cli::SizeOf::kClient    ? u"--size-of=client"
-                   : c.sizeOf == cli::SizeOf::kVisible ? u"--size-of=visible"
-                                                       : u"--size-of=outer");
+    if (c.sizeOfGiven)
+      args.push_back(c.sizeOf == cli::SizeOf::kClient    ? u"--size-of=client"
+                     : c.sizeOf == cli::SizeOf::kVisible ? u"--size-of=visible"
+                                                         : u"--size-of=outer");
     if (c.at)
       args.push_back(u"--at=" + text::IntToStr(c.at->X) + u"," +
                      text::IntToStr(c.at->Y));
