@@ -59,6 +59,22 @@ struct Keys {
   friend bool operator==(const Keys&, const Keys&) = default;
 };
 
+// A rule: the preset that a program's windows get once, as each opens.
+// Every match given must hold; at least one is given.
+struct Rule {
+  std::u16string name;
+  std::u16string preset;  // the name of a preset that loaded
+  // The program's file name, with or without ".exe", letter case aside.
+  std::optional<std::u16string> process;
+  std::optional<std::u16string> title;     // the whole title, as listed
+  std::optional<std::u16string> titleHas;  // contained, letter case aside
+  std::optional<std::u16string> windowClass;
+  // Also for the matching windows open when the settings are read.
+  bool existing = false;
+
+  friend bool operator==(const Rule&, const Rule&) = default;
+};
+
 // What is wrong with one line of the file, and where. `section` is the
 // header's text without brackets ("preset Запись"), empty outside any.
 struct Fault {
@@ -71,11 +87,12 @@ struct Fault {
   friend bool operator==(const Fault&, const Fault&) = default;
 };
 
-// A file as read: the presets that load, in the file's order, and every
-// fault.
+// A file as read: the presets and rules that load, in the file's order,
+// and every fault.
 struct Settings {
   std::vector<Preset> presets;
   Keys keys;
+  std::vector<Rule> rules;
   std::vector<Fault> faults;
 };
 
