@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/owned.h"
+#include "base/text.h"
 #include "core/presets/settings_location.h"
 #include "keys/win32/resident_window.h"
 #include "winsys/win32_file_system.h"
@@ -97,7 +98,9 @@ std::wstring SettingsPath(const Options& options,
 std::wstring MutexName() {
   DWORD session = 0;
   ::ProcessIdToSessionId(::GetCurrentProcessId(), &session);
-  return L"Local\\sizer-keys-" + std::to_wstring(session);
+  // Written by the base layer: std::to_wstring would link a whole printf.
+  const std::u16string number = text::IntToStr(session);
+  return L"Local\\sizer-keys-" + std::wstring(number.begin(), number.end());
 }
 
 }  // namespace
