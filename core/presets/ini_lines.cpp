@@ -66,13 +66,17 @@ std::string_view LineEndOf(std::string_view bytes) {
 
 SectionName ReadSectionName(std::u16string_view header) {
   if (text::SameIgnoringCase(header, u"keys")) return {SectionKind::kKeys, {}};
-  constexpr std::u16string_view kPreset = u"preset";
-  if (header.size() >= kPreset.size() &&
-      (header.size() == kPreset.size() || IsBlank(header[kPreset.size()])) &&
-      text::CompareTextIgnoringCase(header.substr(0, kPreset.size()),
-                                    kPreset) == 0)
-    return {SectionKind::kPreset,
-            std::u16string(text::Trim(header.substr(kPreset.size())))};
+  struct NamedKind {
+    std::u16string_view word;
+    SectionKind kind;
+  };
+  static constexpr NamedKind kNamed[] = {{u"preset", SectionKind::kPreset},
+                                         {u"rule", SectionKind::kRule}};
+  for (const auto& [word, kind] : kNamed)
+    if (header.size() >= word.size() &&
+        (header.size() == word.size() || IsBlank(header[word.size()])) &&
+        text::SameIgnoringCase(header.substr(0, word.size()), word))
+      return {kind, std::u16string(text::Trim(header.substr(word.size())))};
   return {};
 }
 

@@ -43,13 +43,13 @@ std::vector<Line> SplitLines(std::string_view bytes);
 // The line end that the file uses: that of its first line, else CR LF.
 std::string_view LineEndOf(std::string_view bytes);
 
-// The kind of section a header names: "preset NAME" (the word in any
-// letter case, NAME trimmed), "keys", or something else.
-enum class SectionKind { kPreset, kKeys, kUnknown };
+// The kind of section a header names: "preset NAME" or "rule NAME" (the
+// word in any letter case, NAME trimmed), "keys", or something else.
+enum class SectionKind { kPreset, kRule, kKeys, kUnknown };
 
 struct SectionName {
   SectionKind kind = SectionKind::kUnknown;
-  std::u16string presetName;
+  std::u16string name;  // of a preset or a rule
 };
 
 SectionName ReadSectionName(std::u16string_view header);

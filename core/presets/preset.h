@@ -63,8 +63,11 @@ struct Keys {
 // Every match given must hold; at least one is given.
 struct Rule {
   std::u16string name;
-  std::u16string preset;  // the name of a preset that loaded
-  // The program's file name, with or without ".exe", letter case aside.
+  // The name of a preset that loaded, as that preset's section spells it.
+  std::u16string preset;
+  // The program's file name as the file gives it ("notepad.exe" or
+  // "notepad"): kept so, for the listing to show what the user wrote; a
+  // match takes it with or without ".exe", letter case aside.
   std::optional<std::u16string> process;
   std::optional<std::u16string> title;     // the whole title, as listed
   std::optional<std::u16string> titleHas;  // contained, letter case aside

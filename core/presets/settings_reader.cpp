@@ -1,5 +1,6 @@
 #include "core/presets/settings_reader.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,17 @@ struct WantedKey {
   Text key;
   Text value;
   Hotkey hotkey;
+};
+
+// A rule as its section said it, its preset looked up once the whole file
+// is read: a rule may name a preset that comes after it.
+struct RuleSection {
+  Rule rule;
+  Text section;
+  int presetLine = 0;     // of its `preset` key, 0 without one
+  Text presetKey;         // as the file spells the key
+  bool hasMatch = false;  // a key of what windows it is for, even empty
+  bool leftOut = false;
 };
 
 class Reader {
@@ -68,11 +80,16 @@ class Reader {
                  u"«\uFFFD»)");
     }
     FinishSection();
+    TakeRules();
+    // A rule's preset is looked up last: its faults go among the others.
+    std::stable_sort(
+        settings_.faults.begin(), settings_.faults.end(),
+        [](const Fault& a, const Fault& b) { return a.line < b.line; });
     return std::move(settings_);
   }
 
  private:
-  enum class Mode { kNoSection, kPreset, kKeys, kSkipped };
+  enum class Mode { kNoSection, kPreset, kRule, kKeys, kSkipped };
 
   struct SeenName {
     Text name;
@@ -91,7 +108,10 @@ class Reader {
     const SectionName name = ReadSectionName(line.header);
     switch (name.kind) {
       case SectionKind::kPreset:
-        StartPreset(line, name.presetName);
+        StartPreset(line, name.name);
+        return;
+      case SectionKind::kRule:
+        StartRule(line, name.name);
         return;
       case SectionKind::kKeys:
         if (keysLine_) {
@@ -107,8 +127,8 @@ class Reader {
       case SectionKind::kUnknown:
         mode_ = Mode::kSkipped;
         AddFault(line, {}, {},
-                 u"неизвестный раздел: бывают [preset ИМЯ] и [keys]; раздел "
-                 u"пропущен");
+                 u"неизвестный раздел: бывают [preset ИМЯ], [rule ИМЯ] и "
+                 u"[keys]; раздел пропущен");
         return;
     }
   }
@@ -119,21 +139,41 @@ class Reader {
       AddFault(line, {}, {}, u"у пресета нет имени; раздел пропущен");
       return;
     }
-    const auto [seen, added] =
-        names_.try_emplace(Folded(name), SeenName{name, line.number});
-    if (!added) {
-      AddFault(line, {}, {},
-               u"пресет " + Quoted(seen->second.name) + u" уже есть (" +
-                   LineWord(seen->second.line) +
-                   u"; имена сравниваются без учёта регистра); этот раздел "
-                   u"пропущен");
-      return;
-    }
+    if (!IsNewName(line, name, names_, u"пресет ")) return;
     mode_ = Mode::kPreset;
     preset_ = Preset{};
     preset_.name = name;
     headerLine_ = line.number;
     leftOut_ = false;
+  }
+
+  void StartRule(const Line& line, const Text& name) {
+    mode_ = Mode::kSkipped;
+    if (name.empty()) {
+      AddFault(line, {}, {}, u"у правила нет имени; раздел пропущен");
+      return;
+    }
+    if (!IsNewName(line, name, ruleNames_, u"правило ")) return;
+    mode_ = Mode::kRule;
+    rule_ = RuleSection{};
+    rule_.rule.name = name;
+    rule_.section = section_;
+    headerLine_ = line.number;
+  }
+
+  // Records the name of a section, unless an earlier one of its kind has
+  // it; `what` begins the fault's text.
+  bool IsNewName(const Line& line, const Text& name,
+                 std::map<Text, SeenName>& names, TextView what) {
+    const auto [seen, added] =
+        names.try_emplace(Folded(name), SeenName{name, line.number});
+    if (added) return true;
+    AddFault(line, {}, {},
+             Text(what) + Quoted(seen->second.name) + u" уже есть (" +
+                 LineWord(seen->second.line) +
+                 u"; имена сравниваются без учёта регистра); этот раздел "
+                 u"пропущен");
+    return false;
   }
 
   // The line where the section already set this key, if it did.
@@ -148,8 +188,8 @@ class Reader {
     if (mode_ == Mode::kSkipped) return;
     if (mode_ == Mode::kNoSection) {
       AddFault(line, line.key, line.value,
-               u"ключ вне раздела: сначала нужен заголовок [preset ИМЯ] или "
-               u"[keys]");
+               u"ключ вне раздела: сначала нужен заголовок [preset ИМЯ], "
+               u"[rule ИМЯ] или [keys]");
       return;
     }
     if (std::optional<int> earlier = EarlierLine(line)) {
@@ -160,6 +200,8 @@ class Reader {
     }
     if (mode_ == Mode::kKeys)
       ReadKeysEntry(line);
+    else if (mode_ == Mode::kRule)
+      ReadRuleEntry(line);
     else
       ReadPresetEntry(line);
   }
@@ -212,6 +254,99 @@ class Reader {
     }
   }
 
+  // A fault that leaves the rule out.
+  void LeaveRuleOut(int line, TextView key, TextView value, Text why) {
+    rule_.leftOut = true;
+    settings_.faults.push_back(
+        {line, section_, Text(key), Text(value),
+         why + u"; правило " + Quoted(rule_.rule.name) + u" не загружено"});
+  }
+
+  // A text that a window must match. An empty one leaves the rule out
+  // rather than matching more windows than the user meant.
+  void ReadMatch(const Line& line, std::optional<Text>& into) {
+    rule_.hasMatch = true;
+    if (line.value.empty())
+      return LeaveRuleOut(line.number, line.key, line.value,
+                          u"пустое значение");
+    into = line.value;
+  }
+
+  void ReadRuleEntry(const Line& line) {
+    const Text& key = line.key;
+    Rule& rule = rule_.rule;
+    if (text::SameIgnoringCase(key, u"preset")) {
+      rule_.presetLine = line.number;
+      rule_.presetKey = key;
+      if (line.value.empty())
+        return LeaveRuleOut(line.number, key, line.value, u"пустое значение");
+      rule.preset = line.value;
+    } else if (text::SameIgnoringCase(key, u"process")) {
+      ReadMatch(line, rule.process);
+    } else if (text::SameIgnoringCase(key, u"title")) {
+      ReadMatch(line, rule.title);
+    } else if (text::SameIgnoringCase(key, u"title-has")) {
+      ReadMatch(line, rule.titleHas);
+    } else if (text::SameIgnoringCase(key, u"class")) {
+      ReadMatch(line, rule.windowClass);
+    } else if (text::SameIgnoringCase(key, u"existing")) {
+      if (line.value.empty())
+        return LeaveRuleOut(line.number, key, line.value, u"пустое значение");
+      const ValueOrWhy<bool> read = ParseYesNo(line.value);
+      if (const Text* why = std::get_if<Text>(&read))
+        return LeaveRuleOut(line.number, key, line.value, *why);
+      rule.existing = std::get<bool>(read);
+    } else {
+      AddFault(line, key, line.value,
+               u"неизвестный ключ: у правила бывают preset, process, title, "
+               u"title-has, class и existing");
+    }
+  }
+
+  void FinishRule() {
+    if (!rule_.hasMatch)
+      LeaveRuleOut(headerLine_, {}, {},
+                   u"нет ни одного из ключей process, title, title-has и "
+                   u"class: правило подошло бы любому окну");
+    if (rule_.presetLine == 0)
+      LeaveRuleOut(headerLine_, u"preset", {}, u"нет ключа preset");
+    rules_.push_back(std::move(rule_));
+  }
+
+  // Gives each rule the preset it names, by the preset's own spelling of
+  // the name, and keeps the rules that load, in the file's order.
+  void TakeRules() {
+    for (RuleSection& section : rules_) {
+      Rule& rule = section.rule;
+      if (!rule.preset.empty()) {
+        const Text value = rule.preset;
+        const Text why = PresetFault(rule.preset);
+        if (!why.empty()) {
+          section.leftOut = true;
+          settings_.faults.push_back(
+              {section.presetLine, section.section, section.presetKey, value,
+               why + u"; правило " + Quoted(rule.name) + u" не загружено"});
+        }
+      }
+      if (!section.leftOut) settings_.rules.push_back(std::move(rule));
+    }
+  }
+
+  // Why a rule cannot have the preset of this name, empty when it can: then
+  // the name becomes the preset's own spelling.
+  Text PresetFault(Text& name) {
+    for (const Preset& preset : settings_.presets)
+      if (text::SameIgnoringCase(preset.name, name)) {
+        name = preset.name;
+        return {};
+      }
+    const auto seen = names_.find(Folded(name));
+    if (seen != names_.end())
+      return u"пресет " + Quoted(seen->second.name) + u" (" +
+             LineWord(seen->second.line) + u") не загружен из-за своих ошибок";
+    return u"в файле нет пресета " + Quoted(name);
+  }
+
   void ReadKeysEntry(const Line& line) {
     if (text::SameIgnoringCase(line.key, u"undo") ||
         text::SameIgnoringCase(line.key, u"menu")) {
@@ -251,6 +386,7 @@ class Reader {
   }
 
   void FinishSection() {
+    if (mode_ == Mode::kRule) FinishRule();
     if (mode_ == Mode::kPreset) {
       if (!haveSize_) {
         leftOut_ = true;
@@ -286,6 +422,9 @@ class Reader {
   Text section_;
   // By the name with its letter case folded.
   std::map<Text, SeenName> names_;
+  std::map<Text, SeenName> ruleNames_;
+  std::vector<RuleSection> rules_;
+  RuleSection rule_;
   std::vector<SeenName> sectionKeys_;
   std::optional<int> keysLine_;
   std::vector<std::pair<Hotkey, Text>> taken_;

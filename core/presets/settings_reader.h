@@ -1,7 +1,10 @@
-// Reads the settings file: every preset that loads and every fault, with
-// its line. A preset whose size, box, place, taskbar or restore is bad is
-// left out whole; one whose hotkey is bad, or taken by an earlier section,
-// loads without it; an unknown key is named and passed over.
+// Reads the settings file: every preset and rule that loads and every
+// fault, with its line, in the order of lines. A preset whose size, box,
+// place, taskbar or restore is bad is left out whole; one whose hotkey is
+// bad, or taken by an earlier section, loads without it. A rule without a
+// key of what windows it is for, or without a preset that loads, or with
+// an empty or bad value, is left out whole. An unknown key is named and
+// passed over; a repeated one keeps its first value.
 #pragma once
 
 #include <string_view>

@@ -23,7 +23,7 @@ std::optional<Span> FindSection(const std::vector<Line>& lines,
     if (lines[i].kind != LineKind::kHeader) continue;
     const SectionName section = ReadSectionName(lines[i].header);
     if (section.kind != SectionKind::kPreset ||
-        text::CompareTextIgnoringCase(section.presetName, name) != 0)
+        text::CompareTextIgnoringCase(section.name, name) != 0)
       continue;
     Span span{lines[i].begin, lines[i].end};
     for (std::size_t k = i + 1; k < lines.size() && !lines[k].StartsSection();

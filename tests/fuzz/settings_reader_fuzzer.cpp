@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the settings file's reader: every input loads or
-// names its faults by line, and whatever loads, saved and read again, is
-// the same, with every other byte of the file kept.
+// names its faults by line, and whatever loads (presets, keys and rules),
+// saved and read again, is the same, with every other byte of the file
+// kept.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +18,7 @@ void Check(bool holds) {
 }
 
 bool SameSettings(const presets::Settings& a, const presets::Settings& b) {
-  return a.presets == b.presets && a.keys == b.keys;
+  return a.presets == b.presets && a.keys == b.keys && a.rules == b.rules;
 }
 
 // Saving a preset as it loaded changes nothing that loads.
@@ -38,7 +39,7 @@ void CheckAppended(std::string_view bytes, const presets::Settings& read) {
   added.place = sizing::InWorkArea{sizing::Align::kStart, sizing::Align::kEnd};
   const std::string saved = presets::WithPreset(bytes, added);
   Check(saved.compare(0, bytes.size(), bytes) == 0);
-  presets::Settings expected{read.presets, read.keys, {}};
+  presets::Settings expected{read.presets, read.keys, read.rules, {}};
   expected.presets.push_back(added);
   Check(SameSettings(presets::ReadSettings(saved), expected));
 }
@@ -55,6 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     Check(fault.line >= 1 && fault.line <= lines && !fault.why.empty());
   for (const presets::Preset& preset : read.presets)
     Check(presets::IsPresetName(preset.name) && !preset.sizes.empty());
+  // A rule that loads is for some windows and has a preset that loaded.
+  for (const presets::Rule& rule : read.rules)
+    Check((rule.process || rule.title || rule.titleHas || rule.windowClass) &&
+          std::any_of(read.presets.begin(), read.presets.end(),
+                      [&](const presets::Preset& preset) {
+                        return preset.name == rule.preset;
+                      }));
   CheckSavedAgain(bytes, read);
   CheckAppended(bytes, read);
   return 0;

@@ -2,12 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/presets/fault_text.h"
 #include "core/presets/settings_template.h"
 #include "core/presets/utf8.h"
+
+namespace presets {
+
+// So that a rule that reads wrong shows what it read.
+void PrintTo(const Rule& rule, std::ostream* out) {
+  const auto field = [&](const char* key,
+                         const std::optional<std::u16string>& value) {
+    if (value) *out << ", " << key << "=" << EncodeUtf8(*value);
+  };
+  *out << "rule " << EncodeUtf8(rule.name)
+       << ": preset=" << EncodeUtf8(rule.preset);
+  field("process", rule.process);
+  field("title", rule.title);
+  field("title-has", rule.titleHas);
+  field("class", rule.windowClass);
+  *out << ", existing=" << rule.existing;
+}
+
+}  // namespace presets
 
 namespace {
 
@@ -272,12 +293,145 @@ TEST(SettingsReaderTest, NamesEveryFaultWithItsLineAndKeyAndLosesNothingElse) {
   }
 }
 
+presets::Rule RuleFor(std::u16string name, std::u16string preset,
+                      std::u16string process) {
+  presets::Rule rule;
+  rule.name = std::move(name);
+  rule.preset = std::move(preset);
+  rule.process = std::move(process);
+  return rule;
+}
+
+presets::Rule EveryMatch() {
+  presets::Rule rule = RuleFor(u"Браузер", u"Запись", u"notepad.exe");
+  rule.title = u"Без имени - Блокнот";
+  rule.titleHas = u"блокнот";
+  rule.windowClass = u"Notepad";
+  rule.existing = true;
+  return rule;
+}
+
+struct RuleFile {
+  const char* what;
+  std::string bytes;
+  std::vector<presets::Rule> rules;  // as they load, in order
+  std::vector<ExpectedFault> faults;
+};
+
+TEST(SettingsReaderTest, ReadsRulesAndNamesTheirFaults) {
+  const std::string preset = "[preset Запись]\nsize = 1280x720\n";
+  const RuleFile cases[] = {
+      {"every key",
+       preset + "[rule Браузер]\npreset = Запись\nprocess = notepad.exe\n"
+                "title = Без имени - Блокнот\ntitle-has = блокнот\n"
+                "class = Notepad\nexisting = yes\n",
+       {EveryMatch()},
+       {}},
+      {"letter case: the preset's own spelling, the process as given",
+       preset + "[RULE\tb ]\nPreset = ЗАПИСЬ\nPROCESS = Notepad\n"
+                "Existing = NO\n",
+       {RuleFor(u"b", u"Запись", u"Notepad")},
+       {}},
+      {"a rule before its preset, rules in the file's order",
+       "[rule z]\npreset = Запись\nprocess = a\n" + preset +
+           "[rule Запись]\npreset = Запись\nprocess = b\n",
+       {RuleFor(u"z", u"Запись", u"a"), RuleFor(u"Запись", u"Запись", u"b")},
+       {}},
+      {"only a class",
+       preset + "[rule c]\npreset = Запись\nclass = Chrome_WidgetWin_1\n",
+       {[] {
+         presets::Rule rule;
+         rule.name = u"c";
+         rule.preset = u"Запись";
+         rule.windowClass = u"Chrome_WidgetWin_1";
+         return rule;
+       }()},
+       {}},
+      {"no key of what windows it is for",
+       preset + "[rule r]\npreset = Запись\nexisting = yes\n",
+       {},
+       {{3, u"", u"подошло бы любому окну; правило «r» не загружено"}}},
+      {"no preset",
+       "[rule r]\nprocess = a\n",
+       {},
+       {{1, u"preset", u"нет ключа preset; правило «r» не загружено"}}},
+      {"a preset that the file does not have",
+       preset + "[rule r]\npreset = Запис\nprocess = a\n",
+       {},
+       {{4, u"preset", u"в файле нет пресета «Запис»; правило «r»"}}},
+      {"a preset left out for its own faults",
+       "[preset bad]\nsize = 0x0\n[rule r]\npreset = BAD\nprocess = a\n",
+       {},
+       {{2, u"size", u"не больше нуля"},
+        {4, u"preset", u"пресет «bad» (строка 1) не загружен из-за своих"}}},
+      {"a repeated key keeps its first value",
+       preset + "[rule r]\npreset = Запись\nprocess = a\nprocess = b\n",
+       {RuleFor(u"r", u"Запись", u"a")},
+       {{6, u"process", u"уже задан в этом разделе (строка 5)"}}},
+      {"an unknown key is passed over",
+       preset + "[rule r]\npreset = Запись\nprocess = a\nhotkey = Ctrl+1\n",
+       {RuleFor(u"r", u"Запись", u"a")},
+       {{6, u"hotkey", u"у правила бывают preset, process"}}},
+      {"an empty value of what windows it is for leaves the rule out",
+       preset + "[rule r]\npreset = Запись\nprocess = a\ntitle =\n",
+       {},
+       {{6, u"title", u"пустое значение; правило «r» не загружено"}}},
+      {"an empty preset",
+       preset + "[rule r]\npreset =\nprocess = a\n",
+       {},
+       {{4, u"preset", u"пустое значение; правило «r»"}}},
+      {"a bad existing",
+       preset + "[rule r]\npreset = Запись\nprocess = a\nexisting = 1\n",
+       {},
+       {{6, u"existing", u"нужно yes или no"}}},
+      {"a repeated name, differing only in letter case",
+       preset + "[rule Окно]\npreset = Запись\nprocess = a\n"
+                "[rule ОКНО]\npreset = Запись\nprocess = b\n",
+       {RuleFor(u"Окно", u"Запись", u"a")},
+       {{6, u"", u"правило «Окно» уже есть (строка 3"}}},
+      {"a rule without a name",
+       preset + "[rule]\npreset = Запись\nprocess = a\n",
+       {},
+       {{3, u"", u"у правила нет имени"}}},
+      {"a word that only begins like rule",
+       preset + "[rules r]\npreset = Запись\nprocess = a\n",
+       {},
+       {{3, u"", u"[rule ИМЯ]"}}},
+      {"faults of a late lookup stay in the order of lines",
+       "[rule r]\npreset = x\nprocess = a\n[preset p]\nsize = 0x0\n",
+       {},
+       {{2, u"preset", u"нет пресета «x»"}, {5, u"size", u"не больше нуля"}}},
+  };
+  for (const RuleFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Settings read = ReadSettings(c.bytes);
+    EXPECT_EQ(read.rules, c.rules);
+    ASSERT_EQ(read.faults.size(), c.faults.size());
+    for (std::size_t i = 0; i < c.faults.size(); ++i) {
+      EXPECT_EQ(read.faults[i].line, c.faults[i].line) << i;
+      EXPECT_EQ(read.faults[i].key, c.faults[i].key) << i;
+      EXPECT_NE(read.faults[i].why.find(c.faults[i].whyPart),
+                std::u16string::npos)
+          << presets::EncodeUtf8(read.faults[i].why);
+    }
+  }
+}
+
 TEST(SettingsReaderTest, AFaultsMessageNamesTheFileLineSectionKeyValueAndWhy) {
   const Settings read = ReadSettings("\n[preset Запись]\nsize = 0x0\n");
   ASSERT_EQ(read.faults.size(), 1u);
   EXPECT_EQ(presets::FaultText(u"C:\\Пользователи\\sizer.ini", read.faults[0]),
             u"C:\\Пользователи\\sizer.ini, строка 3, [preset Запись], size = "
             u"«0x0»: размер «0x0» не больше нуля; пресет «Запись» не загружен");
+}
+
+TEST(SettingsReaderTest, ARulesFaultNamesItsSectionKeyAndValue) {
+  const Settings read =
+      ReadSettings("[rule Браузер]\npreset = Нет\nprocess = a\n");
+  ASSERT_EQ(read.faults.size(), 1u);
+  EXPECT_EQ(presets::FaultText(u"sizer.ini", read.faults[0]),
+            u"sizer.ini, строка 2, [rule Браузер], preset = «Нет»: в файле нет "
+            u"пресета «Нет»; правило «Браузер» не загружено");
 }
 
 TEST(SettingsReaderTest, TheTemplateReadsWholeWithPresetsAndKeys) {
