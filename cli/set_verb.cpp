@@ -9,6 +9,7 @@
 #include "cli/status_report.h"
 #include "cli/text_format.h"
 #include "cli/verbs.h"
+#include "cli/window_report.h"
 #include "core/presets/apply_preset.h"
 #include "core/presets/settings_writer.h"
 #include "core/sizing/apply_size.h"
@@ -27,10 +28,6 @@ struct Shape {
   Size size;
   std::optional<winsys::Point> place;
 };
-
-std::u16string PlaceWords(winsys::Point place) {
-  return text::IntToStr(place.X) + u", " + text::IntToStr(place.Y);
-}
 
 std::u16string ShapeWords(const Shape& shape) {
   std::u16string words = sizing::SizeWords(shape.size);

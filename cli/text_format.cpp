@@ -48,42 +48,6 @@ std::u16string PrintableTitle(std::u16string_view title) {
   return out;
 }
 
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  const auto put = [&](char32_t c) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  };
-  char16_t high = 0;
-  text::ForEachUnit(
-      text,
-      [&](char16_t c) {
-        if (text::IsHighSurrogate(c)) {
-          high = c;
-        } else if (text::IsLowSurrogate(c)) {
-          put(0x10000 + ((char32_t(high) - 0xD800) << 10) + (c - 0xDC00));
-        } else {
-          put(c);
-        }
-      },
-      [&](char16_t) { put(0xFFFD); });
-  return out;
-}
-
 std::u16string JsonString(std::u16string_view text) {
   std::u16string out = u"\"";
   out.reserve(text.size() + 2);

@@ -1,5 +1,4 @@
-// How sizer-cli writes text: titles for people, UTF-8 for pipes and files,
-// and JSON strings.
+// How sizer-cli writes text: titles for people and JSON strings.
 #pragma once
 
 #include <string>
@@ -13,9 +12,6 @@ namespace cli {
 // U+200E, U+200F, U+2028 to U+202E, U+2066 to U+2069); unpaired
 // surrogates as U+FFFD.
 std::u16string PrintableTitle(std::u16string_view title);
-
-// UTF-8, each unpaired surrogate as U+FFFD, without a byte-order mark.
-std::string Utf8(std::u16string_view text);
 
 // `text` as a JSON string, quotes included: ", \ and control characters
 // escaped, and each unpaired surrogate written as \uXXXX, so that the

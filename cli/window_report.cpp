@@ -38,9 +38,7 @@ const char16_t* StateKey(selection::WindowState state) {
   }
 }
 
-Text PlaceWords(const winsys::Rect& r) {
-  return text::IntToStr(r.Left) + u", " + text::IntToStr(r.Top);
-}
+base::Point TopLeft(const winsys::Rect& r) { return {r.Left, r.Top}; }
 
 Text ProcessWords(const selection::WindowFacts& w) {
   return w.processName.empty() ? Text(u"?") : PrintableTitle(w.processName);
@@ -68,7 +66,7 @@ Row TableRow(const selection::WindowFacts& w) {
           text::IntToStr(w.processId),
           ProcessWords(w),
           sizing::SizeWords(base::SizeOf(w.rect)),
-          PlaceWords(w.rect),
+          PlaceWords(TopLeft(w.rect)),
           StateWords(w),
           w.responding ? u"да" : u"нет",
           PrintableTitle(w.listedTitle)};
@@ -103,12 +101,12 @@ Text WindowDetails(const selection::WindowFacts& w) {
   text += u"Заголовок: " + PrintableTitle(w.listedTitle) + u"\n";
   text += u"Процесс: " + ProcessWords(w) + u", PID " +
           text::IntToStr(w.processId) + u"\n";
-  text += u"Место: " + PlaceWords(w.rect) + u"\n";
+  text += u"Место: " + PlaceWords(TopLeft(w.rect)) + u"\n";
   text += u"Размеры: " + sizing::SizeWords(base::SizeOf(w.rect)) + u"\n";
   text += u"Клиентская область: " + sizing::SizeWords(base::SizeOf(w.client)) +
           u"\n";
   if (w.visibleFrame) {
-    text += u"Видимая рамка: " + PlaceWords(*w.visibleFrame) + u", " +
+    text += u"Видимая рамка: " + PlaceWords(TopLeft(*w.visibleFrame)) + u", " +
             sizing::SizeWords(base::SizeOf(*w.visibleFrame));
     if (w.frameBorder > 0)
       text += u", с границей " + text::IntToStr(w.frameBorder) + u" пикс.";
@@ -139,6 +137,10 @@ Text WindowJson(const selection::WindowFacts& w, bool details) {
       json += u", \"frameBorder\": " + text::IntToStr(w.frameBorder);
   }
   return json + u"}";
+}
+
+Text PlaceWords(base::Point place) {
+  return text::IntToStr(place.X) + u", " + text::IntToStr(place.Y);
 }
 
 Text SizeJson(base::Size size) {

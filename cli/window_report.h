@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/rect.h"
 #include "base/size.h"
 #include "core/selection/window_facts.h"
 
@@ -18,6 +19,10 @@ std::u16string WindowDetails(const selection::WindowFacts& window);
 // The JSON object of one window: the keys of the list, and with `details`
 // those of get besides.
 std::u16string WindowJson(const selection::WindowFacts& window, bool details);
+
+// "X, Y": where a window's top-left corner is, as get shows it and set
+// tells what it asked and got.
+std::u16string PlaceWords(base::Point place);
 
 // {"width": W, "height": H}: a size in JSON, as get gives the client area
 // and set the sizes asked for and taken.

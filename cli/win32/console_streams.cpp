@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "base/win32/wide.h"
 #include "cli/text_format.h"
 
@@ -49,7 +50,7 @@ void StandardStream::Write(std::u16string_view text) {
     }
     return;
   }
-  const std::string bytes = Utf8(text);
+  const std::string bytes = text::EncodeUtf8(text);
   for (std::size_t done = 0; done < bytes.size();) {
     const std::size_t size = std::min(kChunk, bytes.size() - done);
     DWORD written = 0;

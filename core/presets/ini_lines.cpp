@@ -1,7 +1,7 @@
 #include "core/presets/ini_lines.h"
 
 #include "base/text.h"
-#include "core/presets/utf8.h"
+#include "base/utf8.h"
 
 namespace presets {
 
@@ -47,8 +47,8 @@ std::vector<Line> SplitLines(std::string_view bytes) {
     if (lf != std::string_view::npos && line.end > start &&
         bytes[line.end - 1] == '\r')
       --line.end;
-    line.wellFormed =
-        DecodeUtf8(bytes.substr(line.begin, line.end - line.begin), line.text);
+    line.wellFormed = text::DecodeUtf8(
+        bytes.substr(line.begin, line.end - line.begin), line.text);
     Classify(line);
     lines.push_back(std::move(line));
     if (lf == std::string_view::npos) break;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "core/presets/ini_lines.h"
 #include "core/presets/preset_values.h"
-#include "core/presets/utf8.h"
 
 namespace presets {
 
@@ -53,7 +53,7 @@ std::string SectionText(const Preset& preset, std::string_view lineEnd) {
     add(u"restore", YesNoText(preset.restore));
   if (preset.hotkey) add(u"hotkey", HotkeyText(*preset.hotkey));
   std::string bytes;
-  for (char c : EncodeUtf8(text)) {
+  for (char c : text::EncodeUtf8(text)) {
     if (c == '\n')
       bytes += lineEnd;
     else

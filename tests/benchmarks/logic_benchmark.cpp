@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/presets/settings_reader.h"
-#include "core/presets/utf8.h"
+#include "base/utf8.h"
 #include "core/selection/window_list.h"
 #include "core/sizing/number_rule.h"
 #include "core/sizing/size_readout.h"
@@ -124,7 +124,7 @@ void BM_DecodeSettings(benchmark::State& state) {
   const std::string file = SettingsFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::u16string text;
-    benchmark::DoNotOptimize(presets::DecodeUtf8(file, text));
+    benchmark::DoNotOptimize(text::DecodeUtf8(file, text));
     benchmark::DoNotOptimize(text.data());
   }
 }

@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,14 @@ TEST(ContainsIgnoringCaseTest, FindsAPartWhateverItsCase) {
   EXPECT_FALSE(text::ContainsIgnoringCase(u"abc", u"abcd"));
   EXPECT_FALSE(text::ContainsIgnoringCase(u"Notepad", u"pads"));
   EXPECT_FALSE(text::ContainsIgnoringCase(u"", u"a"));
+}
+
+TEST(EncodeUtf8Test, ReplacesOnlyUnpairedSurrogates) {
+  EXPECT_EQ(text::EncodeUtf8(u"aЖ€\U0001F642"),
+            "a\xD0\x96\xE2\x82\xAC\xF0\x9F\x99\x82");
+  EXPECT_EQ(text::EncodeUtf8(u"\xD800|\xDC00"), "\xEF\xBF\xBD|\xEF\xBF\xBD");
+  EXPECT_EQ(text::EncodeUtf8(u"\xD83D\xDE42\xD83D"),
+            "\xF0\x9F\x99\x82\xEF\xBF\xBD");
 }
 
 TEST(ListEntriesTest, SortedModeSortsOnceThenAddsInPlaceInsertStays) {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/text_format.h"
+#include "base/utf8.h"
 #include "core/presets/settings_reader.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(PresetsReportTest, JsonHoldsEveryPresetKeyAndFault) {
   const presets::SettingsLocation location{u"C:\\Пётр\\sizer.ini",
                                            presets::SettingsOrigin::kUser};
   const nlohmann::json json = nlohmann::json::parse(
-      cli::Utf8(cli::PresetsJson(location, true, settings)));
+      text::EncodeUtf8(cli::PresetsJson(location, true, settings)));
   EXPECT_EQ(json["file"], "C:\\Пётр\\sizer.ini");
   EXPECT_EQ(json["exists"], true);
   ASSERT_EQ(json["presets"].size(), 2u);

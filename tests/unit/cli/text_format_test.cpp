@@ -24,13 +24,6 @@ TEST(TextFormatTest, JsonStringsHoldOnlyWholeCharactersAndEscapeTheRest) {
   for (const Case& c : cases) EXPECT_EQ(cli::JsonString(c.text), c.json);
 }
 
-TEST(TextFormatTest, Utf8ReplacesOnlyUnpairedSurrogates) {
-  EXPECT_EQ(cli::Utf8(u"aЖ€\U0001F642"),
-            "a\xD0\x96\xE2\x82\xAC\xF0\x9F\x99\x82");
-  EXPECT_EQ(cli::Utf8(u"\xD800|\xDC00"), "\xEF\xBF\xBD|\xEF\xBF\xBD");
-  EXPECT_EQ(cli::Utf8(u"\xD83D\xDE42\xD83D"), "\xF0\x9F\x99\x82\xEF\xBF\xBD");
-}
-
 TEST(TextFormatTest, PrintableTitlesShowControlsAsPictures) {
   EXPECT_EQ(cli::PrintableTitle(u"a\tb\x7F\xD800"), u"a\u2409b\u2421\uFFFD");
   EXPECT_EQ(cli::PrintableTitle(u"\U0001F642 ок"), u"\U0001F642 ок");

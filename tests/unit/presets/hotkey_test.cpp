@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/presets/utf8.h"
+#include "base/utf8.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(HotkeyTest, ReadsEveryKindOfKeyAndWritesItBackInOneOrder) {
       {u"Alt+Delete", {kModAlt, 0x2E}, u"Alt+Delete"},
   };
   for (const GoodKey& c : cases) {
-    SCOPED_TRACE(presets::EncodeUtf8(c.text));
+    SCOPED_TRACE(text::EncodeUtf8(c.text));
     const auto read = presets::ParseHotkey(c.text);
     ASSERT_TRUE(std::holds_alternative<Hotkey>(read));
     EXPECT_EQ(std::get<Hotkey>(read), c.hotkey);
@@ -71,12 +71,12 @@ TEST(HotkeyTest, SaysWhyATextIsNoHotkey) {
       {u"A", u"только F1-F24"},
   };
   for (const BadKey& c : cases) {
-    SCOPED_TRACE(presets::EncodeUtf8(c.text));
+    SCOPED_TRACE(text::EncodeUtf8(c.text));
     const auto read = presets::ParseHotkey(c.text);
     ASSERT_TRUE(std::holds_alternative<std::u16string>(read));
     EXPECT_NE(std::get<std::u16string>(read).find(c.whyPart),
               std::u16string::npos)
-        << presets::EncodeUtf8(std::get<std::u16string>(read));
+        << text::EncodeUtf8(std::get<std::u16string>(read));
   }
 }
 

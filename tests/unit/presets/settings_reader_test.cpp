@@ -9,7 +9,7 @@
 
 #include "core/presets/fault_text.h"
 #include "core/presets/settings_template.h"
-#include "core/presets/utf8.h"
+#include "base/utf8.h"
 
 namespace presets {
 
@@ -105,7 +105,7 @@ TEST(SettingsReaderTest, ReadsWellFormedFilesOfEveryShape) {
     EXPECT_EQ(read.presets, c.presets) << c.what;
     for (const presets::Fault& fault : read.faults)
       ADD_FAILURE() << c.what << ": "
-                    << presets::EncodeUtf8(presets::FaultText(u"", fault));
+                    << text::EncodeUtf8(presets::FaultText(u"", fault));
   }
 }
 
@@ -438,7 +438,7 @@ TEST(SettingsReaderTest, TheTemplateReadsWholeWithPresetsAndKeys) {
   const std::string_view text = presets::SettingsTemplate();
   const Settings read = ReadSettings(text);
   for (const presets::Fault& fault : read.faults)
-    ADD_FAILURE() << presets::EncodeUtf8(presets::FaultText(u"", fault));
+    ADD_FAILURE() << text::EncodeUtf8(presets::FaultText(u"", fault));
   EXPECT_FALSE(read.presets.empty());
   EXPECT_TRUE(read.keys.undo && read.keys.menu);
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);

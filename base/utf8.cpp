@@ -1,8 +1,8 @@
-#include "core/presets/utf8.h"
+#include "base/utf8.h"
 
 #include <cstdint>
 
-namespace presets {
+namespace text {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::string EncodeUtf8(std::u16string_view text) {
   return bytes;
 }
 
-}  // namespace presets
+}  // namespace text
