@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "core/presets/fault_text.h"
 #include "core/presets/settings_template.h"
-#include "base/utf8.h"
 
 namespace presets {
 
@@ -17,10 +17,10 @@ namespace presets {
 void PrintTo(const Rule& rule, std::ostream* out) {
   const auto field = [&](const char* key,
                          const std::optional<std::u16string>& value) {
-    if (value) *out << ", " << key << "=" << EncodeUtf8(*value);
+    if (value) *out << ", " << key << "=" << text::EncodeUtf8(*value);
   };
-  *out << "rule " << EncodeUtf8(rule.name)
-       << ": preset=" << EncodeUtf8(rule.preset);
+  *out << "rule " << text::EncodeUtf8(rule.name)
+       << ": preset=" << text::EncodeUtf8(rule.preset);
   field("process", rule.process);
   field("title", rule.title);
   field("title-has", rule.titleHas);
@@ -412,7 +412,7 @@ TEST(SettingsReaderTest, ReadsRulesAndNamesTheirFaults) {
       EXPECT_EQ(read.faults[i].key, c.faults[i].key) << i;
       EXPECT_NE(read.faults[i].why.find(c.faults[i].whyPart),
                 std::u16string::npos)
-          << presets::EncodeUtf8(read.faults[i].why);
+          << text::EncodeUtf8(read.faults[i].why);
     }
   }
 }
