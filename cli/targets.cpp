@@ -11,16 +11,6 @@ namespace cli {
 
 namespace {
 
-// Executable names compare as the file system does, and may leave ".exe"
-// out.
-bool IsProcessNamed(std::u16string_view name, std::u16string_view wanted) {
-  if (text::SameIgnoringCase(name, wanted)) return true;
-  constexpr std::u16string_view kExe = u".exe";
-  return name.size() == wanted.size() + kExe.size() &&
-         text::SameIgnoringCase(name.substr(0, wanted.size()), wanted) &&
-         text::SameIgnoringCase(name.substr(wanted.size()), kExe);
-}
-
 bool Matches(winsys::WindowSystem& ws, winsys::Handle h,
              const TargetFilter& filter) {
   if (filter.title || filter.titlePart) {
@@ -33,7 +23,7 @@ bool Matches(winsys::WindowSystem& ws, winsys::Handle h,
   const winsys::ProcessId process = selection::AppProcessId(ws, h);
   if (filter.process && process != *filter.process) return false;
   if (filter.processName &&
-      !IsProcessNamed(ws.ProcessName(process), *filter.processName))
+      !selection::IsProgramNamed(ws.ProcessName(process), *filter.processName))
     return false;
   return true;
 }

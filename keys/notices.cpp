@@ -57,6 +57,16 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
                            sizing::SizeWords(result.box.size)};
 }
 
+std::optional<Notice> RuleNotice(presets::Notify notify,
+                                 const WindowNames& window,
+                                 const presets::Preset& preset,
+                                 const presets::PresetResult& result) {
+  if (result.outcome == sizing::ResizeOutcome::kGone ||
+      result.outcome == sizing::ResizeOutcome::kInterrupted)
+    return std::nullopt;
+  return PresetNotice(notify, window, preset, result);
+}
+
 std::optional<Notice> UndoNotice(presets::Notify notify,
                                  const std::optional<WindowNames>& window,
                                  sizing::ResizeOutcome outcome) {

@@ -34,6 +34,14 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
                                    const presets::Preset& preset,
                                    const presets::PresetResult& result);
 
+// What a rule's preset did to a window as it opened, on the same terms,
+// except that a window closed meanwhile and a wait cut short (its resize
+// still comes) go unsaid: the user asked nothing of that window just now.
+std::optional<Notice> RuleNotice(presets::Notify notify,
+                                 const WindowNames& window,
+                                 const presets::Preset& preset,
+                                 const presets::PresetResult& result);
+
 // What undo did, on the same terms; `window` none when there was nothing
 // left to undo.
 std::optional<Notice> UndoNotice(presets::Notify notify,

@@ -32,6 +32,14 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
   return PresetNotice(notify_, names, preset, result);
 }
 
+std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
+                                          const presets::Preset& preset,
+                                          const sizing::Deadline& deadline) {
+  const WindowNames names = NamesOf(ws_, window);
+  return RuleNotice(notify_, names, preset,
+                    presets::ApplyPreset(ws_, window, preset, deadline));
+}
+
 std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
   const std::optional<UndoEntry> entry = undo_.PopLive(ws_);
   if (!entry) return UndoNotice(notify_, std::nullopt, {});

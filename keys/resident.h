@@ -38,6 +38,13 @@ class Resident {
                               const presets::Preset& preset,
                               const sizing::Deadline& deadline);
   std::optional<Notice> Undo(const sizing::Deadline& deadline);
+  // Gives the preset to a window that a rule is for, as it opens. Undo
+  // keeps to what the user did with keys and the menu: a window that has
+  // just opened has no earlier size to go back to, and windows opening
+  // unseen would push the user's own changes out of it.
+  std::optional<Notice> ApplyRule(winsys::Handle window,
+                                  const presets::Preset& preset,
+                                  const sizing::Deadline& deadline);
 
   // Every preset of the last reading, keyed or not, for the menu.
   const std::vector<presets::Preset>& Presets() const { return presets_; }

@@ -1,5 +1,7 @@
 #include "core/selection/window_program.h"
 
+#include "base/text.h"
+
 namespace selection {
 
 namespace {
@@ -22,6 +24,14 @@ WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h) {
 
 winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h) {
   return ProcessesOf(ws, h).app;
+}
+
+bool IsProgramNamed(std::u16string_view name, std::u16string_view wanted) {
+  if (text::SameIgnoringCase(name, wanted)) return true;
+  constexpr std::u16string_view kExe = u".exe";
+  return name.size() == wanted.size() + kExe.size() &&
+         text::SameIgnoringCase(name.substr(0, wanted.size()), wanted) &&
+         text::SameIgnoringCase(name.substr(wanted.size()), kExe);
 }
 
 bool RightsCheck::IsHigher(winsys::ProcessId process) {

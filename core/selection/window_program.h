@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "winsys/winsys.h"
@@ -24,6 +25,11 @@ WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h);
 
 // The process of the program that h shows.
 winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h);
+
+// Whether the executable's file name is `wanted`, as a user names it:
+// letter case aside, as the file system compares, and ".exe" optional
+// ("notepad" names "Notepad.exe").
+bool IsProgramNamed(std::u16string_view name, std::u16string_view wanted);
 
 // Tells which processes run with a higher integrity level than ours, so
 // that the system refuses to let us resize their windows; false where

@@ -1,0 +1,151 @@
+#include "keys/rule_watch.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/text.h"
+#include "core/selection/window_list.h"
+#include "core/selection/window_program.h"
+#include "keys/rule_match.h"
+
+namespace keys {
+
+namespace {
+
+// This utility's own programs, whose windows no rule sizes.
+bool IsOurProgram(std::u16string_view process) {
+  return selection::IsProgramNamed(process, u"sizer") ||
+         selection::IsProgramNamed(process, u"sizer-keys") ||
+         selection::IsProgramNamed(process, u"sizer-cli");
+}
+
+}  // namespace
+
+std::vector<Notice> RuleWatch::Load(const presets::Settings& settings) {
+  rules_ = settings.rules;
+  presets_ = settings.presets;
+  // Without rules no window is heard of, and none need be known.
+  if (rules_.empty()) return {};
+  busy_ = true;
+  for (const selection::WindowEntry& entry :
+       selection::ListOtherProgramsWindows(ws_, selection::WalkStartAtTop(ws_),
+                                           0)) {
+    const winsys::Handle h = entry.window;
+    const winsys::ProcessId process = ws_.WindowProcessId(h);
+    auto [it, added] = record_.try_emplace(h, Seen{process, Stage::kDecided});
+    if (!added && it->second.process != process)
+      it->second = {process, Stage::kDecided};
+    // One still being looked at gets the new rules as it shows.
+    if (it->second.stage == Stage::kDecided) Consider(h, true);
+  }
+  busy_ = false;
+  Drain();
+  Prune();
+  return std::exchange(notices_, {});
+}
+
+std::vector<Notice> RuleWatch::OnEvent(WindowEvent event, winsys::Handle h) {
+  queued_.emplace_back(event, h);
+  if (!busy_) Drain();
+  return busy_ ? std::vector<Notice>{} : std::exchange(notices_, {});
+}
+
+std::vector<Notice> RuleWatch::LookAgain() {
+  if (busy_) return {};
+  busy_ = true;
+  const std::vector<winsys::Handle> looked = std::exchange(pending_, {});
+  for (const winsys::Handle h : looked) Decide(h);
+  busy_ = false;
+  Drain();
+  return std::exchange(notices_, {});
+}
+
+void RuleWatch::Drain() {
+  busy_ = true;
+  while (!queued_.empty()) {
+    const auto [event, h] = queued_.front();
+    queued_.pop_front();
+    Handle(event, h);
+  }
+  busy_ = false;
+}
+
+void RuleWatch::Handle(WindowEvent event, winsys::Handle h) {
+  if (event == WindowEvent::kDestroyed) {
+    // Its handle may name a new window next.
+    record_.erase(h);
+    return;
+  }
+  if (rules_.empty() || !ws_.IsTopLevel(h)) return;
+  const auto it = record_.find(h);
+  if (event == WindowEvent::kCreated || it == record_.end() ||
+      it->second.process != ws_.WindowProcessId(h)) {
+    StartLooking(h);
+  } else if (it->second.stage != Stage::kPending) {
+    return;
+  }
+  Decide(h);
+}
+
+void RuleWatch::StartLooking(winsys::Handle h) {
+  Seen& seen = record_[h];
+  const bool wasPending = seen.stage == Stage::kPending && seen.until != 0;
+  seen = {ws_.WindowProcessId(h), Stage::kPending,
+          clock_.NowMs() + kLookAgainForMs};
+  if (!wasPending) pending_.push_back(h);
+  if (record_.size() >= pruneAt_) Prune();
+}
+
+void RuleWatch::Decide(winsys::Handle h) {
+  const auto it = record_.find(h);
+  if (it == record_.end() || it->second.stage != Stage::kPending) return;
+  const bool visible = ws_.IsWindowVisible(h);
+  const bool ready = visible && ws_.WindowTextLength(h) > 0;
+  if (!ready && ws_.IsWindow(h) && clock_.NowMs() < it->second.until) {
+    if (std::ranges::find(pending_, h) == pending_.end()) pending_.push_back(h);
+    return;
+  }
+  std::erase(pending_, h);
+  if (!visible || !ws_.IsWindow(h)) {
+    // Not opened yet: a later show looks at it anew.
+    record_.erase(it);
+    return;
+  }
+  it->second.stage = Stage::kDecided;
+  Consider(h, false);
+}
+
+void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
+  if (h == ws_.GetDesktopWindow() ||
+      ws_.WindowProcessId(h) == ws_.OwnProcessId() ||
+      selection::IsShellWindow(ws_, h))
+    return;
+  const RuleFacts facts = RuleFactsOf(ws_, h);
+  if (IsOurProgram(facts.process)) return;
+  const presets::Rule* rule = FirstMatch(rules_, facts);
+  if (!rule || (existingOnly && !rule->existing)) return;
+  const auto preset = std::ranges::find_if(presets_, [&](const auto& p) {
+    return text::SameIgnoringCase(p.name, rule->preset);
+  });
+  if (preset == presets_.end()) return;
+  // A window opened minimised or maximised is left so unless its preset
+  // restores it.
+  if (!preset->restore && (ws_.IsMinimized(h) || ws_.IsMaximized(h))) return;
+  record_[h].stage = Stage::kSized;
+  // A rule gives a window the preset's first size, however the window
+  // opened.
+  presets::Preset first = *preset;
+  first.sizes.resize(1);
+  if (std::optional<Notice> notice =
+          resident_.ApplyRule(h, first, {clock_, clock_.NowMs() + waitMs_}))
+    notices_.push_back(std::move(*notice));
+}
+
+void RuleWatch::Prune() {
+  std::erase_if(record_, [&](const auto& entry) {
+    return entry.second.stage != Stage::kPending && !ws_.IsWindow(entry.first);
+  });
+  pruneAt_ = std::max(kFirstPrune, record_.size() * 2);
+}
+
+}  // namespace keys

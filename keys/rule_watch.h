@@ -1,0 +1,88 @@
+// The rules at work: each window of another program that opens is looked
+// at once it shows with its title, and given the first matching rule's
+// preset once, never again, so that a rule never fights the user who sizes
+// the window afterwards.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "base/clock.h"
+#include "core/presets/preset.h"
+#include "keys/notices.h"
+#include "keys/resident.h"
+#include "winsys/winsys.h"
+
+namespace keys {
+
+// What the window system tells of a top-level window.
+enum class WindowEvent { kCreated, kShown, kRetitled, kDestroyed };
+
+class RuleWatch {
+ public:
+  // A window created hidden or untitled is looked at again this long at
+  // most, until it shows with its title; one still hidden then is let go.
+  static constexpr unsigned kLookAgainForMs = 2000;
+  // How often, meanwhile: a window that shows is sized soon after.
+  static constexpr unsigned kLookAgainEveryMs = 20;
+
+  // Each resize waits `waitMs` at most for the window's program, by
+  // `clock`, whose waits a key or a click cut short, as a key's resize
+  // does: a program that does not answer has its resize queued.
+  RuleWatch(winsys::WindowSystem& ws, Resident& resident, base::Clock& clock,
+            unsigned waitMs)
+      : ws_(ws), resident_(resident), clock_(clock), waitMs_(waitMs) {}
+
+  // Takes the rules of a reading. The windows open now count as opened:
+  // those that no rule has sized get the first rule they match, where it
+  // says `existing = yes`.
+  std::vector<Notice> Load(const presets::Settings& settings);
+  bool HasRules() const { return !rules_.empty(); }
+
+  // What the system told; a window that has shown with its title is sized
+  // now, where a rule calls for it. Called again from within a resize's
+  // wait, it queues the event for after it.
+  std::vector<Notice> OnEvent(WindowEvent event, winsys::Handle h);
+  // Looks again at the windows that were hidden or untitled.
+  std::vector<Notice> LookAgain();
+  // Whether any window waits to be looked at again.
+  bool LooksAgain() const { return !pending_.empty(); }
+
+ private:
+  enum class Stage { kPending, kDecided, kSized };
+  struct Seen {
+    winsys::ProcessId process = 0;
+    Stage stage = Stage::kPending;
+    std::uint64_t until = 0;  // for kPending
+  };
+
+  void Handle(WindowEvent event, winsys::Handle h);
+  void StartLooking(winsys::Handle h);
+  void Decide(winsys::Handle h);
+  void Consider(winsys::Handle h, bool existingOnly);
+  void Drain();
+  void Prune();
+
+  winsys::WindowSystem& ws_;
+  Resident& resident_;
+  base::Clock& clock_;
+  unsigned waitMs_;
+  std::vector<presets::Rule> rules_;
+  std::vector<presets::Preset> presets_;
+  // Every window seen since it opened, until it is destroyed; the closed
+  // ones are dropped whenever the record has doubled.
+  std::unordered_map<winsys::Handle, Seen> record_;
+  std::size_t pruneAt_ = kFirstPrune;
+  static constexpr std::size_t kFirstPrune = 1024;
+  std::vector<winsys::Handle> pending_;
+  // Events that came while a resize was awaited.
+  std::deque<std::pair<WindowEvent, winsys::Handle>> queued_;
+  bool busy_ = false;
+  std::vector<Notice> notices_;
+};
+
+}  // namespace keys

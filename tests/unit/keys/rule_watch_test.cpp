@@ -1,0 +1,324 @@
+// Rules over the fake window system: which rule a window matches, a rule
+// applied once to each window as it shows with its title, the first rule
+// in the file's order, windows already open, and the windows no rule is
+// for.
+#include "keys/rule_watch.h"
+
+#include <gtest/gtest.h>
+
+#include "keys/rule_match.h"
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_window_system.h"
+
+namespace {
+
+using keys::WindowEvent;
+using presets::Rule;
+using winsys::Handle;
+using winsys::Rect;
+
+constexpr winsys::ProcessId kNotepad = 2;
+constexpr winsys::ProcessId kPaint = 3;
+constexpr winsys::ProcessId kOurMainWindow = 4;
+constexpr Rect kOpened{100, 50, 900, 650};
+constexpr Rect kSized{100, 50, 740, 530};  // 640 x 480 where it stood
+constexpr Rect kWide{100, 50, 1100, 450};  // 1000 x 400
+
+// What a rule matches, each given or not.
+struct Match {
+  std::optional<std::u16string> process{};
+  std::optional<std::u16string> title{};
+  std::optional<std::u16string> titleHas{};
+  std::optional<std::u16string> windowClass{};
+};
+
+Rule For(std::u16string preset, const Match& match, bool existing = false) {
+  Rule rule;
+  rule.name = u"rule for " + preset;
+  rule.preset = std::move(preset);
+  rule.process = match.process;
+  rule.title = match.title;
+  rule.titleHas = match.titleHas;
+  rule.windowClass = match.windowClass;
+  rule.existing = existing;
+  return rule;
+}
+
+TEST(RuleMatchTest, EveryGivenMatchMustHold) {
+  const keys::RuleFacts notepad{u"Notepad.EXE", u"Заметки — Блокнот",
+                                u"Notepad"};
+  struct Case {
+    const char* what;
+    Match match;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"the process with .exe", {.process = u"notepad.exe"}, true},
+      {"the process without", {.process = u"NOTEPAD"}, true},
+      {"another process", {.process = u"notepad2"}, false},
+      {"a process's part", {.process = u"note"}, false},
+      {"the whole title", {.title = u"Заметки — Блокнот"}, true},
+      {"the title's part", {.title = u"Заметки"}, false},
+      {"the title in other letters", {.title = u"заметки — блокнот"}, false},
+      {"a part of the title, letter case aside",
+       {.titleHas = u"БЛОКНОТ"},
+       true},
+      {"a text the title lacks", {.titleHas = u"Paint"}, false},
+      {"the class, letter case aside", {.windowClass = u"notepad"}, true},
+      {"another class", {.windowClass = u"Edit"}, false},
+      {"all of them",
+       {.process = u"notepad",
+        .title = u"Заметки — Блокнот",
+        .titleHas = u"заметки",
+        .windowClass = u"Notepad"},
+       true},
+      {"one of them wrong",
+       {.process = u"notepad", .titleHas = u"Paint"},
+       false},
+      {"none given", {}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(keys::Matches(For(u"p", c.match), notepad), c.matches) << c.what;
+
+  const keys::RuleFacts untitled{u"notepad.exe", u"(без заголовка)", u"X"};
+  EXPECT_TRUE(keys::Matches(For(u"p", {.title = u"(без заголовка)"}), untitled))
+      << "an untitled window as the list shows it";
+}
+
+// Keys are not what these tests are about: every one registers.
+class AnyKey final : public keys::HotkeyRegistrar {
+ public:
+  bool Register(int, presets::Hotkey) override { return true; }
+  void Unregister(int) override {}
+};
+
+presets::Preset Sized(std::u16string name, int width, int height) {
+  presets::Preset preset;
+  preset.name = std::move(name);
+  preset.sizes = {{{width, false}, {height, false}},
+                  {{width + 10, false}, {height + 10, false}}};
+  return preset;
+}
+
+class RuleWatchTest : public ::testing::Test {
+ protected:
+  RuleWatchTest() {
+    ws.processNames = {{kNotepad, u"notepad.exe"},
+                       {kPaint, u"mspaint.exe"},
+                       {kOurMainWindow, u"Sizer.exe"}};
+    settings.presets = {Sized(u"small", 640, 480), Sized(u"wide", 1000, 400)};
+    settings.rules = {For(u"small", {.process = u"notepad"})};
+  }
+
+  std::vector<keys::Notice> Load() {
+    resident.Load(settings, u"C:\\sizer.ini");
+    return watch.Load(settings);
+  }
+
+  // A window of another program that opens: created, then told of.
+  Handle Open(fakes::FakeWindow window) {
+    if (window.rect == Rect{}) window.rect = kOpened;
+    if (window.title.empty()) window.title = u"Заметки";
+    const Handle h = ws.Add(window);
+    watch.OnEvent(WindowEvent::kCreated, h);
+    return h;
+  }
+
+  Rect RectOf(Handle h) { return ws.Window(h).rect; }
+
+  fakes::FakeWindowSystem ws;
+  fakes::FakeClock clock;
+  AnyKey keys;
+  keys::Resident resident{ws, keys};
+  keys::RuleWatch watch{ws, resident, clock, 1000};
+  presets::Settings settings;
+};
+
+TEST_F(RuleWatchTest, SizesEachWindowOnceAndNeverAgain) {
+  Load();
+  const Handle first = Open({});
+  EXPECT_EQ(RectOf(first), kSized) << "the preset's first size";
+  const Handle second = Open({});
+  EXPECT_EQ(RectOf(second), kSized);
+  EXPECT_FALSE(watch.LooksAgain());
+
+  // The user sizes it; what the system tells of it later changes nothing.
+  ws.Window(first).rect = kWide;
+  ws.Window(first).title = u"Заметки*";
+  for (WindowEvent event : {WindowEvent::kShown, WindowEvent::kRetitled})
+    watch.OnEvent(event, first);
+  Load();
+  EXPECT_EQ(RectOf(first), kWide);
+  EXPECT_EQ(ws.positionChanges.size(), 2u);
+
+  // Destroyed, its handle names a new window next.
+  ws.Close(first);
+  watch.OnEvent(WindowEvent::kDestroyed, first);
+  const Handle again = Open({.handle = first});
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(RectOf(again), kSized);
+  // So does a handle of another process, its end and start unheard.
+  ws.Close(second);
+  ws.processNames[kNotepad + 10] = u"notepad.exe";
+  const Handle reused = ws.Add({.handle = second,
+                                .title = u"Заметки",
+                                .process = kNotepad + 10,
+                                .rect = kOpened});
+  watch.OnEvent(WindowEvent::kShown, reused);
+  EXPECT_EQ(RectOf(reused), kSized);
+}
+
+TEST_F(RuleWatchTest, LooksAgainAtAHiddenOrUntitledWindowUntilItShows) {
+  Load();
+  const Handle hidden = Open({.visible = false});
+  const Handle untitled = Open({.title = u"", .reportedLength = 0});
+  ws.Window(untitled).title.clear();
+  EXPECT_EQ(RectOf(hidden), kOpened);
+  EXPECT_EQ(RectOf(untitled), kOpened);
+  EXPECT_TRUE(watch.LooksAgain());
+
+  clock.now += 1000;
+  ws.Window(hidden).visible = true;
+  watch.LookAgain();
+  EXPECT_EQ(RectOf(hidden), kSized) << "shown a second later";
+  EXPECT_EQ(RectOf(untitled), kOpened);
+  ws.Window(untitled).title = u"Заметки";
+  ws.Window(untitled).reportedLength = -1;
+  watch.OnEvent(WindowEvent::kRetitled, untitled);
+  EXPECT_EQ(RectOf(untitled), kSized) << "titled";
+  EXPECT_FALSE(watch.LooksAgain()) << "nothing left to look at";
+
+  // Still hidden after the time, it is let go; shown later, it opens then.
+  const Handle late = Open({.visible = false});
+  clock.now += keys::RuleWatch::kLookAgainForMs;
+  watch.LookAgain();
+  EXPECT_FALSE(watch.LooksAgain());
+  ws.Window(late).visible = true;
+  watch.OnEvent(WindowEvent::kShown, late);
+  EXPECT_EQ(RectOf(late), kSized);
+  // Untitled for good, it is judged as the list shows it.
+  settings.rules.insert(settings.rules.begin(),
+                        For(u"wide", {.title = u"(без заголовка)"}));
+  Load();
+  const Handle nameless = Open({.title = u"", .reportedLength = 0});
+  ws.Window(nameless).title.clear();
+  clock.now += keys::RuleWatch::kLookAgainForMs;
+  watch.LookAgain();
+  EXPECT_EQ(RectOf(nameless), kWide);
+}
+
+TEST_F(RuleWatchTest, TheFirstMatchingRuleInTheFilesOrderApplies) {
+  settings.rules = {For(u"wide", {.titleHas = u"отчёт"}),
+                    For(u"small", {.process = u"notepad"}),
+                    For(u"wide", {.windowClass = u"Notepad"})};
+  Load();
+  EXPECT_EQ(RectOf(Open({.title = u"Отчёт — Блокнот"})), kWide);
+  EXPECT_EQ(RectOf(Open({.className = u"Notepad", .title = u"Блокнот"})),
+            kSized);
+  EXPECT_EQ(RectOf(Open({.className = u"Notepad", .process = kPaint})), kWide);
+  EXPECT_EQ(RectOf(Open({.process = kPaint})), kOpened) << "no rule";
+}
+
+TEST_F(RuleWatchTest, LeavesAloneWhatNoRuleIsFor) {
+  // Each would match, but for what it is.
+  ws.processNames[fakes::kOwnProcess] = u"notepad.exe";
+  settings.rules = {For(u"small", {.process = u"notepad"}),
+                    For(u"small", {.process = u"sizer"}),
+                    For(u"small", {.windowClass = u"Shell_TrayWnd"}),
+                    For(u"small", {.title = u"Пуск"})};
+  struct Case {
+    const char* what;
+    fakes::FakeWindow window;
+  };
+  const Case cases[] = {
+      {"its own", {.process = fakes::kOwnProcess}},
+      {"the main window of this utility", {.process = kOurMainWindow}},
+      {"a control", {.child = true}},
+      {"the taskbar", {.className = u"Shell_TrayWnd"}},
+      {"the Start button", {.title = u"Пуск"}},
+      {"minimised, its preset not restoring", {.minimized = true}},
+      {"maximised, likewise", {.maximized = true}},
+  };
+  settings.presets[0].restore = false;
+  Load();
+  for (Case c : cases) {
+    if (c.window.child) c.window.parent = ws.Add({});
+    c.window.restored = kOpened;
+    const Handle h = Open(c.window);
+    EXPECT_EQ(RectOf(h), kOpened) << c.what;
+  }
+  EXPECT_TRUE(ws.positionChanges.empty());
+
+  settings.presets.push_back(Sized(u"restoring", 640, 480));
+  settings.presets.back().restore = true;
+  settings.rules = {For(u"restoring", {.process = u"notepad"})};
+  Load();
+  const Handle maximised = Open({.maximized = true, .restored = kOpened});
+  EXPECT_FALSE(ws.Window(maximised).maximized);
+  EXPECT_EQ(RectOf(maximised), kSized) << "restored, then sized";
+}
+
+TEST_F(RuleWatchTest, ExistingWindowsGetARuleThatSaysSoOncePerWindow) {
+  const Handle open = ws.Add({.title = u"Заметки", .rect = kOpened});
+  const Handle paint =
+      ws.Add({.title = u"Рисунок", .process = kPaint, .rect = kOpened});
+  Load();
+  EXPECT_EQ(RectOf(open), kOpened) << "without existing = yes";
+  // Heard of later, a window open before is not opening.
+  watch.OnEvent(WindowEvent::kRetitled, open);
+  EXPECT_EQ(RectOf(open), kOpened);
+
+  settings.rules.insert(settings.rules.begin(),
+                        For(u"wide", {.process = u"mspaint"}));
+  settings.rules.back().existing = true;
+  Load();
+  EXPECT_EQ(RectOf(open), kSized) << "at the next reading";
+  EXPECT_EQ(RectOf(paint), kOpened) << "its first rule says no";
+  const Handle opened = Open({});
+  ws.Window(open).rect = kWide;
+  ws.Window(opened).rect = kWide;
+  Load();
+  EXPECT_EQ(RectOf(open), kWide) << "once only";
+  EXPECT_EQ(RectOf(opened), kWide) << "sized as it opened";
+}
+
+TEST_F(RuleWatchTest, AWindowToldOfDuringAResizeIsSizedAfterIt) {
+  Load();
+  Handle second = 0;
+  ws.onSend = [&](const fakes::SentMessage&) {
+    if (second) return;
+    second = ws.Add({.title = u"Заметки 2", .rect = kOpened});
+    watch.OnEvent(WindowEvent::kCreated, second);
+    EXPECT_EQ(RectOf(second), kOpened) << "not within the first's resize";
+  };
+  const Handle first = Open({});
+  EXPECT_EQ(RectOf(first), kSized);
+  EXPECT_EQ(RectOf(second), kSized);
+}
+
+TEST_F(RuleWatchTest, AHungProgramsResizeIsQueuedWithinTheWait) {
+  settings.keys.notify = presets::Notify::kProblems;
+  Load();
+  const std::uint64_t start = clock.now;
+  const Handle hung =
+      ws.Add({.title = u"Заметки", .rect = kOpened, .answers = false});
+  const std::vector<keys::Notice> said =
+      watch.OnEvent(WindowEvent::kCreated, hung);
+  EXPECT_LE(clock.now - start, 1000u);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].title, u"«Заметки» — notepad.exe");
+  EXPECT_NE(said[0].text.find(u"не отвечает"), std::u16string::npos);
+  // The next window is sized at once; the hung one when it answers.
+  EXPECT_EQ(RectOf(Open({})), kSized);
+  ws.Wake(hung);
+  EXPECT_EQ(RectOf(hung), kSized);
+  // A window that closes as it is sized is not worth a word.
+  EXPECT_TRUE(
+      watch
+          .OnEvent(WindowEvent::kCreated, ws.Add({.title = u"Заметки",
+                                                  .rect = kOpened,
+                                                  .closesOnResize = true}))
+          .empty());
+}
+
+}  // namespace
