@@ -21,6 +21,7 @@ namespace {
 constexpr UINT kIconMessage = WM_APP + 1;
 constexpr UINT kIconId = 1;
 constexpr UINT_PTR kReadTimer = 1;
+constexpr UINT_PTR kRulesTimer = 2;
 // Long enough for an editor to finish saving; a file still changing then
 // is read again after as long.
 constexpr UINT kReadDelayMs = 150;
@@ -113,6 +114,9 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
       hotkeys_ = std::make_unique<SystemHotkeys>(h);
       resident_ = std::make_unique<Resident>(ws_, *hotkeys_);
+      rules_ = std::make_unique<RulesAtWork>(
+          h, kRulesTimer, ws_, *resident_, clock_, kKeyWaitMs,
+          [this](const Notice& notice) { Show(notice); });
       ReadSettingsFile(true);
       AddIcon();
       WatchFolder();
@@ -125,6 +129,7 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(lParam) == WM_RBUTTONUP) OpenMenu(true);
       return 0;
     case WM_TIMER:
+      if (rules_->OnTimer(wParam)) return 0;
       if (wParam == kReadTimer) {
         ::KillTimer(h, kReadTimer);
         ReadSettingsFile(false);
@@ -142,6 +147,7 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ::Shell_NotifyIconW(NIM_DELETE, &data);
       }
       // Its own keys, and only those, go with it.
+      rules_.reset();
       resident_.reset();
       ::PostQuitMessage(0);
       return 0;
@@ -234,7 +240,9 @@ void ResidentWindow::ReadSettingsFile(bool evenIfSame) {
     return;
   }
   readStamp_ = stamp;
-  Show(resident_->Load(presets::ReadSettings(bytes), path));
+  const presets::Settings settings = presets::ReadSettings(bytes);
+  Show(resident_->Load(settings, path));
+  rules_->Load(settings);
   UpdateTooltip();
 }
 

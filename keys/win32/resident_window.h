@@ -13,6 +13,7 @@
 #include "keys/notices.h"
 #include "keys/resident.h"
 #include "keys/win32/message_clock.h"
+#include "keys/win32/rules_at_work.h"
 #include "keys/win32/system_hotkeys.h"
 #include "winsys/win32_file_system.h"
 #include "winsys/win32_window_system.h"
@@ -83,6 +84,7 @@ class ResidentWindow {
   MessageClock clock_;
   std::unique_ptr<SystemHotkeys> hotkeys_;
   std::unique_ptr<Resident> resident_;
+  std::unique_ptr<RulesAtWork> rules_;
   OwnedChangeWatch watch_;
   std::optional<presets::FileStamp> readStamp_;
   HICON icon_ = nullptr;  // a resource icon, shared, never destroyed
