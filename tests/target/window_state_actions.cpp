@@ -10,16 +10,18 @@
 namespace bench {
 
 void AddWindowStateActions(CommandTable& commands, GuiThreadChannel& gui) {
-  // showas H hide|minimize|maximize: the window takes that state.
+  // showas H show|hide|minimize|maximize: the window takes that state;
+  // "show" shows it as it was, without activating it.
   commands["showas"] = [&](const Arguments& args) {
     static const std::map<std::string, int> kStates = {
+        {"show", SW_SHOWNOACTIVATE},
         {"hide", SW_HIDE},
         {"minimize", SW_MINIMIZE},
         {"maximize", SW_MAXIMIZE}};
     HWND window;
     if (args.size() != 2 || !ParseHandle(args[0], window) ||
         kStates.count(args[1]) == 0) {
-      return Fail("usage: showas H hide|minimize|maximize");
+      return Fail("usage: showas H show|hide|minimize|maximize");
     }
     const int state = kStates.at(args[1]);
     return gui.Run([&] {

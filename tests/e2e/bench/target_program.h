@@ -138,7 +138,8 @@ class TargetProgram {
   void StartChurn(int count, int alive, const Rect& bounds,
                   const std::string& prefix, bool hideOdd);
   ChurnProgress WaitForChurn(Milliseconds limit);
-  // "hide", "minimize" or "maximize", as the window system does it.
+  // "show" (without activating it), "hide", "minimize" or "maximize", as
+  // the window system does it.
   void ShowAs(Hwnd window, const std::string& state);
   // The helper ends at once, as when its process is killed.
   void Terminate();

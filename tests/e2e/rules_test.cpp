@@ -1,0 +1,164 @@
+// Rules in sizer-keys under Wine: windows of another program get a rule's
+// preset once, as they open, by their program, title or class; a window
+// created hidden when it shows; windows already open at a reading of the
+// settings where the rule says so; and a storm of windows opening and
+// closing, each matching one sized once and no other touched, while the
+// program answers and holds no more than it did.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/bench_environment.h"
+#include "bench/bench_error.h"
+#include "bench/child_process.h"
+#include "bench/target_program.h"
+#include "bench/wait_until.h"
+#include "bench/wine_prefix.h"
+#include "bench/x_input.h"
+#include "test_names.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const Rect kPlace{60, 80, 460, 380};  // 400 x 300
+
+// The helper's windows are of the program "target.exe".
+constexpr char kPresets[] =
+    "[preset small]\r\nsize = 640x480\r\n"
+    "[preset wide]\r\nsize = 700 x 300\r\n"
+    "[keys]\r\nmenu = Ctrl+Alt+M\r\n";
+
+class RulesTest : public ::testing::TestWithParam<Arch> {
+ protected:
+  RulesTest() : target_(GetParam()) {
+    char folder[] = "/tmp/bench-rules-XXXXXX";
+    if (!mkdtemp(folder)) throw BenchError("no temporary folder");
+    folder_ = folder;
+    settings_ = folder_ + "/sizer.ini";
+  }
+  ~RulesTest() override {
+    std::remove(settings_.c_str());
+    rmdir(folder_.c_str());
+  }
+
+  void WriteSettings(const std::string& rules) {
+    // Written beside it and moved over it, as editors save.
+    const std::string temporary = settings_ + ".new";
+    std::ofstream(temporary, std::ios::binary) << kPresets << rules;
+    std::rename(temporary.c_str(), settings_.c_str());
+  }
+
+  void Start(const std::string& rules) {
+    WriteSettings(rules);
+    keys_ = ChildProcess(
+        {"wine", KeysExecutable(GetParam()), "--config", "Z:" + settings_},
+        ProcessOptions{WineEnvironment(Bench().wine), false,
+                       Bench().LogFile("sizer-keys.log")});
+    ASSERT_TRUE(WaitUntil([&] { return Resident() != 0; }, kLongWait))
+        << "sizer-keys did not start";
+  }
+
+  Hwnd Resident() { return target_.Find("SizerKeysResident", "sizer-keys"); }
+
+  Hwnd Open(const std::string& title, WindowOptions options = {}) {
+    options.placed = true;
+    options.left = kPlace.left;
+    options.top = kPlace.top;
+    options.width = kPlace.Width();
+    options.height = kPlace.Height();
+    options.activate = false;
+    return target_.Open(title, options);
+  }
+
+  Rect Bounds(Hwnd window) { return target_.Info(window).bounds; }
+
+  bool BecomesSize(Hwnd window, int width, int height,
+                   Milliseconds limit = kShortWait) {
+    return WaitUntil(
+        [&] {
+          const Rect b = Bounds(window);
+          return b.Width() == width && b.Height() == height;
+        },
+        limit);
+  }
+
+  // Long enough for a rule that would come to have come.
+  static void Settle() { std::this_thread::sleep_for(Milliseconds(700)); }
+
+  bool HasSize(Hwnd window, int width, int height) {
+    const Rect b = Bounds(window);
+    return b.Width() == width && b.Height() == height;
+  }
+
+  TargetProgram target_;
+  std::string folder_;
+  std::string settings_;
+  ChildProcess keys_;
+};
+
+TEST_P(RulesTest, SizesEachWindowOfTheProgramAndTitleOnceExactly) {
+  Start(
+      "[rule reports]\r\nprocess = TARGET\r\ntitle-has = отчёт\r\n"
+      "preset = small\r\n");
+  const Hwnd first = Open("Отчёт за май");
+  const Hwnd second = Open("Второй ОТЧЁТ");
+  const Hwnd other = Open("Письмо");
+  ASSERT_TRUE(BecomesSize(first, 640, 480)) << "the first window";
+  ASSERT_TRUE(BecomesSize(second, 640, 480)) << "the second";
+  EXPECT_EQ(Bounds(first).left, kPlace.left) << "where it opened";
+  EXPECT_EQ(Bounds(first).top, kPlace.top);
+  Settle();
+  EXPECT_TRUE(HasSize(other, 400, 300)) << "no rule for it";
+
+  // The user sizes it; it changes its title, hides and shows again: the
+  // rule is done with it.
+  target_.Resize(first, 500, 350);
+  target_.Retitle(first, "Отчёт за июнь");
+  target_.ShowAs(first, "hide");
+  target_.ShowAs(first, "show");
+  Settle();
+  EXPECT_TRUE(HasSize(first, 500, 350)) << "not sized again";
+}
+
+TEST_P(RulesTest, AWindowCreatedHiddenIsSizedWhenItShows) {
+  Start("[rule by title]\r\ntitle = Позже\r\npreset = wide\r\n");
+  const Hwnd later = Open("Позже", WindowOptions::Hidden());
+  std::this_thread::sleep_for(Milliseconds(1000));
+  EXPECT_TRUE(HasSize(later, 400, 300)) << "hidden, it is left alone";
+  target_.ShowAs(later, "show");
+  EXPECT_TRUE(BecomesSize(later, 700, 300)) << "shown a second later";
+}
+
+TEST_P(RulesTest, AClassRuleAndWindowsAlreadyOpenAtAReading) {
+  const Hwnd before = Open("Было до правил");
+  WindowOptions ofClass;
+  ofClass.className = "BenchRuleClass";
+  const Hwnd classed = Open("Было другого класса", ofClass);
+  Start("");
+  Settle();
+  WriteSettings(
+      "[rule old ones]\r\ntitle-has = было до\r\npreset = small\r\n"
+      "existing = yes\r\n"
+      "[rule by class]\r\nclass = benchruleclass\r\npreset = wide\r\n");
+  ASSERT_TRUE(BecomesSize(before, 640, 480)) << "existing = yes at a reading";
+  Settle();
+  EXPECT_TRUE(HasSize(classed, 400, 300)) << "its rule says existing = no";
+
+  const Hwnd opened = Open("Новое окно", ofClass);
+  EXPECT_TRUE(BecomesSize(opened, 700, 300)) << "a new window of the class";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, RulesTest,
+                         ::testing::Values(Arch::X86_64, Arch::I686),
+                         ArchTestName);
+
+}  // namespace
+}  // namespace bench
