@@ -117,8 +117,9 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       rules_ = std::make_unique<RulesAtWork>(
           h, kRulesTimer, ws_, *resident_, clock_, kKeyWaitMs,
           [this](const Notice& notice) { Show(notice); });
-      ReadSettingsFile(true);
+      // The icon first, so that the first reading's notice has a place.
       AddIcon();
+      ReadSettingsFile(true);
       WatchFolder();
       return 0;
     case WM_HOTKEY:

@@ -1,7 +1,9 @@
-// sizer-keys under Wine, driven by real key presses while a window of
-// another program has the focus: a preset's key sizes that window exactly,
-// cycles, undo puts it back, the settings file is followed as it is
-// edited, a hung program holds nothing up, and one runs per session.
+// sizer-keys under Wine, driven by real key presses and clicks while a
+// window of another program has the focus: a preset's key sizes that window
+// exactly, cycles, undo puts it back, the settings file is followed as it is
+// edited, a hung program holds nothing up, the icon's clicks open its menus,
+// a key another program holds stays that program's, and one runs per
+// session.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -98,6 +101,52 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     return 0;
   }
   bool MenuShown() { return ShownMenu() != 0; }
+  // By a click beside it, on the desktop, away from where it opened (at
+  // the pointer): under Wine the keys do not reach a menu of a hidden
+  // window, not even Escape.
+  void CloseMenu() {
+    const Rect menu = target_.Info(ShownMenu()).bounds;
+    Click(menu.left > kScreenWidth / 2 ? 100 : kScreenWidth - 100, 600);
+    ASSERT_TRUE(WaitUntil([&] { return !MenuShown(); })) << "the menu stays";
+  }
+
+  // Where its icon is: the first from the right end of the taskbar, where
+  // the shell draws the notification area's icons in cells of a small
+  // icon and a border of 2 pixels around it.
+  void IconPlace(int& x, int& y) {
+    const Hwnd tray = target_.Find("Shell_TrayWnd", "");
+    ASSERT_NE(tray, 0) << "no taskbar";
+    const Rect bounds = target_.Info(tray).bounds;
+    constexpr int kCell = 16 + 2 * 2;
+    x = bounds.right - kCell / 2;
+    y = bounds.top + kCell / 2;
+  }
+
+  // The text of a balloon that shows within the limit and holds `words`;
+  // empty when none does.
+  std::string Balloon(const std::string& words, Milliseconds limit) {
+    std::string found;
+    WaitUntil(
+        [&] {
+          for (const Hwnd window : target_.TopLevelWindows()) {
+            const WindowInfo info = target_.Info(window);
+            if (info.className != "tooltips_class32" || !info.visible) continue;
+            const std::string text = target_.Text(window);
+            if (text.find(words) != std::string::npos) found = text;
+          }
+          return !found.empty();
+        },
+        limit);
+    return found;
+  }
+
+  bool TakesKey(TargetProgram& program, Hwnd holder) {
+    return WaitUntil([&] {
+      for (const std::string& event : program.TakeEvents(holder))
+        if (event == "hotkey:1") return true;
+      return false;
+    });
+  }
 
   bool BecomesSize(TargetProgram& program, Hwnd window, int width, int height,
                    Milliseconds limit = kShortWait) {
@@ -179,12 +228,18 @@ TEST_P(KeysTest, AHungProgramHoldsUpNoKeyForAnotherWindow) {
   PressKeys("ctrl+alt+2");
   ASSERT_TRUE(BecomesSize(other, answering, 500, 400));
   EXPECT_LT(std::chrono::steady_clock::now() - pressed, Milliseconds(1000));
-  // Its menu opens meanwhile, at once.
+  // Its menu opens meanwhile, at once: from the key's press to the menu's
+  // window on the screen, as this bench sees it (xdotool's start and the
+  // look at the windows included).
   const auto asked = std::chrono::steady_clock::now();
   PressKeys("ctrl+alt+m");
   ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the menu";
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, Milliseconds(1000));
-  PressKeys("Escape");
+  const auto opened = std::chrono::duration_cast<Milliseconds>(
+      std::chrono::steady_clock::now() - asked);
+  std::cout << "the menu opened " << opened.count()
+            << " ms after its key while a program hung\n";
+  EXPECT_LT(opened, Milliseconds(1000));
+  CloseMenu();
   // And the queued resize comes once the hung program answers.
   EXPECT_TRUE(BecomesSize(target_, hung, 640, 480, kLongWait));
 }
@@ -202,6 +257,52 @@ TEST_P(KeysTest, APresetChosenInTheMenuSizesTheWindowInFrontBeforeIt) {
   EXPECT_TRUE(WaitUntil([&] { return !MenuShown(); }));
 }
 
+TEST_P(KeysTest, ClicksOnTheIconOpenItsMenusForTheWindowInFrontBeforeThem) {
+  Start();
+  const Hwnd window = Open("Цель");
+  Focus(target_, window);
+  int x = 0, y = 0;
+  IconPlace(x, y);
+  RightClick(x, y);
+  ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the full menu";
+  const int fullHeight = target_.Info(ShownMenu()).bounds.Height();
+  CloseMenu();
+
+  Focus(target_, window);
+  Click(x, y);
+  ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the presets' menu";
+  const Rect menu = target_.Info(ShownMenu()).bounds;
+  EXPECT_LT(menu.Height(), fullHeight) << "the presets' menu is the shorter";
+  // The first item, the preset "small".
+  Click(menu.CenterX(), menu.top + 10);
+  EXPECT_TRUE(BecomesSize(target_, window, 640, 480));
+}
+
+TEST_P(KeysTest, AKeyHeldByAnotherProgramIsNamedAndStaysThatProgramsOwn) {
+  constexpr unsigned kCtrlAlt = 0x0002 | 0x0001;  // MOD_CONTROL | MOD_ALT
+  TargetProgram other(GetParam());
+  const Hwnd holder =
+      other.Open("Держит клавишу", WindowOptions::At(700, 100, 300, 200));
+  other.HoldHotkey(holder, kCtrlAlt, '1');
+  Start();
+  EXPECT_NE(Balloon("Ctrl+Alt+1 уже занято другой программой", kLongWait), "")
+      << "the held key is named";
+
+  const Hwnd window = Open("Цель");
+  Focus(target_, window);
+  PressKeys("ctrl+alt+2");
+  EXPECT_TRUE(BecomesSize(target_, window, 500, 400)) << "the others work";
+  PressKeys("ctrl+alt+1");
+  EXPECT_TRUE(TakesKey(other, holder)) << "the held key reaches its holder";
+  EXPECT_EQ(Bounds(window).Width(), 500) << "and sizes nothing";
+
+  ChildProcess quit = StartKeys({"--quit"});
+  ASSERT_TRUE(quit.WaitForExit(kLongWait));
+  ASSERT_TRUE(keys_.WaitForExit(kLongWait));
+  PressKeys("ctrl+alt+1");
+  EXPECT_TRUE(TakesKey(other, holder)) << "still its holder's once it quit";
+}
+
 TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
   Start();
   ChildProcess second = StartKeys({"--config", "Z:" + settings_});
@@ -209,6 +310,9 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
   ASSERT_TRUE(second.WaitForExit(kLongWait, &status));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(keys_.Running()) << "the first one stays";
+  EXPECT_TRUE(WaitUntil([&] { return MenuShown(); }))
+      << "and opens its menu for the second start";
+  CloseMenu();
 
   ChildProcess quit = StartKeys({"--quit"});
   ASSERT_TRUE(quit.WaitForExit(kLongWait, &status));

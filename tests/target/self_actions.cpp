@@ -67,6 +67,24 @@ void AddSelfActions(CommandTable& commands, GuiThreadChannel& gui) {
       return SetWindowTextW(window, title.c_str()) ? Ok() : Fail("refused");
     });
   };
+  // hotkey H MODIFIERS KEY: the window holds that key (RegisterHotKey's
+  // modifiers and virtual key, in decimal) under the number 1, as another
+  // program may hold a key that the utility wants.
+  commands["hotkey"] = [&](const Arguments& args) {
+    HWND window;
+    long long modifiers = 0, key = 0;
+    if (args.size() != 3 || !ParseHandle(args[0], window) ||
+        !ParseInt(args[1], modifiers) || !ParseInt(args[2], key)) {
+      return Fail("usage: hotkey H MODIFIERS KEY");
+    }
+    return gui.Run([&] {
+      if (!IsOwnWindow(window)) return Fail("not ours");
+      return RegisterHotKey(window, 1, static_cast<UINT>(modifiers),
+                            static_cast<UINT>(key))
+                 ? Ok()
+                 : Fail("refused " + std::to_string(GetLastError()));
+    });
+  };
   commands["clipboard"] = [&](const Arguments& args) {
     std::wstring text;
     if (args.size() != 1 || !UnquoteWide(args[0], text)) {

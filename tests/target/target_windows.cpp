@@ -167,6 +167,9 @@ LRESULT CALLBACK TargetWindows::WindowProc(HWND window, UINT message,
         return 0;
       }
       break;
+    case WM_HOTKEY:
+      log->Record(window, "hotkey:" + std::to_string(wParam));
+      return 0;
     case WM_ACTIVATE:
       log->Record(window, "activate:" + std::to_string(LOWORD(wParam)));
       break;

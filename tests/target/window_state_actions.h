@@ -1,6 +1,6 @@
 // The commands with which the helper puts its own window into a state a
-// person or the system could: hidden, minimised, or gone with
-// its whole process at once.
+// person or the system could: hidden, minimised, maximised, restored, or gone
+// with its whole process at once.
 #pragma once
 
 #include "gui_thread_channel.h"

@@ -104,6 +104,12 @@ void TargetProgram::SetClipboardText(const std::string& text) {
   channel_.Ask("clipboard " + Quote(text));
 }
 
+void TargetProgram::HoldHotkey(Hwnd window, unsigned modifiers,
+                               unsigned virtualKey) {
+  channel_.Ask("hotkey " + Field(window) + " " + std::to_string(modifiers) +
+               " " + std::to_string(virtualKey));
+}
+
 namespace {
 
 std::string BoundsFields(const Rect& bounds) {

@@ -124,6 +124,10 @@ class TargetProgram {
   // text on the clipboard.
   void Resize(Hwnd window, int width, int height);
   void SetClipboardText(const std::string& text);
+  // The window holds that global key (RegisterHotKey's modifiers and
+  // virtual key) until it is closed; each press shows as "hotkey:1" among
+  // its events. Throws when another program holds it already.
+  void HoldHotkey(Hwnd window, unsigned modifiers, unsigned virtualKey);
   void Retitle(Hwnd window, const std::string& title);
   // A window of the helper at `bounds` whose own thread retitles it, first
   // to one text and then the other, over and over, until StopRetitling
@@ -138,8 +142,9 @@ class TargetProgram {
   void StartChurn(int count, int alive, const Rect& bounds,
                   const std::string& prefix, bool hideOdd);
   ChurnProgress WaitForChurn(Milliseconds limit);
-  // "show" (without activating it), "hide", "minimize" or "maximize", as
-  // the window system does it.
+  // "show" (without activating it), "hide", "minimize", "maximize",
+  // "showminimized" (minimised, staying active) or "restore", as the window
+  // system does it.
   void ShowAs(Hwnd window, const std::string& state);
   // The helper ends at once, as when its process is killed.
   void Terminate();

@@ -37,6 +37,8 @@ void MovePointer(int x, int y) { Xdotool(MoveTo(x, y)); }
 
 void Click(int x, int y) { Xdotool(Then(MoveTo(x, y), {"click", "1"})); }
 
+void RightClick(int x, int y) { Xdotool(Then(MoveTo(x, y), {"click", "3"})); }
+
 void PressLeftButton(int x, int y) {
   Xdotool(Then(MoveTo(x, y), {"mousedown", "1"}));
 }

@@ -9,6 +9,7 @@ namespace bench {
 
 void MovePointer(int x, int y);
 void Click(int x, int y);
+void RightClick(int x, int y);
 // The left button held down at that place, for a drag in steps with
 // MovePointer, and let go wherever the pointer is then.
 void PressLeftButton(int x, int y);
