@@ -181,7 +181,9 @@ void ResidentWindow::AddIcon() {
   data.uCallbackMessage = kIconMessage;
   data.hIcon = icon_;
   CopyCut(data.szTip, resident_->Tooltip());
-  iconShown_ = ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  iconShown_ = ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE ||
+               // A shell that says it came back, though it still shows it.
+               ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
 void ResidentWindow::UpdateTooltip() {

@@ -321,6 +321,32 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// Under Wine the shell cannot restart: its taskbar is the virtual
+// desktop's own process, with which every window of the desktop goes. So
+// the test plays its part, as the shell does it on Windows.
+TEST_P(KeysTest, ItsIconComesBackWhenTheShellSaysTheTaskbarIsMadeAgain) {
+  Start();
+  int x = 0, y = 0;
+  IconPlace(x, y);
+  const Hwnd resident = Resident();
+  target_.ForgetIcon(resident, 1);
+  Click(x, y);
+  ASSERT_FALSE(WaitUntil([&] { return MenuShown(); }, Milliseconds(1000)))
+      << "the icon is still there";
+  target_.Broadcast("TaskbarCreated");
+  ASSERT_TRUE(WaitUntil([&] {
+    Click(x, y);
+    return WaitUntil([&] { return MenuShown(); }, Milliseconds(500));
+  })) << "the icon did not come back";
+  CloseMenu();
+
+  // Told so while its icon is still there, it keeps the icon and still
+  // speaks through it: a key with no window in the foreground says so.
+  target_.Broadcast("TaskbarCreated");
+  PressKeys("ctrl+alt+1");
+  EXPECT_NE(Balloon("нет окна, которому задать размер", kLongWait), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, KeysTest,
                          ::testing::Values(Arch::X86_64, Arch::I686),
                          ArchTestName);

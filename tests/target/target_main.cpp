@@ -1,9 +1,9 @@
 // The bench's helper target program: another program on the desktop whose
 // windows the utility lists, measures and resizes. It takes commands on
 // standard input and answers on standard output (see target_actions.cpp,
-// self_actions.cpp, window_queries.cpp, resource_commands.cpp and
-// restless_window_actions.cpp for the commands), and ends when its input
-// ends.
+// self_actions.cpp, shell_actions.cpp, window_queries.cpp,
+// resource_commands.cpp and restless_window_actions.cpp for the commands), and
+// ends when its input ends.
 #include <windows.h>
 
 #include "console_channel.h"
@@ -12,6 +12,7 @@
 #include "resource_commands.h"
 #include "restless_window_actions.h"
 #include "self_actions.h"
+#include "shell_actions.h"
 #include "target_actions.h"
 #include "target_windows.h"
 #include "window_queries.h"
@@ -39,6 +40,7 @@ int main() {
   bench::AddWindowQueries(commands);
   bench::AddTargetActions(commands, gui, windows, log);
   bench::AddSelfActions(commands, gui);
+  bench::AddShellActions(commands);
   bench::AddWindowStateActions(commands, gui);
   bench::TitleFlicker flicker;
   bench::WindowChurn churn;

@@ -104,6 +104,14 @@ void TargetProgram::SetClipboardText(const std::string& text) {
   channel_.Ask("clipboard " + Quote(text));
 }
 
+void TargetProgram::ForgetIcon(Hwnd owner, unsigned id) {
+  channel_.Ask("forget-icon " + Field(owner) + " " + std::to_string(id));
+}
+
+void TargetProgram::Broadcast(const std::string& registeredMessage) {
+  channel_.Ask("broadcast " + Quote(registeredMessage));
+}
+
 void TargetProgram::HoldHotkey(Hwnd window, unsigned modifiers,
                                unsigned virtualKey) {
   channel_.Ask("hotkey " + Field(window) + " " + std::to_string(modifiers) +

@@ -128,6 +128,11 @@ class TargetProgram {
   // virtual key) until it is closed; each press shows as "hotkey:1" among
   // its events. Throws when another program holds it already.
   void HoldHotkey(Hwnd window, unsigned modifiers, unsigned virtualKey);
+  // What the shell does as it restarts: it forgets the icon that a window
+  // added under that number, and once it is up it posts that registered
+  // message ("TaskbarCreated") to every top-level window.
+  void ForgetIcon(Hwnd owner, unsigned id);
+  void Broadcast(const std::string& registeredMessage);
   void Retitle(Hwnd window, const std::string& title);
   // A window of the helper at `bounds` whose own thread retitles it, first
   // to one text and then the other, over and over, until StopRetitling
