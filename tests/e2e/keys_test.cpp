@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -19,16 +22,45 @@
 #include "bench/bench_environment.h"
 #include "bench/bench_error.h"
 #include "bench/child_process.h"
+#include "bench/sizer_program.h"
 #include "bench/target_program.h"
 #include "bench/wait_until.h"
 #include "bench/wine_prefix.h"
 #include "bench/x_input.h"
+#include "bench/x_screen.h"
 #include "test_names.h"
 
 namespace bench {
 namespace {
 
 const Rect kPlace{60, 80, 460, 380};  // 400 x 300
+
+constexpr char kRunKey[] =
+    "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// The full menu's items counted from its foot, for a file without faults:
+// «Выход» 0, below a separator, then «Запускать вместе с Windows»,
+// «Перечитать настройки», «Открыть файл настроек», «Открыть главное окно».
+constexpr int kStartWithWindowsRow = 1;
+constexpr int kSettingsFileRow = 3;
+constexpr int kMainWindowRow = 4;
+
+// The middle of that row, as Wine draws menus at 96 DPI: rows of 17
+// pixels, separators of 9, and a frame of 4.
+int FullMenuRowY(const Rect& menu, int row) {
+  return menu.bottom - 4 - 17 * row - 8 - (row > 0 ? 9 : 0);
+}
+
+// A file of this machine as Wine's programs name it.
+std::string WindowsPath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return "Z:" + path;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 constexpr char kSettings[] =
     "[preset small]\r\nsize = 640x480\r\nhotkey = Ctrl+Alt+1\r\n"
@@ -61,15 +93,19 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
   }
 
   ChildProcess StartKeys(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = {"wine", KeysExecutable(GetParam())};
+    return StartKeysAt(KeysExecutable(GetParam()), arguments);
+  }
+  ChildProcess StartKeysAt(const std::string& executable,
+                           const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {"wine", executable};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return ChildProcess(command,
                         ProcessOptions{WineEnvironment(Bench().wine), false,
                                        Bench().LogFile("sizer-keys.log")});
   }
 
-  void Start() {
-    keys_ = StartKeys({"--config", "Z:" + settings_});
+  void Start(const std::string& executable = KeysExecutable(GetParam())) {
+    keys_ = StartKeysAt(executable, {"--config", "Z:" + settings_});
     ASSERT_TRUE(WaitUntil([&] { return Resident() != 0; }, kLongWait))
         << "sizer-keys did not start";
   }
@@ -120,6 +156,52 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     constexpr int kCell = 16 + 2 * 2;
     x = bounds.right - kCell / 2;
     y = bounds.top + kCell / 2;
+  }
+
+  // Chooses an item of the full menu, opened by a right click on the icon.
+  void ChooseInFullMenu(int row) {
+    int x = 0, y = 0;
+    IconPlace(x, y);
+    RightClick(x, y);
+    ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the full menu";
+    const Rect menu = target_.Info(ShownMenu()).bounds;
+    Click(menu.CenterX(), FullMenuRowY(menu, row));
+    ASSERT_TRUE(WaitUntil([&] { return !MenuShown(); }));
+  }
+
+  // Whether the full menu shows that item checked: a mark in the margin
+  // left of its text, where the menu is blank otherwise.
+  bool CheckedInFullMenu(int row) {
+    int x = 0, y = 0;
+    IconPlace(x, y);
+    RightClick(x, y);
+    if (!WaitUntil([&] { return MenuShown(); })) return false;
+    const Rect menu = target_.Info(ShownMenu()).bounds;
+    const int middle = FullMenuRowY(menu, row);
+    const ScreenPixels margin =
+        ReadScreen({menu.left + 2, middle - 6, menu.left + 16, middle + 6});
+    int marked = 0;
+    for (const std::uint32_t pixel : margin.rgb)
+      if (pixel != margin.rgb.front()) ++marked;
+    CloseMenu();
+    return marked > 0;
+  }
+
+  // The value under the user's Run key that starts it with Windows; empty
+  // when there is none.
+  std::string RunValue() {
+    std::string out;
+    const ProcessOptions options{WineEnvironment(Bench().wine), false,
+                                 Bench().LogFile("reg.log")};
+    if (RunCommand({"wine", "reg", "query", kRunKey, "/v", "sizer-keys"},
+                   options, kLongWait, &out) != 0)
+      return {};
+    const std::size_t type = out.find("REG_SZ");
+    if (type == std::string::npos) return {};
+    std::string value = out.substr(type + 6);
+    value.erase(0, value.find_first_not_of(" \t"));
+    value.erase(value.find_last_not_of(" \t\r\n") + 1);
+    return value;
   }
 
   // The text of a balloon that shows within the limit and holds `words`;
@@ -345,6 +427,50 @@ TEST_P(KeysTest, ItsIconComesBackWhenTheShellSaysTheTaskbarIsMadeAgain) {
   target_.Broadcast("TaskbarCreated");
   PressKeys("ctrl+alt+1");
   EXPECT_NE(Balloon("нет окна, которому задать размер", kLongWait), "");
+}
+
+TEST_P(KeysTest, StartingWithWindowsIsWrittenOnlyWhenChosenAndShownChecked) {
+  Start();
+  EXPECT_EQ(RunValue(), "") << "written before it was chosen";
+  EXPECT_FALSE(CheckedInFullMenu(kStartWithWindowsRow));
+  EXPECT_EQ(RunValue(), "") << "written as the menu opened";
+
+  ChooseInFullMenu(kStartWithWindowsRow);
+  EXPECT_EQ(RunValue(), "\"" + WindowsPath(KeysExecutable(GetParam())) + "\"");
+  EXPECT_TRUE(CheckedInFullMenu(kStartWithWindowsRow));
+
+  ChooseInFullMenu(kStartWithWindowsRow);
+  EXPECT_EQ(RunValue(), "") << "left once chosen again";
+  EXPECT_FALSE(CheckedInFullMenu(kStartWithWindowsRow));
+}
+
+TEST_P(KeysTest, TheFullMenuOpensTheSettingsFileMadeFromTheTemplateAndSizer) {
+  // Its own copy, beside the main window's program, and no settings file.
+  const std::string keys = folder_ + "/sizer-keys.exe";
+  const std::string sizer = folder_ + "/sizer.exe";
+  std::filesystem::copy_file(KeysExecutable(GetParam()), keys);
+  std::filesystem::copy_file(SizerExecutable(GetParam()), sizer);
+  std::remove(settings_.c_str());
+  Start(keys);
+
+  ChooseInFullMenu(kSettingsFileRow);
+  EXPECT_TRUE(WaitUntil([&] {
+    return ReadFile(settings_) ==
+           ReadFile(SIZER_BUILD_DIR "/generated/sizer.ini");
+  })) << "made from the template";
+  EXPECT_TRUE(WaitUntil([&] {
+    const Hwnd editor = target_.Find("Notepad", "");
+    return editor != 0 &&
+           target_.Title(editor).find("sizer") != std::string::npos;
+  })) << "opened in the editor";
+
+  ChooseInFullMenu(kMainWindowRow);
+  EXPECT_TRUE(WaitUntil(
+      [&] { return target_.Find(kMainWindowClass, kApplicationTitle) != 0; },
+      kLongWait))
+      << "the main window";
+  std::remove(keys.c_str());
+  std::remove(sizer.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, KeysTest,
