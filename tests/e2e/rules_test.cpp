@@ -6,10 +6,13 @@
 // program answers and holds no more than it did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,6 +158,105 @@ TEST_P(RulesTest, AClassRuleAndWindowsAlreadyOpenAtAReading) {
   const Hwnd opened = Open("Новое окно", ofClass);
   EXPECT_TRUE(BecomesSize(opened, 700, 300)) << "a new window of the class";
 }
+
+// The storm: a thousand windows over 40 s, about 40 standing at a time,
+// each for 1.5 s, which is long enough to be sized under a loaded machine.
+constexpr int kStormWindows = 1000;
+constexpr int kMarkedEvery = 10;
+constexpr Milliseconds kStormPeriod{40};
+constexpr Milliseconds kStormLife{1500};
+const Rect kStormPlace{700, 500, 1000, 700};  // 300 x 200
+// Its resources are read once this much of it has passed, when whatever
+// the program makes once for rules and for its menu has been made.
+constexpr Milliseconds kStormWarmUp{8000};
+// As the main window's soak allows: windows exactly, GDI objects a few
+// that the system caches, memory what the heap keeps back.
+constexpr long long kGdiTolerance = 4;
+constexpr long long kPrivateBytesTolerance = 1024 * 1024;
+
+class RulesStormTest : public RulesTest {
+ protected:
+  Hwnd ShownMenu() {
+    const Hwnd menu = target_.Find("#32768", "");
+    return menu != 0 && target_.Info(menu).visible ? menu : 0;
+  }
+
+  // Opens the menu by its key and chooses its first item, the preset
+  // "small" for the window in front; how long the menu took to show.
+  // (Under Wine an Escape pressed then goes to the window in front, not to
+  // the menu.)
+  Milliseconds TimeTheMenu() {
+    const auto asked = Clock::now();
+    PressKeys("ctrl+alt+m");
+    const bool shown = WaitUntil([&] { return ShownMenu() != 0; }, kShortWait);
+    const auto took =
+        std::chrono::duration_cast<Milliseconds>(Clock::now() - asked);
+    if (!shown) return kShortWait;
+    const Rect menu = target_.Info(ShownMenu()).bounds;
+    Click(menu.CenterX(), menu.top + 10);
+    EXPECT_TRUE(WaitUntil([&] { return ShownMenu() == 0; })) << "closed";
+    return took;
+  }
+
+  ProcessResources Resources() {
+    return target_.Resources(target_.Info(Resident()).processId);
+  }
+};
+
+std::string Describe(const ProcessResources& r) {
+  return "windows " + std::to_string(r.windows) + ", GDI objects " +
+         std::to_string(r.gdiObjects) + ", private bytes " +
+         std::to_string(r.privateBytes);
+}
+
+TEST_P(RulesStormTest, EachMatchingWindowSizedOnceNoOtherTouchedAndAllFlat) {
+  Start(
+      "[rule marked]\r\nclass = BenchStormMarked\r\npreset = small\r\n"
+      "[rule none of them]\r\ntitle-has = нет такого\r\npreset = wide\r\n");
+  // Keys reach Wine through the window that has the focus.
+  const Hwnd focused = Open("Фокус");
+  const Rect bounds = Bounds(focused);
+  Click(bounds.CenterX(), bounds.CenterY());
+  ASSERT_TRUE(WaitUntil([&] { return target_.Foreground() == focused; }));
+  ASSERT_LT(TimeTheMenu(), kShortWait) << "the menu before the storm";
+
+  const auto start = Clock::now();
+  target_.StartStorm(kStormWindows, kMarkedEvery, kStormPeriod, kStormLife,
+                     kStormPlace, {640, 480});
+  std::vector<Milliseconds> menuTimes;
+  std::optional<ProcessResources> warm;
+  StormProgress progress;
+  while (!(progress = target_.WaitForStorm(Milliseconds(0))).ended) {
+    if (!warm && Clock::now() - start >= kStormWarmUp) warm = Resources();
+    menuTimes.push_back(TimeTheMenu());
+    std::this_thread::sleep_for(Milliseconds(1000));
+  }
+  const ProcessResources atEnd = Resources();
+  std::sort(menuTimes.begin(), menuTimes.end());
+  std::cout
+      << "storm: " << progress.opened << " windows in "
+      << std::chrono::duration_cast<Milliseconds>(Clock::now() - start).count()
+      << " ms; the menu opened " << menuTimes.size() << " times, median "
+      << menuTimes[menuTimes.size() / 2].count() << " ms, slowest "
+      << menuTimes.back().count() << " ms\n  after "
+      << "the warm-up: " << (warm ? Describe(*warm) : "not read")
+      << "\n  at the end: " << Describe(atEnd) << "\n";
+
+  EXPECT_EQ(progress.opened, kStormWindows);
+  EXPECT_EQ(progress.markedOnce, kStormWindows / kMarkedEvery)
+      << "never sized " << progress.markedNever << ", to another size "
+      << progress.markedWrong << ", more than once " << progress.markedMore;
+  EXPECT_EQ(progress.plainTouched, 0) << "windows no rule is for";
+  EXPECT_LT(menuTimes.back(), Milliseconds(1000)) << "the slowest menu";
+  ASSERT_TRUE(warm);
+  EXPECT_EQ(atEnd.windows, warm->windows);
+  EXPECT_LE(std::abs(atEnd.gdiObjects - warm->gdiObjects), kGdiTolerance);
+  EXPECT_LE(atEnd.privateBytes - warm->privateBytes, kPrivateBytesTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, RulesStormTest,
+                         ::testing::Values(Arch::X86_64, Arch::I686),
+                         ArchTestName);
 
 INSTANTIATE_TEST_SUITE_P(Builds, RulesTest,
                          ::testing::Values(Arch::X86_64, Arch::I686),

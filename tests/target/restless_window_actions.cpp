@@ -26,7 +26,7 @@ RECT Bounds(const long long* values) {
 }  // namespace
 
 void AddRestlessWindowActions(CommandTable& commands, TitleFlicker& flicker,
-                              WindowChurn& churn) {
+                              WindowChurn& churn, WindowStorm& storm) {
   // retitle-loop X Y W H "FIRST" "SECOND": ok H, the flickering window.
   commands["retitle-loop"] = [&](const Arguments& args) {
     long long bounds[4];
@@ -72,6 +72,39 @@ void AddRestlessWindowActions(CommandTable& commands, TitleFlicker& flicker,
     return Ok(std::string(ended ? "1 " : "0 ") +
               std::to_string(outcome.opened) + " " +
               std::to_string(outcome.failed));
+  };
+  // storm COUNT EVERY PERIOD LIFE X Y W H SW SH: starts, and answers at
+  // once; every EVERY-th window is of the class BenchStormMarked, to be
+  // sized SW x SH, the others of BenchStormPlain.
+  commands["storm"] = [&](const Arguments& args) {
+    long long n[10];
+    if (args.size() != 10 || !ParseNumbers(args, 0, 10, n) || n[0] < 0 ||
+        n[1] < 1 || n[2] < 0 || n[3] < 0) {
+      return Fail("usage: storm COUNT EVERY PERIOD LIFE X Y W H SW SH");
+    }
+    StormPlan plan;
+    plan.count = static_cast<long>(n[0]);
+    plan.every = static_cast<long>(n[1]);
+    plan.periodMs = static_cast<DWORD>(n[2]);
+    plan.lifeMs = static_cast<DWORD>(n[3]);
+    plan.bounds = Bounds(n + 4);
+    plan.sized = SIZE{static_cast<LONG>(n[8]), static_cast<LONG>(n[9])};
+    return storm.Start(plan) ? Ok() : Fail("already running");
+  };
+  // storm-wait MS: ok ENDED OPENED ONCE NEVER WRONG MORE TOUCHED, of the
+  // windows closed so far, after at most MS milliseconds.
+  commands["storm-wait"] = [&](const Arguments& args) {
+    long long limitMs = 0;
+    if (args.size() != 1 || !ParseInt(args[0], limitMs) || limitMs < 0) {
+      return Fail("usage: storm-wait MS");
+    }
+    StormOutcome o;
+    const bool ended = storm.Wait(static_cast<DWORD>(limitMs), o);
+    std::string fields = ended ? "1" : "0";
+    for (long value : {o.opened, o.markedOnce, o.markedNever, o.markedWrong,
+                       o.markedMore, o.plainTouched})
+      fields += " " + std::to_string(value);
+    return Ok(fields);
   };
 }
 

@@ -44,7 +44,8 @@ int main() {
   bench::AddWindowStateActions(commands, gui);
   bench::TitleFlicker flicker;
   bench::WindowChurn churn;
-  bench::AddRestlessWindowActions(commands, flicker, churn);
+  bench::WindowStorm storm;
+  bench::AddRestlessWindowActions(commands, flicker, churn, storm);
   bench::AddResourceCommands(commands);
   CloseHandle(CreateThread(nullptr, 0, ServeCommands, &commands, 0, nullptr));
   MSG message;

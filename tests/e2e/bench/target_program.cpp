@@ -159,6 +159,26 @@ ChurnProgress TargetProgram::WaitForChurn(Milliseconds limit) {
   return ChurnProgress{fields[0] == "1", Number(fields[1]), Number(fields[2])};
 }
 
+void TargetProgram::StartStorm(int count, int every, Milliseconds period,
+                               Milliseconds life, const Rect& bounds,
+                               TextSize sized) {
+  channel_.Ask("storm " + std::to_string(count) + " " + std::to_string(every) +
+               " " + std::to_string(period.count()) + " " +
+               std::to_string(life.count()) + " " + BoundsFields(bounds) + " " +
+               std::to_string(sized.width) + " " +
+               std::to_string(sized.height));
+}
+
+StormProgress TargetProgram::WaitForStorm(Milliseconds limit) {
+  const Fields fields =
+      AtLeast(channel_.Ask("storm-wait " + std::to_string(limit.count()),
+                           limit + Milliseconds(5000)),
+              7);
+  return StormProgress{fields[0] == "1",  Number(fields[1]), Number(fields[2]),
+                       Number(fields[3]), Number(fields[4]), Number(fields[5]),
+                       Number(fields[6])};
+}
+
 void TargetProgram::ShowAs(Hwnd window, const std::string& state) {
   channel_.Ask("showas " + Field(window) + " " + state);
 }

@@ -83,6 +83,17 @@ struct ProcessResources {
   long long guiResourcesUser = 0;
 };
 
+// What became of a storm's windows closed so far.
+struct StormProgress {
+  bool ended = false;
+  long long opened = 0;
+  long long markedOnce = 0;   // sized once, to the size planned
+  long long markedNever = 0;  // never sized
+  long long markedWrong = 0;  // sized once, to another size
+  long long markedMore = 0;   // sized more than once
+  long long plainTouched = 0;  // unmarked windows sized at all
+};
+
 struct FocusState {
   Hwnd focus = 0;
   Hwnd active = 0;
@@ -147,6 +158,15 @@ class TargetProgram {
   void StartChurn(int count, int alive, const Rect& bounds,
                   const std::string& prefix, bool hideOdd);
   ChurnProgress WaitForChurn(Milliseconds limit);
+  // `count` windows at `bounds`, one opened every `period` on a thread of
+  // the helper's own and closed `life` after it opened; every `every`-th
+  // (the first too) of the class "BenchStormMarked", the others of
+  // "BenchStormPlain", each counting how often it was sized; `sized` the
+  // size a marked window should get. WaitForStorm waits up to `limit` for
+  // the last to be closed.
+  void StartStorm(int count, int every, Milliseconds period, Milliseconds life,
+                  const Rect& bounds, TextSize sized);
+  StormProgress WaitForStorm(Milliseconds limit);
   // "show" (without activating it), "hide", "minimize", "maximize",
   // "showminimized" (minimised, staying active) or "restore", as the window
   // system does it.
