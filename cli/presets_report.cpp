@@ -37,6 +37,37 @@ Text PresetJson(const presets::Preset& preset) {
          HotkeyJson(preset.hotkey) + u"}";
 }
 
+Text OptionalJson(const std::optional<Text>& text) {
+  return text ? JsonString(*text) : Text(u"null");
+}
+
+Text RuleJson(const presets::Rule& rule) {
+  return u"{\"name\": " + JsonString(rule.name) + u", \"preset\": " +
+         JsonString(rule.preset) + u", \"process\": " +
+         OptionalJson(rule.process) + u", \"title\": " +
+         OptionalJson(rule.title) + u", \"titleHas\": " +
+         OptionalJson(rule.titleHas) + u", \"class\": " +
+         OptionalJson(rule.windowClass) + u", \"existing\": " +
+         Boolean(rule.existing) + u"}";
+}
+
+// "правило NAME: пресет P; процесс «notepad»; ...": only what the window
+// must match, each text quoted, since a title may hold "; ".
+Text RuleLine(const presets::Rule& rule) {
+  Text line = u"правило " + PrintableTitle(rule.name) + u": пресет " +
+              PrintableTitle(rule.preset);
+  const auto add = [&](const char16_t* what, const std::optional<Text>& text) {
+    if (text)
+      line +=
+          u"; " + Text(what) + u" " + PrintableTitle(presets::Quoted(*text));
+  };
+  add(u"процесс", rule.process);
+  add(u"заголовок", rule.title);
+  add(u"в заголовке", rule.titleHas);
+  add(u"класс", rule.windowClass);
+  return line + u"; к уже открытым " + YesNoWord(rule.existing) + u"\n";
+}
+
 Text FaultJson(const presets::Fault& fault) {
   return u"{\"line\": " + text::IntToStr(fault.line) + u", \"section\": " +
          JsonString(fault.section) + u", \"key\": " + JsonString(fault.key) +
@@ -67,6 +98,7 @@ Text PresetLines(const presets::Settings& settings) {
         (preset.hotkey ? presets::HotkeyText(*preset.hotkey) : Text(u"нет")) +
         u"\n";
   }
+  for (const presets::Rule& rule : settings.rules) text += RuleLine(rule);
   return text;
 }
 
@@ -76,7 +108,8 @@ Text PresetsJson(const presets::SettingsLocation& location, bool exists,
          Boolean(exists) + u", \"presets\": " +
          JsonArray(settings.presets, PresetJson) + u", \"keys\": {\"undo\": " +
          HotkeyJson(settings.keys.undo) + u", \"menu\": " +
-         HotkeyJson(settings.keys.menu) + u"}, \"faults\": " +
+         HotkeyJson(settings.keys.menu) + u"}, \"rules\": " +
+         JsonArray(settings.rules, RuleJson) + u", \"faults\": " +
          JsonArray(settings.faults, FaultJson) + u"}\n";
 }
 

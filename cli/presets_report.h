@@ -1,5 +1,5 @@
-// How sizer-cli shows the settings file: its presets for a person or as
-// JSON, and its faults.
+// How sizer-cli shows the settings file: its presets and rules for a
+// person or as JSON, and its faults.
 #pragma once
 
 #include <string>
@@ -11,10 +11,12 @@
 namespace cli {
 
 // One line a preset, in the file's order: the name, then every key as the
-// file writes it.
+// file writes it; then one line a rule, in the file's order: its name, its
+// preset and what a window must match.
 std::u16string PresetLines(const presets::Settings& settings);
 
-// {"file", "exists", "presets": [...], "keys": {...}, "faults": [...]}.
+// {"file", "exists", "presets": [...], "keys": {...}, "rules": [...],
+// "faults": [...]}.
 std::u16string PresetsJson(const presets::SettingsLocation& location,
                            bool exists, const presets::Settings& settings);
 

@@ -132,17 +132,21 @@ constexpr VerbEntry kVerbs[] = {
      .synopsis = u"presets [--json] [--config ПУТЬ] [--path]",
      .description =
          u"Пресеты файла настроек sizer.ini в его порядке: имя, размеры,\n"
-         u"рамка, место, панель задач, восстановление, клавиши; ошибки\n"
-         u"файла — в поток ошибок (код 9, верные пресеты всё равно\n"
-         u"показаны); файла нет — код 4. Файл: --config ПУТЬ; иначе\n"
-         u"sizer.ini рядом с программой, если он там есть; иначе\n"
-         u"%APPDATA%\\sizer\\sizer.ini. --path — только путь и есть ли файл.\n"
+         u"рамка, место, панель задач, восстановление, клавиши; затем\n"
+         u"правила, тоже по порядку: имя, пресет и то, с чем должно\n"
+         u"совпасть окно. Ошибки файла — в поток ошибок (код 9, верные\n"
+         u"пресеты и правила всё равно показаны); файла нет — код 4. Файл:\n"
+         u"--config ПУТЬ; иначе sizer.ini рядом с программой, если он там\n"
+         u"есть; иначе %APPDATA%\\sizer\\sizer.ini. --path — только путь\n"
+         u"и есть ли файл.\n"
          u"JSON — объект {\"file\", \"exists\", \"presets\": [{\"name\",\n"
          u"\"sizes\": [{\"width\", \"height\", \"widthPercent\",\n"
          u"\"heightPercent\"}], \"box\", \"place\", \"taskbar\", \"restore\",\n"
-         u"\"hotkey\"}], \"keys\": {\"undo\", \"menu\"}, \"faults\": "
-         u"[{\"line\",\n"
-         u"\"section\", \"key\", \"value\", \"why\"}]}.",
+         u"\"hotkey\"}], \"keys\": {\"undo\", \"menu\"}, \"rules\": "
+         u"[{\"name\",\n"
+         u"\"preset\", \"process\", \"title\", \"titleHas\", \"class\",\n"
+         u"\"existing\"}], \"faults\": [{\"line\", \"section\", \"key\",\n"
+         u"\"value\", \"why\"}]}; ключ правила, которого нет, — null.",
      .examples = u"sizer-cli presets\nsizer-cli presets --path",
      .run = RunPresets},
     {.verb = Verb::kSavePreset,

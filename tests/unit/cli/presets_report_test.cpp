@@ -62,4 +62,42 @@ TEST(PresetsReportTest, JsonHoldsEveryPresetKeyAndFault) {
   EXPECT_EQ(json["faults"][0]["value"], "0x0");
 }
 
+const char kRules[] =
+    "[preset Запись]\n"
+    "size = 1x1\n"
+    "[rule Блокнот]\n"
+    "preset = запись\n"
+    "process = notepad\n"
+    "title = Без имени; Блокнот\n"
+    "title-has = блокнот\n"
+    "class = Notepad\n"
+    "[rule Любое\x01окно]\n"
+    "preset = Запись\n"
+    "class = Chrome_WidgetWin_1\n"
+    "existing = yes\n";
+
+TEST(PresetsReportTest, RulesFollowThePresetsOneLineEachWithOnlyTheirMatches) {
+  const std::u16string lines = cli::PresetLines(presets::ReadSettings(kRules));
+  EXPECT_EQ(lines.substr(lines.find(u'\n') + 1),
+            u"правило Блокнот: пресет Запись; процесс «notepad»; заголовок "
+            u"«Без имени; Блокнот»; в заголовке «блокнот»; класс «Notepad»; к "
+            u"уже открытым нет\n"
+            u"правило Любое\u2401окно: пресет Запись; класс "
+            u"«Chrome_WidgetWin_1»; к уже открытым да\n");
+}
+
+TEST(PresetsReportTest, JsonHoldsEveryRuleWithNullForAMatchNotGiven) {
+  const nlohmann::json json = nlohmann::json::parse(text::EncodeUtf8(
+      cli::PresetsJson({u"sizer.ini", presets::SettingsOrigin::kGiven}, true,
+                       presets::ReadSettings(kRules))));
+  EXPECT_EQ(json["rules"], nlohmann::json::parse(R"([
+              {"name": "Блокнот", "preset": "Запись", "process": "notepad",
+               "title": "Без имени; Блокнот", "titleHas": "блокнот",
+               "class": "Notepad", "existing": false},
+              {"name": "Любое\u0001окно", "preset": "Запись", "process": null,
+               "title": null, "titleHas": null,
+               "class": "Chrome_WidgetWin_1", "existing": true}])"));
+  EXPECT_TRUE(json["faults"].empty());
+}
+
 }  // namespace

@@ -82,6 +82,30 @@ TEST_F(PresetsVerbsTest, AFileWithFaultsNamesThemAndStillListsTheGoodOnes) {
                              u", строка 6, [preset Плохой], size = «0x0»"));
 }
 
+TEST_F(PresetsVerbsTest, ARulesFaultIsStatusNineAndTheGoodRulesAreListed) {
+  Files().Put(kUserFile, std::string(kGood) +
+                             "[rule Видео]\r\npreset = запись\r\n"
+                             "title = Видео\r\n"
+                             "[rule Чужое]\r\npreset = Нет\r\n"
+                             "process = a\r\n");
+  for (const bool json : {false, true}) {
+    SCOPED_TRACE(json ? "json" : "text");
+    std::vector<std::u16string> arguments = {u"presets"};
+    if (json) arguments.push_back(u"--json");
+    EXPECT_EQ(Run(arguments), Status::kSettingsFaults);
+    EXPECT_TRUE(Has(Out(), json ? u"\"name\": \"Видео\"" : u"правило Видео:"));
+    EXPECT_FALSE(Has(Out(), json ? u"\"name\": \"Чужое\"" : u"правило Чужое"));
+    EXPECT_TRUE(Has(Err(), u"sizer-cli: " + kUserFile +
+                               u", строка 9, [rule Чужое], preset = «Нет»: в "
+                               u"файле нет пресета «Нет»"));
+  }
+  Files().Put(kUserFile, std::string(kGood) +
+                             "[rule Видео]\r\npreset = запись\r\n"
+                             "title = Видео\r\n");
+  EXPECT_EQ(Run({u"presets"}), Status::kDone);
+  EXPECT_TRUE(Err().empty());
+}
+
 TEST_F(PresetsVerbsTest, SavePresetMakesTheUsersFileFromTheTemplate) {
   EXPECT_EQ(
       Run({u"save-preset", u"Моё видео", u"--title", u"Видео", u"--size-of",

@@ -444,4 +444,18 @@ TEST(SettingsReaderTest, TheTemplateReadsWholeWithPresetsAndKeys) {
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
 }
 
+TEST(SettingsReaderTest,
+     TheTemplatesExampleRuleLoadsOnceItsLinesAreUncommented) {
+  std::string text(presets::SettingsTemplate());
+  std::size_t line = text.find("\n; [rule ");
+  ASSERT_NE(line, std::string::npos);
+  for (; line != std::string::npos && text.compare(line + 1, 2, "; ") == 0;
+       line = text.find('\n', line + 1))
+    text.erase(line + 1, 2);
+  const Settings read = ReadSettings(text);
+  for (const presets::Fault& fault : read.faults)
+    ADD_FAILURE() << text::EncodeUtf8(presets::FaultText(u"", fault));
+  EXPECT_EQ(read.rules.size(), 1u);
+}
+
 }  // namespace

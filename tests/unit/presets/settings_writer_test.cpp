@@ -65,6 +65,20 @@ TEST(SettingsWriterTest, ChangesOnlyThePresetsOwnLines) {
        "[preset b]\r\nsize = 2x2\r\n"},
       {"keeps a byte-order mark of an otherwise empty file", "\xEF\xBB\xBF",
        Sized(u"b", 2, 2), "\xEF\xBB\xBF[preset b]\r\nsize = 2x2\r\n"},
+      {"a rule after the preset stays byte for byte",
+       "[preset a]\r\nsize=1x1\r\n; the rule\r\n[rule Браузер]\r\n"
+       "preset = a\r\n\tprocess\t=\tnotepad ; as typed\r\ncolour = red",
+       Sized(u"a", 3, 3),
+       "[preset a]\r\nsize = 3x3\r\n; the rule\r\n[rule Браузер]\r\n"
+       "preset = a\r\n\tprocess\t=\tnotepad ; as typed\r\ncolour = red"},
+      {"a rule of the preset's name is not its section",
+       "[RULE a]\nprocess = x\npreset = a\n[preset a]\nsize=1x1\n",
+       Sized(u"a", 2, 2),
+       "[RULE a]\nprocess = x\npreset = a\n[preset a]\nsize = 2x2\n"},
+      {"appends after a rule, faulty and without a final line end",
+       "[preset a]\nsize=1x1\n[rule r]\npreset=\ntitle = x", Sized(u"b", 2, 2),
+       "[preset a]\nsize=1x1\n[rule r]\npreset=\ntitle = x\n\n"
+       "[preset b]\nsize = 2x2"},
       {"a broken header ends the section",
        "[preset a]\nsize=1x1\n[preset c\nsize=9x9\n", Sized(u"a", 2, 2),
        "[preset a]\nsize = 2x2\n[preset c\nsize=9x9\n"},
