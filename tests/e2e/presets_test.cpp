@@ -279,8 +279,9 @@ TEST_P(PresetsTest, SetPresetGivesEachBoxAndPlaceOnARealWindow) {
         c.corner(work, info.bounds.Width(), info.bounds.Height());
     EXPECT_EQ(info.bounds.left, corner.x) << work;
     EXPECT_EQ(info.bounds.top, corner.y) << work;
-    if (c.box == "visible")
+    if (c.box == "visible") {
       EXPECT_NE(result.err.find("видимую рамку"), std::string::npos);
+    }
   }
 }
 
