@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -335,12 +336,12 @@ class Reader {
   // Why a rule cannot have the preset of this name, empty when it can: then
   // the name becomes the preset's own spelling.
   Text PresetFault(Text& name) {
-    for (const Preset& preset : settings_.presets)
-      if (text::SameIgnoringCase(preset.name, name)) {
-        name = preset.name;
-        return {};
-      }
-    const auto seen = names_.find(Folded(name));
+    const Text folded = Folded(name);
+    const auto seen = names_.find(folded);
+    if (seen != names_.end() && loadedPresets_.contains(folded)) {
+      name = seen->second.name;
+      return {};
+    }
     if (seen != names_.end())
       return u"пресет " + Quoted(seen->second.name) + u" (" +
              LineWord(seen->second.line) + u") не загружен из-за своих ошибок";
@@ -401,6 +402,7 @@ class Reader {
       if (!leftOut_) {
         for (const WantedKey& wanted : wanted_)
           preset_.hotkey = Take(wanted, u"пресету " + Quoted(preset_.name));
+        loadedPresets_.insert(Folded(preset_.name));
         settings_.presets.push_back(std::move(preset_));
       }
     } else if (mode_ == Mode::kKeys) {
@@ -422,6 +424,7 @@ class Reader {
   Text section_;
   // By the name with its letter case folded.
   std::map<Text, SeenName> names_;
+  std::set<Text> loadedPresets_;  // folded, as names_
   std::map<Text, SeenName> ruleNames_;
   std::vector<RuleSection> rules_;
   RuleSection rule_;
