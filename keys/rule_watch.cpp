@@ -15,8 +15,7 @@ namespace {
 // This utility's own programs, whose windows no rule sizes.
 bool IsOurProgram(std::u16string_view process) {
   return selection::IsProgramNamed(process, u"sizer") ||
-         selection::IsProgramNamed(process, u"sizer-keys") ||
-         selection::IsProgramNamed(process, u"sizer-cli");
+         selection::IsProgramNamed(process, u"sizer-keys");
 }
 
 }  // namespace
