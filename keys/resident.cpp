@@ -22,13 +22,18 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
                                       const sizing::Deadline& deadline) {
   if (target == 0) return NoWindowNotice(notify_);
   const WindowNames names = NamesOf(ws_, target);
-  const std::optional<UndoEntry> before = Snapshot(ws_, target);
+  std::optional<UndoEntry> before = Snapshot(ws_, target);
   const presets::PresetResult result =
       presets::ApplyPreset(ws_, target, preset, deadline);
   // A resize that is queued still comes, so it too can be undone.
   if (before && result.outcome != sizing::ResizeOutcome::kGone &&
-      result.outcome != sizing::ResizeOutcome::kRefused)
+      result.outcome != sizing::ResizeOutcome::kRefused) {
+    // A minimised or maximised window is put back with the rectangle it is
+    // restored to, which only a restore tells of another program's window
+    // everywhere.
+    if (result.restoredRect) before->rect = *result.restoredRect;
     undo_.Push(*before);
+  }
   return PresetNotice(notify_, names, preset, result);
 }
 

@@ -29,11 +29,21 @@ std::optional<UndoEntry> UndoStack::PopLive(winsys::WindowSystem& ws) {
   return std::nullopt;
 }
 
+namespace {
+
+selection::WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h) {
+  if (ws.IsMinimized(h)) return selection::WindowState::kMinimized;
+  if (ws.IsMaximized(h)) return selection::WindowState::kMaximized;
+  return selection::WindowState::kNormal;
+}
+
+}  // namespace
+
 sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,
                               const sizing::Deadline& deadline) {
   const winsys::Handle h = entry.window;
-  if (entry.state == selection::WindowState::kNormal &&
-      (ws.IsMinimized(h) || ws.IsMaximized(h))) {
+  const selection::WindowState now = StateOf(ws, h);
+  if (now != entry.state && now != selection::WindowState::kNormal) {
     switch (sizing::RestoreAwaited(ws, h, deadline)) {
       case sizing::RestoreOutcome::kInterrupted:
         return sizing::ResizeOutcome::kInterrupted;
@@ -46,10 +56,26 @@ sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,
   const sizing::ResizeOutcome outcome = sizing::ResizeAwaited(
       ws, h, winsys::Point{entry.rect.Left, entry.rect.Top},
       {base::Width(entry.rect), base::Height(entry.rect)}, deadline);
-  if (outcome == sizing::ResizeOutcome::kApplied &&
-      sizing::NotifyAwaited(ws, h, deadline) == sizing::Awaited::kInterrupted)
-    return sizing::ResizeOutcome::kInterrupted;
-  return outcome;
+  if (outcome != sizing::ResizeOutcome::kApplied) return outcome;
+  if (entry.state == now || entry.state == selection::WindowState::kNormal)
+    return sizing::NotifyAwaited(ws, h, deadline) ==
+                   sizing::Awaited::kInterrupted
+               ? sizing::ResizeOutcome::kInterrupted
+               : outcome;
+  const winsys::ShowState state =
+      entry.state == selection::WindowState::kMinimized
+          ? winsys::ShowState::kMinimized
+          : winsys::ShowState::kMaximized;
+  switch (sizing::ShowAwaited(ws, h, state, deadline)) {
+    case sizing::RestoreOutcome::kInterrupted:
+      return sizing::ResizeOutcome::kInterrupted;
+    case sizing::RestoreOutcome::kNotAnswering:
+      return sizing::ResizeOutcome::kQueued;
+    case sizing::RestoreOutcome::kGone:
+      return sizing::ResizeOutcome::kGone;
+    default:
+      return outcome;
+  }
 }
 
 }  // namespace keys

@@ -12,7 +12,8 @@
 
 namespace keys {
 
-// A window's rectangle and state before a change.
+// A window's rectangle and state before a change: for a minimised or
+// maximised one that a preset restored, the rectangle it had once restored.
 struct UndoEntry {
   winsys::Handle window = 0;
   winsys::Rect rect;
@@ -36,8 +37,9 @@ class UndoStack {
   std::deque<UndoEntry> entries_;
 };
 
-// Gives the window back its rectangle, out of a state it has been put in
-// since; a state it had before (minimised, maximised) is left to the user.
+// Gives the window back its rectangle and its state: out of a state it has
+// been put in since, and into the minimised or maximised one it had, with
+// its rectangle as the one it is restored to.
 sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,
                               const sizing::Deadline& deadline);
 

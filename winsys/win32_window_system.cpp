@@ -271,6 +271,12 @@ bool Win32WindowSystem::Restore(Handle h) {
   return ::ShowWindowAsync(ToHwnd(h), SW_RESTORE) != FALSE;
 }
 
+bool Win32WindowSystem::ShowAs(Handle h, ShowState state) {
+  return ::ShowWindowAsync(ToHwnd(h), state == ShowState::kMinimized
+                                          ? SW_SHOWMINNOACTIVE
+                                          : SW_SHOWMAXIMIZED) != FALSE;
+}
+
 bool Win32WindowSystem::IsCloaked(Handle h) {
   DWORD cloaked = 0;
   return DwmAttribute(ToHwnd(h), kCloaked, &cloaked, sizeof cloaked) &&

@@ -51,6 +51,7 @@ class Win32WindowSystem final : public WindowSystem {
   Handle ForegroundWindow() override;
   std::u16string ProcessName(ProcessId process) override;
   bool Restore(Handle h) override;
+  bool ShowAs(Handle h, ShowState state) override;
   bool IsCloaked(Handle h) override;
   int VisibleFrameBorder(Handle h) override;
   std::u16string ClassName(Handle h) override;

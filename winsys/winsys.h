@@ -47,6 +47,9 @@ constexpr std::uintptr_t kSizeRestored = 0;
 constexpr std::uintptr_t kSizeMinimized = 1;
 constexpr std::uintptr_t kSizeMaximized = 2;
 
+// The states a window can be put back into besides its normal one.
+enum class ShowState { kMinimized, kMaximized };
+
 // Mandatory integrity levels, with Win32's values (SECURITY_MANDATORY_*_RID).
 constexpr std::uint32_t kIntegrityMedium = 0x2000;
 constexpr std::uint32_t kIntegrityHigh = 0x3000;
@@ -135,6 +138,11 @@ class WindowSystem {
   // ShowWindowAsync(SW_RESTORE): asks h to leave its minimised or maximised
   // state, without waiting for its program.
   virtual bool Restore(Handle h) = 0;
+  // ShowWindowAsync(SW_SHOWMINNOACTIVE or SW_SHOWMAXIMIZED): puts h into
+  // that state, the rectangle it has now being the one a restore gives it
+  // back, without waiting for its program. A minimised window is not
+  // activated; a maximised one is, as the system maximises no other way.
+  virtual bool ShowAs(Handle h, ShowState state) = 0;
 
   // What Windows 10 and 11 add; none of these waits for the window's program
   // either, and each says nothing where the system does not report it.

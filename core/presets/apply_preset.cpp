@@ -41,6 +41,10 @@ PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
       return Ended(result, sizing::ResizeOutcome::kInterrupted);
     if (*result.restore == sizing::RestoreOutcome::kGone)
       return Ended(result, sizing::ResizeOutcome::kGone);
+    if (winsys::Rect normal;
+        *result.restore == sizing::RestoreOutcome::kRestored &&
+        ws.GetWindowRect(h, normal))
+      result.restoredRect = normal;
   }
 
   winsys::Rect work;

@@ -21,6 +21,9 @@ struct PresetResult {
   // What the restore came to, where the preset asked for one and the
   // window was minimised or maximised.
   std::optional<sizing::RestoreOutcome> restore;
+  // The rectangle it had once restored, its normal one: what undo gives
+  // it back before it minimises or maximises it again.
+  std::optional<base::Rect> restoredRect;
   // The size chosen for the preset's box (the next one where it cycles),
   // the taskbar taken off where the preset says so.
   base::Size asked;

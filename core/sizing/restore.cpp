@@ -1,15 +1,18 @@
 #include "core/sizing/restore.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace sizing {
 
-RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
-                              const Deadline& deadline) {
-  const auto inState = [&] { return ws.IsMinimized(h) || ws.IsMaximized(h); };
-  if (!inState()) return RestoreOutcome::kRestored;
-  ws.Restore(h);
-  // Handled after the restore: its answer says that the program took it.
+namespace {
+
+// Waits until h's program has handled what was just asked of it, and then,
+// a moment at most, until `reached` holds.
+RestoreOutcome AwaitState(winsys::WindowSystem& ws, winsys::Handle h,
+                          const Deadline& deadline,
+                          const std::function<bool()>& reached) {
+  // Handled after the request: its answer says that the program took it.
   switch (SendAndAwait(ws, h, winsys::kWmNull, 0, 0, deadline)) {
     case Awaited::kAnswered:
       break;
@@ -21,10 +24,10 @@ RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
       return RestoreOutcome::kGone;
   }
   // The state may follow the handling a moment later; a window that keeps
-  // it is given up on soon, leaving the rest of the time to the resize.
+  // its own is given up on soon, leaving the rest of the time to the resize.
   const std::uint64_t until =
       std::min(deadline.deadlineMs, deadline.clock.NowMs() + kRestoreSettleMs);
-  while (inState()) {
+  while (!reached()) {
     if (!ws.IsWindow(h)) return RestoreOutcome::kGone;
     const std::uint64_t now = deadline.clock.NowMs();
     if (now >= until) return RestoreOutcome::kStillInState;
@@ -33,6 +36,27 @@ RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
     if (!deadline.clock.Wait(wait)) return RestoreOutcome::kInterrupted;
   }
   return ws.IsWindow(h) ? RestoreOutcome::kRestored : RestoreOutcome::kGone;
+}
+
+}  // namespace
+
+RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
+                              const Deadline& deadline) {
+  const auto normal = [&] { return !ws.IsMinimized(h) && !ws.IsMaximized(h); };
+  if (normal()) return RestoreOutcome::kRestored;
+  ws.Restore(h);
+  return AwaitState(ws, h, deadline, normal);
+}
+
+RestoreOutcome ShowAwaited(winsys::WindowSystem& ws, winsys::Handle h,
+                           winsys::ShowState state, const Deadline& deadline) {
+  const auto reached = [&] {
+    return state == winsys::ShowState::kMinimized ? ws.IsMinimized(h)
+                                                  : ws.IsMaximized(h);
+  };
+  if (reached()) return RestoreOutcome::kRestored;
+  ws.ShowAs(h, state);
+  return AwaitState(ws, h, deadline, reached);
 }
 
 }  // namespace sizing

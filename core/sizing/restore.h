@@ -1,5 +1,6 @@
 // Bringing a minimised or maximised window back to its normal state before
-// it is sized, waited for as a resize is.
+// it is sized, and putting one back into such a state, waited for as a
+// resize is.
 #pragma once
 
 #include "core/sizing/awaited_resize.h"
@@ -22,5 +23,11 @@ enum class RestoreOutcome {
 
 RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                               const Deadline& deadline);
+
+// The other way: puts h back into its minimised or maximised state,
+// awaited alike; kRestored then means that it is in that state, and
+// kStillInState that it kept its own.
+RestoreOutcome ShowAwaited(winsys::WindowSystem& ws, winsys::Handle h,
+                           winsys::ShowState state, const Deadline& deadline);
 
 }  // namespace sizing

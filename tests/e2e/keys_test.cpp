@@ -275,6 +275,36 @@ TEST_P(KeysTest, AKeySizesTheFocusedWindowKeepsOrPlacesItCyclesAndUndoes) {
   EXPECT_TRUE(BecomesSize(target_, window, 300, 200)) << "the second undo";
 }
 
+TEST_P(KeysTest, UndoPutsAMinimisedOrMaximisedWindowBackIntoThatState) {
+  constexpr unsigned kMinimized = 0x20000000;  // WS_MINIMIZE
+  constexpr unsigned kMaximized = 0x01000000;  // WS_MAXIMIZE
+  struct Case {
+    const char* state;  // as the helper puts it, staying in the foreground
+    unsigned style;
+  };
+  Start();
+  for (const Case& c :
+       {Case{"maximize", kMaximized}, Case{"showminimized", kMinimized}}) {
+    const Hwnd window = Open("Цель");
+    Focus(target_, window);
+    const auto inState = [&] {
+      return (target_.Info(window).style & c.style) != 0;
+    };
+    target_.ShowAs(window, c.state);
+    ASSERT_TRUE(WaitUntil(inState)) << c.state;
+    ASSERT_TRUE(WaitUntil([&] { return target_.Foreground() == window; }));
+    PressKeys("ctrl+alt+1");
+    ASSERT_TRUE(BecomesSize(target_, window, 640, 480)) << c.state;
+
+    PressKeys("ctrl+alt+z");
+    EXPECT_TRUE(WaitUntil(inState)) << c.state << ": back into it";
+    target_.ShowAs(window, "restore");
+    EXPECT_TRUE(WaitUntil([&] { return Bounds(window) == kPlace; }))
+        << c.state << ": restored to " << Bounds(window);
+    target_.Close(window);
+  }
+}
+
 TEST_P(KeysTest, FollowsTheSettingsFileAsItIsEdited) {
   Start();
   const Hwnd window = Open("Цель");

@@ -349,6 +349,21 @@ bool FakeWindowSystem::Restore(winsys::Handle h) {
   return true;
 }
 
+bool FakeWindowSystem::ShowAs(winsys::Handle h, winsys::ShowState state) {
+  FakeWindow* w = Find(h);
+  if (!w) return false;
+  if (!w->minimized && !w->maximized) w->restored = w->rect;
+  w->minimized = state == winsys::ShowState::kMinimized;
+  w->maximized = !w->minimized;
+  if (w->minimized) {
+    w->rect = kMinimizedRect;
+  } else {
+    const FakeMonitor* monitor = MonitorOf(w->restored);
+    w->rect = monitor ? monitor->work : workArea;
+  }
+  return true;
+}
+
 bool FakeWindowSystem::IsCloaked(winsys::Handle h) {
   const FakeWindow* w = Find(h);
   return w && w->cloaked;

@@ -18,6 +18,8 @@ namespace fakes {
 constexpr winsys::ProcessId kOwnProcess = 1;
 constexpr winsys::ProcessId kOtherProcess = 2;
 constexpr winsys::Handle kDesktop = 0x10;
+// Where a minimised window lies, off every screen, as Windows puts it.
+constexpr winsys::Rect kMinimizedRect{-32000, -32000, -31840, -31972};
 
 struct FakeWindow {
   winsys::Handle handle = 0;  // 0: the fake assigns one
@@ -170,6 +172,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   winsys::Handle ForegroundWindow() override { return foreground; }
   std::u16string ProcessName(winsys::ProcessId process) override;
   bool Restore(winsys::Handle h) override;
+  bool ShowAs(winsys::Handle h, winsys::ShowState state) override;
   bool IsCloaked(winsys::Handle h) override;
   int VisibleFrameBorder(winsys::Handle h) override;
   std::u16string ClassName(winsys::Handle h) override;

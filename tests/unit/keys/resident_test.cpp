@@ -216,6 +216,38 @@ TEST_F(ResidentTest, UndoPutsBackEachChangeNewestFirstPassingClosedWindows) {
   EXPECT_EQ(Press(3)->text, u"отменять больше нечего");
 }
 
+TEST_F(ResidentTest, UndoPutsAMinimisedOrMaximisedWindowBackIntoItsState) {
+  Load(kFile);
+  using winsys::ShowState;
+  struct Case {
+    const char* what;
+    ShowState before;
+    std::optional<ShowState> since;  // where the user put it after the key
+  };
+  const Case cases[] = {
+      {"minimised", ShowState::kMinimized, std::nullopt},
+      {"maximised", ShowState::kMaximized, std::nullopt},
+      {"minimised, maximised since", ShowState::kMinimized,
+       ShowState::kMaximized},
+  };
+  const Rect normal{100, 50, 900, 650};
+  for (const Case& c : cases) {
+    ws.Window(windows[0]).rect = normal;
+    ws.ShowAs(windows[0], c.before);
+    ws.foreground = windows[0];
+    EXPECT_EQ(Press(1), std::nullopt) << c.what;
+    ASSERT_EQ(RectOf(windows[0]), (Rect{100, 50, 740, 530})) << c.what;
+    if (c.since) ws.ShowAs(windows[0], *c.since);
+
+    EXPECT_EQ(Press(3), std::nullopt) << c.what;
+    const fakes::FakeWindow& w = ws.Window(windows[0]);
+    EXPECT_EQ(w.minimized, c.before == ShowState::kMinimized) << c.what;
+    EXPECT_EQ(w.maximized, c.before == ShowState::kMaximized) << c.what;
+    EXPECT_EQ(w.restored, normal) << c.what << ": the rectangle it restores to";
+    ws.Restore(windows[0]);
+  }
+}
+
 TEST_F(ResidentTest, UndoGoesBackTenChangesAtMost) {
   Load(kFile);
   for (int i = 0; i < 12; ++i) Press(2);
