@@ -19,7 +19,12 @@ Awaited SendAndAwait(winsys::WindowSystem& ws, winsys::Handle h,
     if (now >= deadline.deadlineMs) return Awaited::kTimedOut;
     const auto left = static_cast<unsigned>(
         std::min<std::uint64_t>(kAnswerPollMs, deadline.deadlineMs - now));
-    if (!deadline.clock.Wait(left)) return Awaited::kInterrupted;
+    if (!deadline.clock.Wait(left)) {
+      // The answer may have come with what cut the wait short (a key
+      // pressed just as the program answered): then the resize is made.
+      ws.DeliverAnswers();
+      return *answered ? Awaited::kAnswered : Awaited::kInterrupted;
+    }
     ws.DeliverAnswers();
   }
   return Awaited::kAnswered;
@@ -42,10 +47,13 @@ ResizeOutcome ResizeAwaited(winsys::WindowSystem& ws, winsys::Handle h,
   switch (SendAndAwait(ws, h, winsys::kWmNull, 0, 0, deadline)) {
     case Awaited::kAnswered:
       return ws.IsWindow(h) ? ResizeOutcome::kApplied : ResizeOutcome::kGone;
+    // A window that closed meanwhile is gone, whether the wait ran out or
+    // was cut short: no answer may ever come for it.
     case Awaited::kTimedOut:
-      return ResizeOutcome::kQueued;
+      return ws.IsWindow(h) ? ResizeOutcome::kQueued : ResizeOutcome::kGone;
     case Awaited::kInterrupted:
-      return ResizeOutcome::kInterrupted;
+      return ws.IsWindow(h) ? ResizeOutcome::kInterrupted
+                            : ResizeOutcome::kGone;
     case Awaited::kNotSent:
       break;
   }

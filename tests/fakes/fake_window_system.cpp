@@ -244,6 +244,7 @@ void FakeWindowSystem::DeliverAnswers() {
   std::vector<PendingAnswer> still;
   for (PendingAnswer& pending : pendingAnswers_) {
     const FakeWindow* w = Find(pending.h);
+    if (!w && !answersForClosedWindows) continue;
     (!w || w->answers ? come : still).push_back(std::move(pending));
   }
   pendingAnswers_ = std::move(still);

@@ -113,6 +113,9 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   // Called with each message as it is sent, before it is answered: to let
   // a program stop answering halfway.
   std::function<void(const SentMessage&)> onSend;
+  // false: no answer ever comes for a window that its program destroyed
+  // as it handled the message.
+  bool answersForClosedWindows = true;
   // Replaces what GetWindow gives after a window: to loop the Z order.
   std::map<winsys::Handle, winsys::Handle> nextOverride;
 

@@ -62,8 +62,8 @@ TEST_P(AwaitedResizeTest, KeepsTheDeadlineAndUsesAllOfIt) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, AwaitedResizeTest,
     ::testing::Values(
-        AwaitCase{"AnswersAtOnce", 5000, true, 0, -1, sizing::ResizeOutcome::kApplied,
-                  0},
+        AwaitCase{"AnswersAtOnce", 5000, true, 0, -1,
+                  sizing::ResizeOutcome::kApplied, 0},
         AwaitCase{"AnswersAfter25sOf40s", 40000, false, 25000, -1,
                   sizing::ResizeOutcome::kApplied, 25000},
         AwaitCase{"AnswersJustInTime", 800, false, 800, -1,
@@ -104,6 +104,39 @@ TEST_F(AwaitTest, AWindowThatClosesMeanwhileIsGone) {
                                   sizing::Deadline{clock, clock.now + 800}),
             sizing::ResizeOutcome::kGone);
   EXPECT_EQ(clock.waits, 2);
+}
+
+// The answer comes with what cuts the wait short (a key pressed just as
+// the program answered): the resize was made, not queued.
+TEST_F(AwaitTest, AnAnswerThatCutsTheWaitShortCounts) {
+  ws.Window(target).answers = false;
+  clock.interruptAtWait = 2;
+  clock.onWait = [&](int wait) {
+    if (wait == 2) ws.Wake(target);
+  };
+  EXPECT_EQ(sizing::ResizeAwaited(ws, target, std::nullopt, {640, 480},
+                                  sizing::Deadline{clock, clock.now + 800}),
+            sizing::ResizeOutcome::kApplied);
+}
+
+// Its program destroys it as it handles the question whether it answers,
+// and no answer ever comes for it: whether the wait runs out or is cut
+// short, the window is gone, not waited for.
+TEST_F(AwaitTest, AWindowClosedWithNoAnswerIsGone) {
+  ws.answersForClosedWindows = false;
+  for (const int interruptAtWait : {-1, 2}) {
+    target = ws.Add({.rect = {100, 50, 400, 250}});
+    ws.Window(target).answers = false;
+    clock.waits = 0;
+    clock.interruptAtWait = interruptAtWait;
+    clock.onWait = [&](int wait) {
+      if (wait == 1) ws.Close(target);
+    };
+    EXPECT_EQ(sizing::ResizeAwaited(ws, target, std::nullopt, {640, 480},
+                                    sizing::Deadline{clock, clock.now + 800}),
+              sizing::ResizeOutcome::kGone)
+        << "interrupted at wait " << interruptAtWait;
+  }
 }
 
 TEST_F(AwaitTest, TheNotificationCarriesTheClientAreaOnceMade) {
