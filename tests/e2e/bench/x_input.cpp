@@ -39,6 +39,10 @@ void Click(int x, int y) { Xdotool(Then(MoveTo(x, y), {"click", "1"})); }
 
 void RightClick(int x, int y) { Xdotool(Then(MoveTo(x, y), {"click", "3"})); }
 
+void ClickAtOnce(int x, int y) {
+  Xdotool(Then(MoveTo(x, y), {"click", "--delay", "0", "1"}));
+}
+
 void PressLeftButton(int x, int y) {
   Xdotool(Then(MoveTo(x, y), {"mousedown", "1"}));
 }
@@ -47,6 +51,14 @@ void ReleaseLeftButton() { Xdotool({"mouseup", "1"}); }
 
 void PressKeys(const std::string& keys) {
   Xdotool({"key", "--delay", "30", keys});
+}
+
+void PressKeysDown(const std::string& keys) {
+  Xdotool({"keydown", "--delay", "0", keys});
+}
+
+void ReleaseKeys(const std::string& keys) {
+  Xdotool({"keyup", "--delay", "0", keys});
 }
 
 void TypeText(const std::string& text) {
