@@ -222,6 +222,7 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     return found;
   }
 
+  // Whether a press of the key that `holder` holds reaches it.
   bool TakesKey(TargetProgram& program, Hwnd holder) {
     return WaitUntil([&] {
       for (const std::string& event : program.TakeEvents(holder))
@@ -360,8 +361,15 @@ TEST_P(KeysTest, APresetChosenInTheMenuSizesTheWindowInFrontBeforeIt) {
   Start();
   const Hwnd window = Open("Цель");
   Focus(target_, window);
+  // Beside the time the menu takes while a program hangs.
+  const auto asked = std::chrono::steady_clock::now();
   PressKeys("ctrl+alt+m");
   ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the menu";
+  std::cout << "the menu opened "
+            << std::chrono::duration_cast<Milliseconds>(
+                   std::chrono::steady_clock::now() - asked)
+                   .count()
+            << " ms after its key\n";
   // The first item, the preset "small", a few pixels below the menu's top.
   const Rect menu = target_.Info(ShownMenu()).bounds;
   Click(menu.CenterX(), menu.top + 10);
