@@ -28,9 +28,8 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
   // A resize that is queued still comes, so it too can be undone.
   if (before && result.outcome != sizing::ResizeOutcome::kGone &&
       result.outcome != sizing::ResizeOutcome::kRefused) {
-    // A minimised or maximised window is put back with the rectangle it is
-    // restored to, which only a restore tells of another program's window
-    // everywhere.
+    // A minimised or maximised window is put back with its normal
+    // rectangle: the one it had once the preset restored it.
     if (result.restoredRect) before->rect = *result.restoredRect;
     undo_.Push(*before);
   }
