@@ -4,14 +4,21 @@
 
 namespace keys {
 
+namespace {
+
+selection::WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h) {
+  if (ws.IsMinimized(h)) return selection::WindowState::kMinimized;
+  if (ws.IsMaximized(h)) return selection::WindowState::kMaximized;
+  return selection::WindowState::kNormal;
+}
+
+}  // namespace
+
 std::optional<UndoEntry> Snapshot(winsys::WindowSystem& ws, winsys::Handle h) {
   UndoEntry entry;
   entry.window = h;
   if (!ws.GetWindowRect(h, entry.rect)) return std::nullopt;
-  if (ws.IsMinimized(h))
-    entry.state = selection::WindowState::kMinimized;
-  else if (ws.IsMaximized(h))
-    entry.state = selection::WindowState::kMaximized;
+  entry.state = StateOf(ws, h);
   return entry;
 }
 
@@ -28,16 +35,6 @@ std::optional<UndoEntry> UndoStack::PopLive(winsys::WindowSystem& ws) {
   }
   return std::nullopt;
 }
-
-namespace {
-
-selection::WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h) {
-  if (ws.IsMinimized(h)) return selection::WindowState::kMinimized;
-  if (ws.IsMaximized(h)) return selection::WindowState::kMaximized;
-  return selection::WindowState::kNormal;
-}
-
-}  // namespace
 
 sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,
                               const sizing::Deadline& deadline) {
