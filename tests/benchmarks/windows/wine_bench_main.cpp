@@ -3,6 +3,7 @@
 //                      BARE_PHASES.exe [repetitions]
 //   wine_bench refresh
 //   wine_bench cli SIZER-CLI.exe EMPTY-CONSOLE.exe BARE-QUERY.exe [repetitions]
+//   wine_bench keys SIZER-KEYS.exe BARE-KEYS.exe [starts]
 //   wine_bench host N READY_EVENT    (used by the others)
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 
 #include "bench_host.h"
 #include "cli_bench.h"
+#include "keys_bench.h"
 #include "refresh_bench.h"
 #include "startup_bench.h"
 
@@ -31,6 +33,10 @@ int wmain(int argc, wchar_t** argv) {
                        argc >= 6 ? _wtoi(argv[5]) : 9);
     return 0;
   }
+  if (argc >= 4 && std::wcscmp(argv[1], L"keys") == 0) {
+    bench::RunKeysBench(argv[2], argv[3], argc >= 5 ? _wtoi(argv[4]) : 9);
+    return 0;
+  }
   if (argc >= 2 && std::wcscmp(argv[1], L"refresh") == 0) {
     try {
       bench::RunRefreshBench(self);
@@ -40,6 +46,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     return 0;
   }
-  std::fwprintf(stderr, L"usage: wine_bench startup|refresh|cli|host ...\n");
+  std::fwprintf(stderr,
+                L"usage: wine_bench startup|refresh|cli|keys|host ...\n");
   return 2;
 }
