@@ -91,8 +91,9 @@ void AddRestlessWindowActions(CommandTable& commands, TitleFlicker& flicker,
     plan.sized = SIZE{static_cast<LONG>(n[8]), static_cast<LONG>(n[9])};
     return storm.Start(plan) ? Ok() : Fail("already running");
   };
-  // storm-wait MS: ok ENDED OPENED ONCE NEVER WRONG MORE TOUCHED, of the
-  // windows closed so far, after at most MS milliseconds.
+  // storm-wait MS: ok ENDED OPENED ONCE NEVER WRONG MORE TOUCHED SLOWEST,
+  // of the windows closed so far, after at most MS milliseconds; SLOWEST
+  // the longest a marked window waited to be sized, in milliseconds.
   commands["storm-wait"] = [&](const Arguments& args) {
     long long limitMs = 0;
     if (args.size() != 1 || !ParseInt(args[0], limitMs) || limitMs < 0) {
@@ -102,7 +103,7 @@ void AddRestlessWindowActions(CommandTable& commands, TitleFlicker& flicker,
     const bool ended = storm.Wait(static_cast<DWORD>(limitMs), o);
     std::string fields = ended ? "1" : "0";
     for (long value : {o.opened, o.markedOnce, o.markedNever, o.markedWrong,
-                       o.markedMore, o.plainTouched})
+                       o.markedMore, o.plainTouched, o.slowestMs})
       fields += " " + std::to_string(value);
     return Ok(fields);
   };

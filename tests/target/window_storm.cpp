@@ -15,6 +15,7 @@ constexpr wchar_t kPlainClass[] = L"BenchStormPlain";
 struct Sizes {
   SIZE last{};
   long changes = 0;
+  ULONGLONG firstChangeAt = 0;
 };
 
 LRESULT CALLBACK StormProcedure(HWND window, UINT message, WPARAM wParam,
@@ -32,7 +33,7 @@ LRESULT CALLBACK StormProcedure(HWND window, UINT message, WPARAM wParam,
     if (sizes && !(pos->flags & SWP_NOSIZE) &&
         (pos->cx != sizes->last.cx || pos->cy != sizes->last.cy)) {
       sizes->last = SIZE{pos->cx, pos->cy};
-      ++sizes->changes;
+      if (sizes->changes++ == 0) sizes->firstChangeAt = GetTickCount64();
     }
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -50,6 +51,7 @@ void Register(const wchar_t* name) {
 struct Standing {
   HWND window;
   bool marked;
+  ULONGLONG openedAt;
   ULONGLONG closeAt;
   std::unique_ptr<Sizes> sizes;
 };
@@ -67,7 +69,7 @@ bool WindowStorm::Start(const StormPlan& plan) {
   Register(kPlainClass);
   plan_ = plan;
   for (auto* counter : {&opened_, &markedOnce_, &markedNever_, &markedWrong_,
-                        &markedMore_, &plainTouched_})
+                        &markedMore_, &plainTouched_, &slowestMs_})
     *counter = 0;
   thread_ = KernelHandle(CreateThread(nullptr, 0, Run, this, 0, nullptr));
   return static_cast<bool>(thread_);
@@ -77,8 +79,8 @@ bool WindowStorm::Wait(DWORD limitMs, StormOutcome& outcome) {
   const bool ended =
       !thread_ || WaitForSingleObject(thread_.Get(), limitMs) != WAIT_TIMEOUT;
   if (ended) thread_ = KernelHandle();
-  outcome = StormOutcome{opened_,      markedOnce_, markedNever_,
-                         markedWrong_, markedMore_, plainTouched_};
+  outcome = StormOutcome{opened_,     markedOnce_,   markedNever_, markedWrong_,
+                         markedMore_, plainTouched_, slowestMs_};
   return ended;
 }
 
@@ -95,6 +97,11 @@ void WindowStorm::Blow() {
     Standing& oldest = standing.front();
     // Read before it goes: whatever came to it has been handled.
     const Sizes& sizes = *oldest.sizes;
+    if (oldest.marked && sizes.changes > 0) {
+      const long took =
+          static_cast<long>(sizes.firstChangeAt - oldest.openedAt);
+      if (took > slowestMs_) slowestMs_ = took;
+    }
     if (!oldest.marked) {
       if (sizes.changes > 0) ++plainTouched_;
     } else if (sizes.changes == 0) {
@@ -110,7 +117,14 @@ void WindowStorm::Blow() {
     DestroyWindow(oldest.window);
     standing.pop_front();
   };
+  MSG message;
   while (next < plan_.count || !standing.empty()) {
+    // What came for the windows is handled before any of them closes, a
+    // resize queued just in time included.
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
     const ULONGLONG now = GetTickCount64();
     if (!standing.empty() && standing.front().closeAt <= now) {
       close();
@@ -130,7 +144,7 @@ void WindowStorm::Blow() {
       if (window == nullptr) continue;
       ShowWindow(window, SW_SHOWNOACTIVATE);
       standing.push_back(
-          {window, marked, now + plan_.lifeMs, std::move(sizes)});
+          {window, marked, now, now + plan_.lifeMs, std::move(sizes)});
       ++opened_;
       continue;
     }
@@ -139,11 +153,6 @@ void WindowStorm::Blow() {
     MsgWaitForMultipleObjects(0, nullptr, FALSE,
                               static_cast<DWORD>(due > now ? due - now : 0),
                               QS_ALLINPUT);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
   }
 }
 

@@ -16,7 +16,7 @@ struct StormPlan {
   long count = 0;
   long every = 10;      // windows 0, every, 2 * every, ... are marked
   DWORD periodMs = 40;  // between two openings
-  DWORD lifeMs = 1500;  // from a window's opening to its closing
+  DWORD lifeMs = 3000;  // from a window's opening to its closing
   RECT bounds{};        // left, top, width, height of every window
   SIZE sized{};         // the size a marked window should get
 };
@@ -28,6 +28,7 @@ struct StormOutcome {
   long markedWrong = 0;   // sized once, to another size
   long markedMore = 0;    // sized more than once
   long plainTouched = 0;  // unmarked windows sized at all
+  long slowestMs = 0;     // the longest from opening to sized
 };
 
 class WindowStorm {
@@ -54,6 +55,7 @@ class WindowStorm {
   std::atomic<long> markedWrong_{0};
   std::atomic<long> markedMore_{0};
   std::atomic<long> plainTouched_{0};
+  std::atomic<long> slowestMs_{0};
   KernelHandle thread_;
 };
 

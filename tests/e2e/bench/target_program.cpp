@@ -173,10 +173,10 @@ StormProgress TargetProgram::WaitForStorm(Milliseconds limit) {
   const Fields fields =
       AtLeast(channel_.Ask("storm-wait " + std::to_string(limit.count()),
                            limit + Milliseconds(5000)),
-              7);
+              8);
   return StormProgress{fields[0] == "1",  Number(fields[1]), Number(fields[2]),
                        Number(fields[3]), Number(fields[4]), Number(fields[5]),
-                       Number(fields[6])};
+                       Number(fields[6]), Number(fields[7])};
 }
 
 void TargetProgram::ShowAs(Hwnd window, const std::string& state) {

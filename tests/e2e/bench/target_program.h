@@ -92,6 +92,7 @@ struct StormProgress {
   long long markedWrong = 0;  // sized once, to another size
   long long markedMore = 0;   // sized more than once
   long long plainTouched = 0;  // unmarked windows sized at all
+  long long slowestMs = 0;     // the longest from opening to sized
 };
 
 struct FocusState {
