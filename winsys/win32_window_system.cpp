@@ -308,6 +308,13 @@ Handle Win32WindowSystem::FindChildOfClass(Handle parent,
 
 std::optional<std::uint32_t> Win32WindowSystem::IntegrityLevel(
     ProcessId process) {
+  if (process != ::GetCurrentProcessId()) return ReadIntegrityLevel(process);
+  if (!ownLevel_) ownLevel_ = ReadIntegrityLevel(process);
+  return *ownLevel_;
+}
+
+std::optional<std::uint32_t> Win32WindowSystem::ReadIntegrityLevel(
+    ProcessId process) {
   // advapi32 at the first question, as dwmapi; neither call waits for the
   // process, and the limited right is granted even for a program with
   // higher rights started by the same user.

@@ -60,7 +60,12 @@ class Win32WindowSystem final : public WindowSystem {
   unsigned MonitorDpi(Handle h) override;
 
  private:
+  std::optional<std::uint32_t> ReadIntegrityLevel(ProcessId process);
+
   std::unique_ptr<PendingAnswers> answers_;
+  // This program's own level, which never changes: read once, as a resident
+  // program asks for it at every key.
+  std::optional<std::optional<std::uint32_t>> ownLevel_;
 };
 
 }  // namespace winsys
