@@ -87,10 +87,10 @@ struct ProcessResources {
 struct StormProgress {
   bool ended = false;
   long long opened = 0;
-  long long markedOnce = 0;   // sized once, to the size planned
-  long long markedNever = 0;  // never sized
-  long long markedWrong = 0;  // sized once, to another size
-  long long markedMore = 0;   // sized more than once
+  long long markedOnce = 0;    // sized once, to the size planned
+  long long markedNever = 0;   // never sized
+  long long markedWrong = 0;   // sized once, to another size
+  long long markedMore = 0;    // sized more than once
   long long plainTouched = 0;  // unmarked windows sized at all
   long long slowestMs = 0;     // the longest from opening to sized
 };
