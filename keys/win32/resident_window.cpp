@@ -272,12 +272,17 @@ void ResidentWindow::OnKey(int id) {
 }
 
 void ResidentWindow::OpenMenu(bool full) {
+  // A key, a click or a second start that comes while the menu is open is
+  // handled inside the menu's own loop: one menu at a time.
+  if (menuOpen_) return;
   // Before the menu takes the foreground.
   const HWND target = ToHwnd(KeyTarget(ws_));
   OwnedMenu menu(::CreatePopupMenu());
   if (!menu) return;
   const HMENU m = menu.Get();
-  const std::vector<presets::Preset>& all = resident_->Presets();
+  // The file may be read again while the menu is open: an item gives the
+  // preset that it showed.
+  const std::vector<presets::Preset> all = resident_->Presets();
   for (std::size_t i = 0; i < all.size(); ++i) {
     std::u16string text = all[i].name;
     if (all[i].hotkey) text += u"\t" + presets::HotkeyText(*all[i].hotkey);
@@ -303,17 +308,20 @@ void ResidentWindow::OpenMenu(bool full) {
   // A menu of a window that is not in the foreground would not close when
   // the user clicks elsewhere.
   ::SetForegroundWindow(window_.Get());
+  menuOpen_ = true;
   const UINT item = static_cast<UINT>(
       ::TrackPopupMenuEx(m, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
                          at.x, at.y, window_.Get(), nullptr));
+  menuOpen_ = false;
   if (target) ::SetForegroundWindow(target);
-  Choose(item, target);
+  Choose(item, target, all);
   // So that the next click closes the menu at once; posted after the
   // choice, whose waits a posted message would cut short.
   ::PostMessageW(window_.Get(), WM_NULL, 0, 0);
 }
 
-void ResidentWindow::Choose(UINT item, HWND target) {
+void ResidentWindow::Choose(UINT item, HWND target,
+                            const std::vector<presets::Preset>& shown) {
   const auto handle = reinterpret_cast<winsys::Handle>(target);
   switch (item) {
     case 0:
@@ -345,9 +353,8 @@ void ResidentWindow::Choose(UINT item, HWND target) {
       break;
   }
   const std::size_t index = item - kFirstPreset;
-  if (item < kFirstPreset || index >= resident_->Presets().size()) return;
-  const presets::Preset preset = resident_->Presets()[index];
-  Show(resident_->Apply(handle, preset, Deadline()));
+  if (item < kFirstPreset || index >= shown.size()) return;
+  Show(resident_->Apply(handle, shown[index], Deadline()));
 }
 
 void ResidentWindow::OpenSettingsFile() {

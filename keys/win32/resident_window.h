@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/owned.h"
 #include "core/presets/file_system.h"
@@ -68,7 +69,8 @@ class ResidentWindow {
   void ReadSettingsFile(bool evenIfSame);
   void OnKey(int id);
   void OpenMenu(bool full);
-  void Choose(UINT item, HWND target);
+  void Choose(UINT item, HWND target,
+              const std::vector<presets::Preset>& shown);
   void OpenSettingsFile();
   sizing::Deadline Deadline();
 
@@ -79,6 +81,7 @@ class ResidentWindow {
   UINT taskbarCreated_ = 0;
   UINT wakeMessage_ = 0;
   bool iconShown_ = false;
+  bool menuOpen_ = false;
   winsys::Win32WindowSystem ws_;
   winsys::Win32FileSystem fs_;
   MessageClock clock_;

@@ -370,8 +370,21 @@ TEST_P(KeysTest, APresetChosenInTheMenuSizesTheWindowInFrontBeforeIt) {
                    std::chrono::steady_clock::now() - asked)
                    .count()
             << " ms after its key\n";
+  // Its key again, while it is open, opens no second menu over it.
+  const Hwnd shown = ShownMenu();
+  PressKeys("ctrl+alt+m");
+  EXPECT_FALSE(WaitUntil(
+      [&] {
+        for (const Hwnd w : target_.TopLevelWindows())
+          if (w != shown && target_.Info(w).className == "#32768" &&
+              target_.Info(w).visible)
+            return true;
+        return false;
+      },
+      Milliseconds(1000)))
+      << "a second menu";
   // The first item, the preset "small", a few pixels below the menu's top.
-  const Rect menu = target_.Info(ShownMenu()).bounds;
+  const Rect menu = target_.Info(shown).bounds;
   Click(menu.CenterX(), menu.top + 10);
   EXPECT_TRUE(BecomesSize(target_, window, 640, 480));
   EXPECT_TRUE(WaitUntil([&] { return !MenuShown(); }));
