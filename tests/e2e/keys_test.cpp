@@ -137,11 +137,24 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     return 0;
   }
   bool MenuShown() { return ShownMenu() != 0; }
+  // The place of the menu that shows once it follows the mouse, ready for
+  // a click; empty when none does within the limit.
+  Rect TrackingMenu() {
+    Rect bounds;
+    WaitUntil([&] {
+      const Hwnd menu = ShownMenu();
+      if (menu == 0 || !target_.MenuTracks(menu)) return false;
+      bounds = target_.Info(menu).bounds;
+      return true;
+    });
+    return bounds;
+  }
   // By a click beside it, on the desktop, away from where it opened (at
   // the pointer): under Wine the keys do not reach a menu of a hidden
   // window, not even Escape.
   void CloseMenu() {
-    const Rect menu = target_.Info(ShownMenu()).bounds;
+    const Rect menu = TrackingMenu();
+    ASSERT_GT(menu.Width(), 0) << "no menu follows the mouse";
     Click(menu.left > kScreenWidth / 2 ? 100 : kScreenWidth - 100, 600);
     ASSERT_TRUE(WaitUntil([&] { return !MenuShown(); })) << "the menu stays";
   }
@@ -163,8 +176,8 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     int x = 0, y = 0;
     IconPlace(x, y);
     RightClick(x, y);
-    ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the full menu";
-    const Rect menu = target_.Info(ShownMenu()).bounds;
+    const Rect menu = TrackingMenu();
+    ASSERT_GT(menu.Width(), 0) << "the full menu";
     Click(menu.CenterX(), FullMenuRowY(menu, row));
     ASSERT_TRUE(WaitUntil([&] { return !MenuShown(); }));
   }
@@ -175,8 +188,11 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     int x = 0, y = 0;
     IconPlace(x, y);
     RightClick(x, y);
-    if (!WaitUntil([&] { return MenuShown(); })) return false;
-    const Rect menu = target_.Info(ShownMenu()).bounds;
+    const Rect menu = TrackingMenu();
+    if (menu.Width() == 0) {
+      ADD_FAILURE() << "the full menu";
+      return false;
+    }
     const int middle = FullMenuRowY(menu, row);
     const ScreenPixels margin =
         ReadScreen({menu.left + 2, middle - 6, menu.left + 16, middle + 6});
@@ -384,7 +400,8 @@ TEST_P(KeysTest, APresetChosenInTheMenuSizesTheWindowInFrontBeforeIt) {
       Milliseconds(1000)))
       << "a second menu";
   // The first item, the preset "small", a few pixels below the menu's top.
-  const Rect menu = target_.Info(shown).bounds;
+  const Rect menu = TrackingMenu();
+  ASSERT_GT(menu.Width(), 0) << "the menu does not follow the mouse";
   Click(menu.CenterX(), menu.top + 10);
   EXPECT_TRUE(BecomesSize(target_, window, 640, 480));
   EXPECT_TRUE(WaitUntil([&] { return !MenuShown(); }));
@@ -403,8 +420,8 @@ TEST_P(KeysTest, ClicksOnTheIconOpenItsMenusForTheWindowInFrontBeforeThem) {
 
   Focus(target_, window);
   Click(x, y);
-  ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the presets' menu";
-  const Rect menu = target_.Info(ShownMenu()).bounds;
+  const Rect menu = TrackingMenu();
+  ASSERT_GT(menu.Width(), 0) << "the presets' menu";
   EXPECT_LT(menu.Height(), fullHeight) << "the presets' menu is the shorter";
   // The first item, the preset "small".
   Click(menu.CenterX(), menu.top + 10);
@@ -486,12 +503,19 @@ TEST_P(KeysTest, StartingWithWindowsIsWrittenOnlyWhenChosenAndShownChecked) {
   EXPECT_FALSE(CheckedInFullMenu(kStartWithWindowsRow));
   EXPECT_EQ(RunValue(), "") << "written as the menu opened";
 
+  // A choice is carried out once its menu has gone.
+  std::string value;
+  const auto becomes = [&](const std::string& expected) {
+    return WaitUntil([&] { return (value = RunValue()) == expected; });
+  };
   ChooseInFullMenu(kStartWithWindowsRow);
-  EXPECT_EQ(RunValue(), "\"" + WindowsPath(KeysExecutable(GetParam())) + "\"");
+  const std::string command =
+      "\"" + WindowsPath(KeysExecutable(GetParam())) + "\"";
+  EXPECT_TRUE(becomes(command)) << "written as " << value;
   EXPECT_TRUE(CheckedInFullMenu(kStartWithWindowsRow));
 
   ChooseInFullMenu(kStartWithWindowsRow);
-  EXPECT_EQ(RunValue(), "") << "left once chosen again";
+  EXPECT_TRUE(becomes("")) << "left once chosen again: " << value;
   EXPECT_FALSE(CheckedInFullMenu(kStartWithWindowsRow));
 }
 

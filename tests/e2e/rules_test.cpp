@@ -200,8 +200,13 @@ class RulesStormTest : public RulesTest {
       }
       const auto took =
           std::chrono::duration_cast<Milliseconds>(Clock::now() - asked);
-      const Rect menu = target_.Info(ShownMenu()).bounds;
-      Click(menu.CenterX(), menu.top + 10);
+      Hwnd menu = 0;
+      EXPECT_TRUE(WaitUntil([&] {
+        menu = ShownMenu();
+        return menu != 0 && target_.MenuTracks(menu);
+      })) << "the menu does not follow the mouse";
+      const Rect bounds = target_.Info(menu).bounds;
+      Click(bounds.CenterX(), bounds.top + 10);
       EXPECT_TRUE(WaitUntil([&] { return ShownMenu() == 0; })) << "closed";
       return took;
     }

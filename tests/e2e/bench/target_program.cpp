@@ -275,6 +275,8 @@ FocusState TargetProgram::Focus(Hwnd windowOfThread) {
                     HandleField(fields[2])};
 }
 
+bool TargetProgram::MenuTracks(Hwnd menu) { return Focus(menu).capture != 0; }
+
 Hwnd TargetProgram::Foreground() {
   return HandleField(AtLeast(channel_.Ask("foreground"), 1)[0]);
 }

@@ -189,6 +189,10 @@ class TargetProgram {
   ComboSelection Selection(Hwnd comboBox);
   int Checked(Hwnd button);
   FocusState Focus(Hwnd windowOfThread);
+  // Whether a pop-up menu that shows follows the mouse: Wine's menu takes
+  // the mouse (its thread's capture) a moment after its window shows, and a
+  // click before then goes to the window under the pointer, unseen by it.
+  bool MenuTracks(Hwnd menu);
   Hwnd Foreground();
   Rect Taskbar();
   // What the taskbar leaves free of the screen that the window is on.
