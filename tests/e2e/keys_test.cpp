@@ -533,11 +533,16 @@ TEST_P(KeysTest, TheFullMenuOpensTheSettingsFileMadeFromTheTemplateAndSizer) {
     return ReadFile(settings_) ==
            ReadFile(SIZER_BUILD_DIR "/generated/sizer.ini");
   })) << "made from the template";
-  EXPECT_TRUE(WaitUntil([&] {
-    const Hwnd editor = target_.Find("Notepad", "");
-    return editor != 0 &&
-           target_.Title(editor).find("sizer") != std::string::npos;
-  })) << "opened in the editor";
+  // A program of its own, started through the file's association: on a
+  // busy machine its start may take seconds, as the main window's does.
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const Hwnd editor = target_.Find("Notepad", "");
+        return editor != 0 &&
+               target_.Title(editor).find("sizer") != std::string::npos;
+      },
+      kLongWait))
+      << "opened in the editor";
 
   ChooseInFullMenu(kMainWindowRow);
   EXPECT_TRUE(WaitUntil(
