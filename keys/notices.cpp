@@ -36,25 +36,27 @@ WindowNames NamesOf(winsys::WindowSystem& ws, winsys::Handle h) {
 }
 
 std::optional<Notice> PresetNotice(presets::Notify notify,
-                                   const WindowNames& window,
+                                   const std::function<WindowNames()>& window,
                                    const presets::Preset& preset,
                                    const presets::PresetResult& result) {
   if (notify == presets::Notify::kNone) return std::nullopt;
-  const std::u16string title = TitleOf(window);
+  if (result.outcome == sizing::ResizeOutcome::kGone)
+    return Notice{kProgramName, ProblemWords(result.outcome)};
   if (result.outcome != sizing::ResizeOutcome::kApplied)
-    return Notice{title, ProblemWords(result.outcome)};
+    return Notice{TitleOf(window()), ProblemWords(result.outcome)};
   if (result.box.size != result.asked)
-    return Notice{title,
+    return Notice{TitleOf(window()),
                   u"окно приняло другой размер (его программа "
                   u"ограничила его): задано " +
                       sizing::SizeWords(result.asked) + u", получено " +
                       sizing::SizeWords(result.box.size)};
   if (result.box.askedCorner && *result.box.askedCorner != result.box.corner)
-    return Notice{title, u"окно стоит не там, где задано пресетом «" +
-                             preset.name + u"»"};
+    return Notice{
+        TitleOf(window()),
+        u"окно стоит не там, где задано пресетом «" + preset.name + u"»"};
   if (notify != presets::Notify::kAll) return std::nullopt;
-  return Notice{title, u"пресет «" + preset.name + u"»: " +
-                           sizing::SizeWords(result.box.size)};
+  return Notice{TitleOf(window()), u"пресет «" + preset.name + u"»: " +
+                                       sizing::SizeWords(result.box.size)};
 }
 
 std::optional<Notice> RuleNotice(presets::Notify notify,
@@ -64,7 +66,8 @@ std::optional<Notice> RuleNotice(presets::Notify notify,
   if (result.outcome == sizing::ResizeOutcome::kGone ||
       result.outcome == sizing::ResizeOutcome::kInterrupted)
     return std::nullopt;
-  return PresetNotice(notify, window, preset, result);
+  return PresetNotice(
+      notify, [&window] { return window; }, preset, result);
 }
 
 std::optional<Notice> UndoNotice(presets::Notify notify,

@@ -1,6 +1,7 @@
 // What the resident program says, in its icon's balloons and tooltip.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,11 @@ WindowNames NamesOf(winsys::WindowSystem& ws, winsys::Handle h);
 
 // What a preset did to the window: said when it is not what was asked
 // (another size or place, a queued, refused or lost resize), and with
-// Notify::kAll also when it is; never with Notify::kNone.
+// Notify::kAll also when it is; never with Notify::kNone. The window's
+// names are read only for a notice that is said, and a window that closed
+// meanwhile has none left, so its notice comes under the program's name.
 std::optional<Notice> PresetNotice(presets::Notify notify,
-                                   const WindowNames& window,
+                                   const std::function<WindowNames()>& window,
                                    const presets::Preset& preset,
                                    const presets::PresetResult& result);
 

@@ -21,10 +21,11 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
                                       const presets::Preset& preset,
                                       const sizing::Deadline& deadline) {
   if (target == 0) return NoWindowNotice(notify_);
-  const WindowNames names = NamesOf(ws_, target);
   std::optional<UndoEntry> before = Snapshot(ws_, target);
-  const presets::PresetResult result =
-      presets::ApplyPreset(ws_, target, preset, deadline);
+  // The rights explain a refusal, and the names go into a notice: both
+  // are read after the resize, which they would only delay.
+  const presets::PresetResult result = presets::ApplyPreset(
+      ws_, target, preset, deadline, presets::RightsRead::kOnRefusal);
   // A resize that is queued still comes, so it too can be undone.
   if (before && result.outcome != sizing::ResizeOutcome::kGone &&
       result.outcome != sizing::ResizeOutcome::kRefused) {
@@ -33,7 +34,8 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
     if (result.restoredRect) before->rect = *result.restoredRect;
     undo_.Push(*before);
   }
-  return PresetNotice(notify_, names, preset, result);
+  return PresetNotice(
+      notify_, [this, target] { return NamesOf(ws_, target); }, preset, result);
 }
 
 std::optional<Notice> Resident::ApplyRule(winsys::Handle window,

@@ -23,16 +23,10 @@ PresetResult Ended(PresetResult result, sizing::ResizeOutcome outcome) {
   return result;
 }
 
-}  // namespace
-
-PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
-                         const Preset& preset,
-                         const sizing::Deadline& deadline) {
+// Restores, picks the size and sizes the box.
+PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
+                   const Preset& preset, const sizing::Deadline& deadline) {
   PresetResult result;
-  if (selection::RunsWithHigherRights(ws, h)) {
-    result.higherRights = true;
-    return Ended(result, sizing::ResizeOutcome::kRefused);
-  }
   if (preset.restore && (ws.IsMinimized(h) || ws.IsMaximized(h))) {
     // A restore that its program has not handled stays queued ahead of
     // the resize, which then says so.
@@ -65,6 +59,23 @@ PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
   result.box = sizing::SizeBox(ws, h, {result.asked, preset.box, preset.place},
                                deadline);
   result.outcome = result.box.outcome;
+  return result;
+}
+
+}  // namespace
+
+PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
+                         const Preset& preset, const sizing::Deadline& deadline,
+                         RightsRead rights) {
+  if (rights == RightsRead::kFirst && selection::RunsWithHigherRights(ws, h)) {
+    PresetResult result;
+    result.higherRights = true;
+    return Ended(result, sizing::ResizeOutcome::kRefused);
+  }
+  PresetResult result = Tried(ws, h, preset, deadline);
+  if (rights == RightsRead::kOnRefusal &&
+      result.outcome == sizing::ResizeOutcome::kRefused)
+    result.higherRights = selection::RunsWithHigherRights(ws, h);
   return result;
 }
 

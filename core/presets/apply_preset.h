@@ -14,8 +14,9 @@ namespace presets {
 
 struct PresetResult {
   // kApplied also when the window took another size than asked; compare
-  // `asked` with `box.size`. kRefused without trying for a window whose
-  // program runs with higher rights than ours (`higherRights`).
+  // `asked` with `box.size`. kRefused for a window whose program runs with
+  // higher rights than ours (`higherRights`): without trying, unless the
+  // rights are checked only on a refusal.
   sizing::ResizeOutcome outcome = sizing::ResizeOutcome::kApplied;
   bool higherRights = false;
   // What the restore came to, where the preset asked for one and the
@@ -30,13 +31,18 @@ struct PresetResult {
   sizing::BoxResult box;
 };
 
+// When the rights of h's program are read: before anything is asked of
+// it, or only once it has refused, which spares a key's resize the reading
+// (asking a program of higher rights is harmless: the system refuses).
+enum class RightsRead { kFirst, kOnRefusal };
+
 // Restores h where the preset says so and it is minimised or maximised,
 // picks the preset's size for the work area of h's monitor (cycling from
 // the size its box has now, so that it reads the window, not a memory),
 // then sizes and places the box and reads it back, all within the
 // deadline.
 PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
-                         const Preset& preset,
-                         const sizing::Deadline& deadline);
+                         const Preset& preset, const sizing::Deadline& deadline,
+                         RightsRead rights = RightsRead::kFirst);
 
 }  // namespace presets

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/presets/settings_reader.h"
+#include "core/sizing/outcome_words.h"
 #include "keys/key_target.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_window_system.h"
@@ -285,6 +286,22 @@ TEST_F(ResidentTest, SaysWhatWasNotAsAskedAndAllWhenAsked) {
   Load(std::string(kFile) + "notify = none\n");
   ws.foreground = fakes::kDesktop;
   EXPECT_EQ(Press(1), std::nullopt);
+}
+
+// A key's notice names the window as it is after the resize, and one that
+// closed meanwhile under the program's name; a refusal still says why.
+TEST_F(ResidentTest, NamesTheWindowAfterTheResize) {
+  Load(kFile);
+  ws.integrityLevels[fakes::kOwnProcess] = winsys::kIntegrityMedium;
+  ws.integrityLevels[fakes::kOtherProcess] = winsys::kIntegrityHigh;
+  ws.Window(windows[0]).refusesResize = true;
+  EXPECT_EQ(Press(1), (keys::Notice{u"«Окно A» — notepad.exe",
+                                    std::u16string(sizing::OutcomeWords(
+                                        sizing::ResizeOutcome::kRefused))}));
+  EXPECT_FALSE(ws.positionChanges.empty()) << "tried before the rights";
+  ws.foreground = windows[1];
+  ws.Window(windows[1]).closesOnResize = true;
+  EXPECT_EQ(Press(1), (keys::Notice{u"Размеры окон", u"окно закрылось"}));
 }
 
 TEST_F(ResidentTest, NamesFaultsAndHeldKeysOnceForEachChange) {

@@ -131,4 +131,47 @@ TEST_F(ApplyPresetTest, SaysWhatBecameOfAWindowThatDidNotTakeIt) {
   EXPECT_EQ(Apply(preset).outcome, ResizeOutcome::kGone);
 }
 
+// The command line names a program of higher rights without trying it; a
+// key tries first and reads the rights only to explain a refusal.
+TEST_F(ApplyPresetTest, ReadsTheRightsFirstOrOnlyOnARefusal) {
+  using presets::RightsRead;
+  struct Case {
+    const char* what;
+    RightsRead rights;
+    bool higher;
+    bool refuses;
+    ResizeOutcome outcome;
+    bool tried;
+    bool read;
+  };
+  const Case cases[] = {
+      {"first, higher rights", RightsRead::kFirst, true, true,
+       ResizeOutcome::kRefused, false, true},
+      {"first, the same rights", RightsRead::kFirst, false, false,
+       ResizeOutcome::kApplied, true, true},
+      {"on a refusal, higher rights", RightsRead::kOnRefusal, true, true,
+       ResizeOutcome::kRefused, true, true},
+      {"on a refusal, refused for another reason", RightsRead::kOnRefusal,
+       false, true, ResizeOutcome::kRefused, true, true},
+      {"on a refusal, taken", RightsRead::kOnRefusal, false, false,
+       ResizeOutcome::kApplied, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const winsys::Handle h =
+        ws.Add({.rect = {100, 50, 900, 650}, .refusesResize = c.refuses});
+    ws.positionChanges.clear();
+    ws.integrityQueries = 0;
+    ws.integrityLevels[fakes::kOwnProcess] = winsys::kIntegrityMedium;
+    ws.integrityLevels[fakes::kOtherProcess] =
+        c.higher ? winsys::kIntegrityHigh : winsys::kIntegrityMedium;
+    const presets::PresetResult result = presets::ApplyPreset(
+        ws, h, Made({Pixels(640, 480)}), {clock, clock.now + 800}, c.rights);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.higherRights, c.higher);
+    EXPECT_EQ(!ws.positionChanges.empty(), c.tried);
+    EXPECT_EQ(ws.integrityQueries > 0, c.read);
+  }
+}
+
 }  // namespace
