@@ -25,9 +25,18 @@ bool IsShellWindowTitle(std::u16string_view title) {
 
 bool IsShellWindow(winsys::WindowSystem& ws, winsys::Handle h) {
   const std::u16string cls = ws.ClassName(h);
-  return cls == u"Shell_TrayWnd" || cls == u"Shell_SecondaryTrayWnd" ||
-         cls == u"Progman" || cls == u"WorkerW" ||
-         IsShellWindowTitle(DisplayTitle(ws, h));
+  if (cls == u"Shell_TrayWnd" || cls == u"Shell_SecondaryTrayWnd" ||
+      cls == u"Progman" || cls == u"WorkerW")
+    return true;
+  // The shell's titles are short: a copy into a small room says it without
+  // asking the title's length, which is a message to the window's program
+  // (a key waits for it). Only a title that fills the room is read whole.
+  constexpr int kRoom = 32;
+  char16_t room[kRoom];
+  const int copied = ws.CopyWindowText(h, room, kRoom);
+  if (copied >= kRoom - 1) return IsShellWindowTitle(DisplayTitle(ws, h));
+  return IsShellWindowTitle(
+      ListedTitle(std::u16string(room, copied > 0 ? copied : 0)));
 }
 
 std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h) {

@@ -145,6 +145,13 @@ TEST(KeyTargetTest, TakesOnlyATopLevelWindowOfAnotherProgram) {
        {.className = u"Progman", .title = u"Program Manager"},
        false},
       {"the Start button", {.title = u"Пуск"}, false},
+      {"its title padded", {.title = u"  Start "}, false},
+      {"padded beyond a short read",
+       {.title = u"Start" + std::u16string(40, u' ')},
+       false},
+      {"a long title",
+       {.title = u"Отчёт за четвёртый квартал.txt — Блокнот"},
+       true},
       {"a control", {.child = true}, false},
   };
   for (const Case& c : cases) {
@@ -152,7 +159,14 @@ TEST(KeyTargetTest, TakesOnlyATopLevelWindowOfAnotherProgram) {
     fakes::FakeWindow window = c.window;
     if (window.child) window.parent = ws.Add({});
     ws.foreground = ws.Add(window);
+    // Asking a title's length is a message to its program, which a key
+    // would wait for; a short title needs none.
+    int lengthsAsked = 0;
+    ws.onTextLength = [&lengthsAsked](winsys::Handle) { ++lengthsAsked; };
     EXPECT_EQ(keys::KeyTarget(ws), c.taken ? ws.foreground : 0) << c.what;
+    if (window.title.size() < 16) {
+      EXPECT_EQ(lengthsAsked, 0) << c.what;
+    }
   }
   fakes::FakeWindowSystem ws;
   EXPECT_EQ(keys::KeyTarget(ws), 0) << "none";
