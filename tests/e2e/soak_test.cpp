@@ -173,6 +173,7 @@ class SoakDriver {
                    sizer.CenterY(control::kButton2)};
     crosshair_ =
         Point{sizer.CenterX(control::kImage1), sizer.CenterY(control::kImage1)};
+    image_ = sizer.Control(control::kImage1);
     for (int i = 0; i < kFittingPresets; ++i) {
       presets_.push_back(Point{sizer.CenterX(control::kFirstPreset + i),
                                sizer.CenterY(control::kFirstPreset + i)});
@@ -261,6 +262,13 @@ class SoakDriver {
     const Rect place = kPickPlaces[pick].bounds;
     const int index = scene_.PickIndex(pick);
     PressLeftButton(crosshair_.x, crosshair_.y);
+    // Onto the window once the press has started the drag, which hides the
+    // crosshair while the panel holds the mouse.
+    if (!WaitUntil([&] { return !scene_.Target().Info(image_).visible; })) {
+      ReleaseLeftButton();
+      return ::testing::AssertionFailure()
+             << "the press on the crosshair did not start a drag";
+    }
     MovePointer(place.left + 60, place.top + 60);
     const bool chosen =
         WaitUntil([&] { return Selection().selected == index; });
@@ -269,11 +277,7 @@ class SoakDriver {
       return ::testing::AssertionFailure()
              << "the drag did not choose " << index;
     }
-    if (!WaitUntil([&] {
-          return scene_.Target()
-              .Info(scene_.Sizer().Control(control::kImage1))
-              .visible;
-        })) {
+    if (!WaitUntil([&] { return scene_.Target().Info(image_).visible; })) {
       return ::testing::AssertionFailure() << "the crosshair did not come back";
     }
     ++counts_.picks;
@@ -350,6 +354,7 @@ class SoakDriver {
 
   SoakScene& scene_;
   Point list_{}, refresh_{}, apply_{}, crosshair_{};
+  Hwnd image_ = 0;
   std::vector<Point> presets_;
   Rect rows_;
   SoakCounts counts_;
