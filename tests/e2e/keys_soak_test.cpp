@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -27,6 +26,7 @@
 #include "bench/wait_until.h"
 #include "bench/wine_prefix.h"
 #include "bench/x_input.h"
+#include "resources_flat.h"
 #include "test_names.h"
 
 namespace bench {
@@ -48,12 +48,6 @@ constexpr int kStallMs = 2000;
 constexpr Milliseconds kAtOnce{1000};
 constexpr Milliseconds kOften{2};
 constexpr Milliseconds kBalloonWait{8000};
-
-// As the main window's soak: windows exactly, GDI objects within what the
-// system caches for a while, private memory within what the heap keeps
-// back after freeing.
-constexpr long long kGdiTolerance = 4;
-constexpr long long kPrivateBytesTolerance = 1024 * 1024;
 
 struct KeyPreset {
   const char* keys;
@@ -439,11 +433,7 @@ TEST_P(KeysSoakTest, EveryPressOfAThousandIsAnsweredAndResourcesStayFlat) {
   RecordProperty("start", Describe(atStart));
   RecordProperty("end", Describe(atEnd));
 
-  EXPECT_EQ(atEnd.windows, atStart.windows);
-  ASSERT_GE(atStart.gdiObjects, 0);
-  ASSERT_GE(atEnd.gdiObjects, 0);
-  EXPECT_LE(std::abs(atEnd.gdiObjects - atStart.gdiObjects), kGdiTolerance);
-  EXPECT_LE(atEnd.privateBytes - atStart.privateBytes, kPrivateBytesTolerance);
+  ExpectStayedFlat(atStart, atEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, KeysSoakTest,

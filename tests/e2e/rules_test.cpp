@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "bench/wait_until.h"
 #include "bench/wine_prefix.h"
 #include "bench/x_input.h"
+#include "resources_flat.h"
 #include "test_names.h"
 
 namespace bench {
@@ -170,10 +170,6 @@ const Rect kStormPlace{700, 500, 1000, 700};  // 300 x 200
 // Its resources are read once this much of it has passed, when whatever
 // the program makes once for rules and for its menu has been made.
 constexpr Milliseconds kStormWarmUp{8000};
-// As the main window's soak allows: windows exactly, GDI objects a few
-// that the system caches, memory what the heap keeps back.
-constexpr long long kGdiTolerance = 4;
-constexpr long long kPrivateBytesTolerance = 1024 * 1024;
 
 class RulesStormTest : public RulesTest {
  protected:
@@ -277,9 +273,7 @@ TEST_P(RulesStormTest, EachMatchingWindowSizedOnceNoOtherTouchedAndAllFlat) {
   EXPECT_EQ(progress.plainTouched, 0) << "windows no rule is for";
   EXPECT_LT(menuTimes.back(), Milliseconds(1000)) << "the slowest menu";
   ASSERT_TRUE(warm);
-  EXPECT_EQ(atEnd.windows, warm->windows);
-  EXPECT_LE(std::abs(atEnd.gdiObjects - warm->gdiObjects), kGdiTolerance);
-  EXPECT_LE(atEnd.privateBytes - warm->privateBytes, kPrivateBytesTolerance);
+  ExpectStayedFlat(*warm, atEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, RulesStormTest,

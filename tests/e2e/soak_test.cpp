@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/x_input.h"
+#include "resources_flat.h"
 #include "sizer_session.h"
 #include "sizing_steps.h"
 #include "test_names.h"
@@ -37,16 +37,6 @@ constexpr Milliseconds kTickWait{2000};
 constexpr int kRefreshesPerRound = 3;
 // Entries that the utility's drop-down shows at once from the top.
 constexpr int kDropDownRows = 8;
-
-// Windows are counted exactly: each one the utility makes is a handle a
-// leak would pile up. GDI objects may differ by a few that the system
-// caches for a while (a DC, a brush of a control's colour). Private memory
-// may move by what the heap keeps back after freeing, which a megabyte
-// covers; a leak of one entry's text per refresh (about 60 bytes times the
-// thousand entries times the hundreds of refreshes) would be over ten
-// megabytes.
-constexpr long long kGdiTolerance = 4;
-constexpr long long kPrivateBytesTolerance = 1024 * 1024;
 
 // The windows that the soak chooses, resizes and picks, left and right of
 // the utility's main window and away from the bulk of the others, each
@@ -394,14 +384,7 @@ TEST_P(SoakTest, ResourcesStayFlatOverAThousandOperations) {
   RecordProperty("start", Describe(atStart));
   RecordProperty("end", Describe(atEnd));
 
-  EXPECT_EQ(atEnd.windows, atStart.windows);
-  // The bench's prefix is a 64-bit one, where Wine names the table for
-  // every process, a 32-bit one's in the 64-bit block beside its own: a
-  // reading that fails is a fault of the reading, not a figure to pass over.
-  ASSERT_GE(atStart.gdiObjects, 0);
-  ASSERT_GE(atEnd.gdiObjects, 0);
-  EXPECT_LE(std::abs(atEnd.gdiObjects - atStart.gdiObjects), kGdiTolerance);
-  EXPECT_LE(atEnd.privateBytes - atStart.privateBytes, kPrivateBytesTolerance);
+  ExpectStayedFlat(atStart, atEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arch, SoakTest,
