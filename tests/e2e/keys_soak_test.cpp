@@ -48,6 +48,8 @@ constexpr int kStallMs = 2000;
 constexpr Milliseconds kAtOnce{1000};
 constexpr Milliseconds kOften{2};
 constexpr Milliseconds kBalloonWait{8000};
+// Presses that may be lost by Wine over the soak; one more fails it.
+constexpr int kLostAtMost = 5;
 
 struct KeyPreset {
   const char* keys;
@@ -109,6 +111,7 @@ struct SoakCounts {
   int closes = 0;
   int noWindow = 0;
   int balloons = 0;
+  int lost = 0;  // presses that reached no program and were pressed again
   Milliseconds slowestAtOnce{0};
 };
 
@@ -121,7 +124,8 @@ std::ostream& operator<<(std::ostream& out, const SoakCounts& c) {
              << c.noWindow << " with the desktop in front; " << c.balloons
              << " notices read from the balloons; the slowest key for "
                 "another window while a program hung "
-             << c.slowestAtOnce.count() << " ms";
+             << c.slowestAtOnce.count() << " ms; " << c.lost
+             << " presses that reached no program, pressed again";
 }
 
 std::string Describe(const ProcessResources& r) {
@@ -275,17 +279,31 @@ class KeysSoakDriver {
     ++target.presses;
     ++counts_.presses;
     target.program.TakeEvents(target.window);
-    PressKeysDown(preset.keys);
     bool notified = false;
-    const bool sized = WaitUntil(
-        [&] {
-          for (const std::string& event :
-               target.program.TakeEvents(target.window))
-            notified = notified || event.starts_with("size:");
-          return notified && Sized(target, preset);
-        },
-        limit, kOften);
-    ReleaseKeys(preset.keys);
+    bool anything = false;
+    const auto press = [&] {
+      PressKeysDown(preset.keys);
+      const bool done = WaitUntil(
+          [&] {
+            for (const std::string& event :
+                 target.program.TakeEvents(target.window)) {
+              anything = true;
+              notified = notified || event.starts_with("size:");
+            }
+            return notified && Sized(target, preset);
+          },
+          limit, kOften);
+      ReleaseKeys(preset.keys);
+      return done;
+    };
+    bool sized = press();
+    // On a loaded machine Wine now and then loses a key before any program
+    // sees it (the rules' storm meets it too): a press that nothing at all
+    // came of is pressed once more, and counted.
+    if (!sized && !anything && counts_.lost < kLostAtMost) {
+      ++counts_.lost;
+      sized = press();
+    }
     if (!sized)
       return ::testing::AssertionFailure()
              << "press " << counts_.presses << ": «" << target.title

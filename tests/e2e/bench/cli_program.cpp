@@ -67,12 +67,20 @@ CliResult RunCli(Arch arch, const std::vector<std::string>& arguments,
 CliResult RunCli(const std::string& executable,
                  const std::vector<std::string>& arguments,
                  Milliseconds limit) {
-  const std::string errFile = TemporaryFile();
+  // Wine's start.exe, which starts the 64-bit program, now and then fails
+  // to start it on a loaded machine and says so in its own words: the
+  // program never ran, so nothing was done, and it is started again.
+  constexpr char kNotStarted[] = "Application could not be started";
   CliResult result;
-  result.status = RunCommand(CliCommand(executable, arguments, errFile),
-                             ProcessOptions{CliEnvironment(), false, ""}, limit,
-                             &result.out);
-  result.err = TakeFile(errFile);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string errFile = TemporaryFile();
+    result = CliResult{};
+    result.status = RunCommand(CliCommand(executable, arguments, errFile),
+                               ProcessOptions{CliEnvironment(), false, ""},
+                               limit, &result.out);
+    result.err = TakeFile(errFile);
+    if (result.status != 1 || result.out.find(kNotStarted) != 0) break;
+  }
   return result;
 }
 
