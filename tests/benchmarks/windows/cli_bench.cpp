@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_files.h"
 #include "bench_host.h"
 #include "cli/run.h"
 #include "floor_calls.h"
@@ -155,21 +156,6 @@ class ForegroundWindow {
  private:
   HWND window_;
 };
-
-std::wstring TemporaryFolder() {
-  wchar_t folder[MAX_PATH + 1];
-  const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
-  return std::wstring(folder, length);
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-              nullptr);
-  ::CloseHandle(file);
-}
 
 // A settings file of `count` presets, the last of them "bench" at the size
 // that the host's window already has.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_files.h"
 #include "keys_bench_presets.h"
 #include "timing.h"
 
@@ -54,17 +55,8 @@ std::string SettingsFile() {
 }
 
 std::wstring WriteSettingsFile() {
-  wchar_t folder[MAX_PATH + 1];
-  const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
-  const std::wstring path =
-      std::wstring(folder, length) + L"sizer-keys-bench.ini";
-  const std::string bytes = SettingsFile();
-  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-              nullptr);
-  ::CloseHandle(file);
+  const std::wstring path = TemporaryFolder() + L"sizer-keys-bench.ini";
+  WriteBytes(path, SettingsFile());
   return path;
 }
 
