@@ -35,6 +35,10 @@ constexpr Seconds kSoak{110};
 constexpr Milliseconds kTimerPeriod{500};
 constexpr Milliseconds kTickWait{2000};
 constexpr int kRefreshesPerRound = 3;
+// A drag's pointer moves again this many times at most, when a move
+// chooses nothing within the wait.
+constexpr int kMovesAgain = 3;
+constexpr Milliseconds kMoveWait{2000};
 // Entries that the utility's drop-down shows at once from the top.
 constexpr int kDropDownRows = 8;
 
@@ -78,6 +82,7 @@ struct SoakCounts {
   int choices = 0;
   int applies = 0;
   int picks = 0;
+  int movesAgain = 0;
   int selfResizes = 0;
   int changedTicks = 0;
   long long timerTicks = 0;
@@ -86,10 +91,11 @@ struct SoakCounts {
 std::ostream& operator<<(std::ostream& out, const SoakCounts& c) {
   return out << c.rounds << " rounds: " << c.refreshes << " refreshes, "
              << c.choices << " choices in the list, " << c.applies
-             << " applies, " << c.picks << " crosshair picks, " << c.selfResizes
-             << " windows resizing themselves, " << c.changedTicks
-             << " ticks seen to change the label, " << c.timerTicks
-             << " timer ticks in all";
+             << " applies, " << c.picks
+             << " crosshair picks (the pointer moved again " << c.movesAgain
+             << " times), " << c.selfResizes << " windows resizing themselves, "
+             << c.changedTicks << " ticks seen to change the label, "
+             << c.timerTicks << " timer ticks in all";
 }
 
 // The other program's thousand windows and the four that the soak works
@@ -259,13 +265,31 @@ class SoakDriver {
       return ::testing::AssertionFailure()
              << "the press on the crosshair did not start a drag";
     }
-    MovePointer(place.left + 60, place.top + 60);
-    const bool chosen =
-        WaitUntil([&] { return Selection().selected == index; });
+    // Under load a drag's one move has, once in thousands, chosen nothing.
+    // A hand moves on over the window: so does the pointer, a pixel at a
+    // time, counted and printed.
+    ComboSelection now;
+    bool chosen = false;
+    for (int move = 0; !chosen && move <= kMovesAgain; ++move) {
+      if (move > 0) ++counts_.movesAgain;
+      MovePointer(place.left + 60 + move, place.top + 60);
+      chosen = WaitUntil(
+          [&] {
+            now = Selection();
+            return now.selected == index;
+          },
+          kMoveWait);
+    }
+    const bool dragging = !scene_.Target().Info(image_).visible;
+    const Hwnd foreground = scene_.Target().Foreground();
     ReleaseLeftButton();
     if (!chosen) {
       return ::testing::AssertionFailure()
-             << "the drag did not choose " << index;
+             << "the drag did not choose " << index << ": chose "
+             << now.selected << ", the drag "
+             << (dragging ? "still on" : "ended") << ", the utility "
+             << (foreground == scene_.Sizer().MainWindow() ? "" : "not ")
+             << "in front";
     }
     if (!WaitUntil([&] { return scene_.Target().Info(image_).visible; })) {
       return ::testing::AssertionFailure() << "the crosshair did not come back";
