@@ -38,6 +38,10 @@ constexpr int kSeveralMatch = 5;
 constexpr int kNotAnswering = 6;
 constexpr int kClosed = 8;
 constexpr int kInterrupted = 130;
+// Ctrl+C ends a wait at once, and the program then ends; the processes of
+// Wine around it (start.exe's for the 64-bit build) end a while later on a
+// loaded machine. Well short of the waits that Ctrl+C cuts in these tests.
+constexpr Milliseconds kEndsAfterCtrlC{15000};
 
 const Rect kPlace{40, 60, 440, 360};
 
@@ -477,7 +481,7 @@ TEST_P(CliTest, CtrlCEndsSetsWaitForAProgramThatDoesNotAnswer) {
   // Time for Wine to start it and for it to take over Ctrl+C.
   std::this_thread::sleep_for(Milliseconds(4000));
   running.Interrupt();
-  const CliResult result = running.Finish(kShortWait);
+  const CliResult result = running.Finish(kEndsAfterCtrlC);
   EXPECT_EQ(result.status, kInterrupted) << Shown(result);
   EXPECT_NE(result.err.find("прервано"), std::string::npos) << result.err;
 }
@@ -597,7 +601,7 @@ TEST_P(CliTest, CtrlCEndsEveryWaitWithItsStatus) {
     // Time for Wine to start it and for it to take over Ctrl+C.
     std::this_thread::sleep_for(Milliseconds(4000));
     running.Interrupt();
-    const CliResult result = running.Finish(kShortWait);
+    const CliResult result = running.Finish(kEndsAfterCtrlC);
     EXPECT_EQ(result.status, kInterrupted) << Shown(result);
     EXPECT_NE(result.err.find("прервано"), std::string::npos) << result.err;
   }
