@@ -4,6 +4,7 @@
 // psapi.h needs windows.h first.
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ namespace bench {
 namespace {
 
 constexpr DWORD kLimitMs = 10000;
+// How long the bench's window goes on handling its messages after it has
+// taken a size, before the next key or window.
+constexpr DWORD kSettleMs = 100;
 constexpr DWORD kIdleMs = 60000;
 constexpr int kPressesPerStart = 6;
 constexpr int kOpeningsPerStart = 6;
@@ -156,17 +160,16 @@ class SizedWindows {
   }
 
   // Handles messages until `window` has the size; 0 when it did not come.
+  // Then for a while more, as a program goes on handling its messages:
+  // the resident program's own messages after the resize are answered
+  // before the next key, which a person presses long after.
   static double AwaitSize(HWND window, int width, int height,
                           LARGE_INTEGER from) {
     awaited_ = {window, width, height, false, {}};
-    const ULONGLONG deadline = ::GetTickCount64() + kLimitMs;
-    while (!awaited_.seen && ::GetTickCount64() < deadline) {
-      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-      MSG message;
-      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageW(&message);
-    }
-    return awaited_.seen ? Seconds(from, awaited_.at) : 0;
+    HandleMessages(kLimitMs, [] { return awaited_.seen; });
+    const double took = awaited_.seen ? Seconds(from, awaited_.at) : 0;
+    HandleMessages(kSettleMs, [] { return false; });
+    return took;
   }
 
  private:
@@ -176,6 +179,22 @@ class SizedWindows {
     bool seen;
     LARGE_INTEGER at;
   };
+
+  template <typename Done>
+  static void HandleMessages(DWORD limitMs, Done done) {
+    const ULONGLONG deadline = ::GetTickCount64() + limitMs;
+    while (!done()) {
+      const ULONGLONG now = ::GetTickCount64();
+      if (now >= deadline) return;
+      ::MsgWaitForMultipleObjects(
+          0, nullptr, FALSE,
+          static_cast<DWORD>(std::min<ULONGLONG>(10, deadline - now)),
+          QS_ALLINPUT);
+      MSG message;
+      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageW(&message);
+    }
+  }
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam) {
