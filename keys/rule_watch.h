@@ -27,8 +27,10 @@ class RuleWatch {
   // A window created hidden or untitled is looked at again this long at
   // most, until it shows with its title; one still hidden then is let go.
   static constexpr unsigned kLookAgainForMs = 2000;
-  // How often, meanwhile: a window that shows is sized soon after.
-  static constexpr unsigned kLookAgainEveryMs = 20;
+  // How often, meanwhile: the system's shortest timer, so that a window
+  // that shows is sized soon after even where its showing is not signalled
+  // (Wine 8).
+  static constexpr unsigned kLookAgainEveryMs = 10;
 
   // Each resize waits `waitMs` at most for the window's program, by
   // `clock`, whose waits a key or a click cut short, as a key's resize
