@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "core/presets/hotkey.h"
 #include "core/presets/settings_reader.h"
@@ -117,9 +118,13 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       rules_ = std::make_unique<RulesAtWork>(
           h, kRulesTimer, ws_, *resident_, clock_, kKeyWaitMs,
           [this](const Notice& notice) { Show(notice); });
-      // The icon first, so that the first reading's notice has a place.
-      AddIcon();
+      // The file first, so that the icon is added with its tooltip in one
+      // call to the shell (each takes tens of milliseconds under Wine); the
+      // first reading's notices are said once the icon is there.
       ReadSettingsFile(true);
+      starting_ = false;
+      AddIcon();
+      for (const Notice& notice : std::exchange(unsaid_, {})) Show(notice);
       WatchFolder();
       return 0;
     case WM_HOTKEY:
@@ -198,6 +203,7 @@ void ResidentWindow::UpdateTooltip() {
 }
 
 void ResidentWindow::Show(const std::optional<Notice>& notice) {
+  if (notice && starting_) unsaid_.push_back(*notice);
   if (!notice || !iconShown_) return;
   NOTIFYICONDATAW data = {};
   data.cbSize = sizeof(data);

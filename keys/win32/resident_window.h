@@ -81,6 +81,10 @@ class ResidentWindow {
   UINT taskbarCreated_ = 0;
   UINT wakeMessage_ = 0;
   bool iconShown_ = false;
+  // At start the file is read before the icon is added, and what it has
+  // to say waits for the icon.
+  bool starting_ = true;
+  std::vector<Notice> unsaid_;
   bool menuOpen_ = false;
   winsys::Win32WindowSystem ws_;
   winsys::Win32FileSystem fs_;
