@@ -108,9 +108,10 @@ Text PresetsJson(const presets::SettingsLocation& location, bool exists,
          Boolean(exists) + u", \"presets\": " +
          JsonArray(settings.presets, PresetJson) + u", \"keys\": {\"undo\": " +
          HotkeyJson(settings.keys.undo) + u", \"menu\": " +
-         HotkeyJson(settings.keys.menu) + u"}, \"rules\": " +
-         JsonArray(settings.rules, RuleJson) + u", \"faults\": " +
-         JsonArray(settings.faults, FaultJson) + u"}\n";
+         HotkeyJson(settings.keys.menu) + u", \"notify\": " +
+         JsonString(presets::NotifyText(settings.keys.notify)) +
+         u"}, \"rules\": " + JsonArray(settings.rules, RuleJson) +
+         u", \"faults\": " + JsonArray(settings.faults, FaultJson) + u"}\n";
 }
 
 Text LocationLine(const presets::SettingsLocation& location, bool exists) {

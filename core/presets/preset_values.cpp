@@ -94,6 +94,17 @@ constexpr std::array<NamedBox, 3> kBoxes = {{
     {u"visible", Box::kVisible},
 }};
 
+struct NamedNotify {
+  TextView name;
+  Notify notify;
+};
+
+constexpr std::array<NamedNotify, 3> kNotifies = {{
+    {u"problems", Notify::kProblems},
+    {u"all", Notify::kAll},
+    {u"none", Notify::kNone},
+}};
+
 }  // namespace
 
 ValueOrWhy<std::vector<SizeSpec>> ParseSizeList(TextView text) {
@@ -169,5 +180,17 @@ ValueOrWhy<bool> ParseYesNo(TextView text) {
 }
 
 Text YesNoText(bool value) { return value ? u"yes" : u"no"; }
+
+ValueOrWhy<Notify> ParseNotify(TextView text) {
+  for (const NamedNotify& named : kNotifies)
+    if (text::SameIgnoringCase(text, named.name)) return named.notify;
+  return Text(u"бывает problems, all или none");
+}
+
+Text NotifyText(Notify notify) {
+  for (const NamedNotify& named : kNotifies)
+    if (named.notify == notify) return Text(named.name);
+  return {};
+}
 
 }  // namespace presets

@@ -33,4 +33,8 @@ std::u16string PlaceText(const sizing::Placement& place);
 ValueOrWhy<bool> ParseYesNo(std::u16string_view text);
 std::u16string YesNoText(bool value);
 
+// sizer-keys' notices: "problems", "all", "none".
+ValueOrWhy<Notify> ParseNotify(std::u16string_view text);
+std::u16string NotifyText(Notify notify);
+
 }  // namespace presets

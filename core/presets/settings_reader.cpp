@@ -355,15 +355,11 @@ class Reader {
       return;
     }
     if (text::SameIgnoringCase(line.key, u"notify")) {
-      if (text::SameIgnoringCase(line.value, u"problems"))
-        settings_.keys.notify = Notify::kProblems;
-      else if (text::SameIgnoringCase(line.value, u"all"))
-        settings_.keys.notify = Notify::kAll;
-      else if (text::SameIgnoringCase(line.value, u"none"))
-        settings_.keys.notify = Notify::kNone;
+      const ValueOrWhy<Notify> read = ParseNotify(line.value);
+      if (const Text* why = std::get_if<Text>(&read))
+        AddFault(line, line.key, line.value, *why + u"; остаётся problems");
       else
-        AddFault(line, line.key, line.value,
-                 u"бывает problems, all или none; остаётся problems");
+        settings_.keys.notify = std::get<Notify>(read);
       return;
     }
     AddFault(line, line.key, line.value,

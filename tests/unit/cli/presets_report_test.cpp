@@ -21,7 +21,8 @@ const char kFile[] =
     "restore = no\n"
     "[keys]\n"
     "undo = Ctrl+Alt+Z\n"
-    "size = 0x0\n";
+    "size = 0x0\n"
+    "notify = all\n";
 
 TEST(PresetsReportTest, OneLineAPresetWithEveryKeyAsTheFileWritesIt) {
   EXPECT_EQ(cli::PresetLines(presets::ReadSettings(kFile)),
@@ -55,6 +56,7 @@ TEST(PresetsReportTest, JsonHoldsEveryPresetKeyAndFault) {
   EXPECT_TRUE(json["presets"][1]["hotkey"].is_null());
   EXPECT_EQ(json["keys"]["undo"], "Ctrl+Alt+Z");
   EXPECT_TRUE(json["keys"]["menu"].is_null());
+  EXPECT_EQ(json["keys"]["notify"], "all");
   ASSERT_EQ(json["faults"].size(), 1u);
   EXPECT_EQ(json["faults"][0]["line"], 12);
   EXPECT_EQ(json["faults"][0]["section"], "keys");
