@@ -65,13 +65,29 @@ Text LengthText(const Length& length) {
 using sizing::Align;
 using sizing::InWorkArea;
 
-struct NamedPlace {
+// A value as the file names it.
+template <typename T>
+struct Named {
   TextView name;
-  InWorkArea where;
+  T value;
 };
 
+template <typename T, std::size_t N>
+const T* ValueNamed(const std::array<Named<T>, N>& table, TextView name) {
+  for (const Named<T>& named : table)
+    if (text::SameIgnoringCase(name, named.name)) return &named.value;
+  return nullptr;
+}
+
+template <typename T, std::size_t N>
+Text NameOf(const std::array<Named<T>, N>& table, const T& value) {
+  for (const Named<T>& named : table)
+    if (named.value == value) return Text(named.name);
+  return {};
+}
+
 // The middle, the edges and the corners of the work area.
-constexpr std::array<NamedPlace, 9> kPlaces = {{
+constexpr std::array<Named<InWorkArea>, 9> kPlaces = {{
     {u"center", {Align::kCenter, Align::kCenter}},
     {u"left", {Align::kStart, Align::kCenter}},
     {u"right", {Align::kEnd, Align::kCenter}},
@@ -83,23 +99,13 @@ constexpr std::array<NamedPlace, 9> kPlaces = {{
     {u"bottom-right", {Align::kEnd, Align::kEnd}},
 }};
 
-struct NamedBox {
-  TextView name;
-  Box box;
-};
-
-constexpr std::array<NamedBox, 3> kBoxes = {{
+constexpr std::array<Named<Box>, 3> kBoxes = {{
     {u"outer", Box::kOuter},
     {u"client", Box::kClient},
     {u"visible", Box::kVisible},
 }};
 
-struct NamedNotify {
-  TextView name;
-  Notify notify;
-};
-
-constexpr std::array<NamedNotify, 3> kNotifies = {{
+constexpr std::array<Named<Notify>, 3> kNotifies = {{
     {u"problems", Notify::kProblems},
     {u"all", Notify::kAll},
     {u"none", Notify::kNone},
@@ -137,22 +143,16 @@ Text SizeListText(const std::vector<SizeSpec>& sizes) {
 }
 
 ValueOrWhy<Box> ParseBox(TextView text) {
-  for (const NamedBox& named : kBoxes)
-    if (text::SameIgnoringCase(text, named.name)) return named.box;
+  if (const Box* box = ValueNamed(kBoxes, text)) return *box;
   return u"нет такой рамки " + Quoted(text) +
          u": нужно outer, client или visible";
 }
 
-Text BoxText(Box box) {
-  for (const NamedBox& named : kBoxes)
-    if (named.box == box) return Text(named.name);
-  return {};
-}
+Text BoxText(Box box) { return NameOf(kBoxes, box); }
 
 ValueOrWhy<sizing::Placement> ParsePlace(TextView text) {
   if (text::SameIgnoringCase(text, u"keep")) return sizing::Placement{};
-  for (const NamedPlace& named : kPlaces)
-    if (text::SameIgnoringCase(text, named.name)) return named.where;
+  if (const InWorkArea* where = ValueNamed(kPlaces, text)) return *where;
   const std::size_t comma = text.find(u',');
   winsys::Point point;
   if (comma != TextView::npos &&
@@ -168,8 +168,7 @@ Text PlaceText(const sizing::Placement& place) {
   if (const winsys::Point* point = std::get_if<winsys::Point>(&place))
     return text::IntToStr(point->X) + u"," + text::IntToStr(point->Y);
   if (const InWorkArea* where = std::get_if<InWorkArea>(&place))
-    for (const NamedPlace& named : kPlaces)
-      if (named.where == *where) return Text(named.name);
+    return NameOf(kPlaces, *where);
   return u"keep";
 }
 
@@ -182,15 +181,10 @@ ValueOrWhy<bool> ParseYesNo(TextView text) {
 Text YesNoText(bool value) { return value ? u"yes" : u"no"; }
 
 ValueOrWhy<Notify> ParseNotify(TextView text) {
-  for (const NamedNotify& named : kNotifies)
-    if (text::SameIgnoringCase(text, named.name)) return named.notify;
+  if (const Notify* notify = ValueNamed(kNotifies, text)) return *notify;
   return Text(u"бывает problems, all или none");
 }
 
-Text NotifyText(Notify notify) {
-  for (const NamedNotify& named : kNotifies)
-    if (named.notify == notify) return Text(named.name);
-  return {};
-}
+Text NotifyText(Notify notify) { return NameOf(kNotifies, notify); }
 
 }  // namespace presets
