@@ -60,14 +60,13 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
 }
 
 std::optional<Notice> RuleNotice(presets::Notify notify,
-                                 const WindowNames& window,
+                                 const std::function<WindowNames()>& window,
                                  const presets::Preset& preset,
                                  const presets::PresetResult& result) {
   if (result.outcome == sizing::ResizeOutcome::kGone ||
       result.outcome == sizing::ResizeOutcome::kInterrupted)
     return std::nullopt;
-  return PresetNotice(
-      notify, [&window] { return window; }, preset, result);
+  return PresetNotice(notify, window, preset, result);
 }
 
 std::optional<Notice> UndoNotice(presets::Notify notify,

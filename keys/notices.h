@@ -41,7 +41,7 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
 // except that a window closed meanwhile and a wait cut short (its resize
 // still comes) go unsaid: the user asked nothing of that window just now.
 std::optional<Notice> RuleNotice(presets::Notify notify,
-                                 const WindowNames& window,
+                                 const std::function<WindowNames()>& window,
                                  const presets::Preset& preset,
                                  const presets::PresetResult& result);
 

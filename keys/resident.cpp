@@ -41,9 +41,11 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
 std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
                                           const presets::Preset& preset,
                                           const sizing::Deadline& deadline) {
-  const WindowNames names = NamesOf(ws_, window);
-  return RuleNotice(notify_, names, preset,
-                    presets::ApplyPreset(ws_, window, preset, deadline));
+  // As for a key, the names are read after the resize, for a notice only.
+  const presets::PresetResult result =
+      presets::ApplyPreset(ws_, window, preset, deadline);
+  return RuleNotice(
+      notify_, [this, window] { return NamesOf(ws_, window); }, preset, result);
 }
 
 std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
