@@ -38,9 +38,9 @@ constexpr int kSeveralMatch = 5;
 constexpr int kNotAnswering = 6;
 constexpr int kClosed = 8;
 constexpr int kInterrupted = 130;
-// Ctrl+C ends a wait at once, and the program then ends; the processes of
-// Wine around it (start.exe's for the 64-bit build) end a while later on a
-// loaded machine. Well short of the waits that Ctrl+C cuts in these tests.
+// Ctrl+C ends a wait at once, and the program then ends; Wine may take a
+// while to end its process on a loaded machine. Well short of the waits that
+// Ctrl+C cuts in these tests.
 constexpr Milliseconds kEndsAfterCtrlC{15000};
 
 const Rect kPlace{40, 60, 440, 360};

@@ -17,11 +17,13 @@ namespace {
 
 // Standard error goes to a file of its own: the shell puts it there, and
 // hands the rest of the command line over unchanged.
-std::vector<std::string> CliCommand(const std::string& executable,
+std::vector<std::string> CliCommand(const std::string& loader,
+                                    const std::string& executable,
                                     const std::vector<std::string>& arguments,
                                     const std::string& errFile) {
   std::vector<std::string> command = {
-      "sh", "-c", "exec wine \"$0\" \"$@\" 2>\"" + errFile + "\"", executable};
+      "sh", "-c", "exec " + loader + " \"$0\" \"$@\" 2>\"" + errFile + "\"",
+      executable};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return command;
 }
@@ -57,16 +59,9 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-}  // namespace
-
-CliResult RunCli(Arch arch, const std::vector<std::string>& arguments,
-                 Milliseconds limit) {
-  return RunCli(CliExecutable(arch), arguments, limit);
-}
-
-CliResult RunCli(const std::string& executable,
-                 const std::vector<std::string>& arguments,
-                 Milliseconds limit) {
+CliResult RunCliWith(const std::string& loader, const std::string& executable,
+                     const std::vector<std::string>& arguments,
+                     Milliseconds limit) {
   // Wine's start.exe, which starts the 64-bit program, now and then fails
   // to start it on a loaded machine and says so in its own words: the
   // program never ran, so nothing was done, and it is started again.
@@ -75,24 +70,37 @@ CliResult RunCli(const std::string& executable,
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::string errFile = TemporaryFile();
     result = CliResult{};
-    result.status = RunCommand(CliCommand(executable, arguments, errFile),
-                               ProcessOptions{CliEnvironment(), false, ""},
-                               limit, &result.out);
+    result.status = RunCommand(
+        CliCommand(loader, executable, arguments, errFile),
+        ProcessOptions{CliEnvironment(), false, ""}, limit, &result.out);
     result.err = TakeFile(errFile);
     if (result.status != 1 || result.out.find(kNotStarted) != 0) break;
   }
   return result;
 }
 
+}  // namespace
+
+CliResult RunCli(Arch arch, const std::vector<std::string>& arguments,
+                 Milliseconds limit) {
+  return RunCliWith(DirectLoader(arch), CliExecutable(arch), arguments, limit);
+}
+
+CliResult RunCli(const std::string& executable,
+                 const std::vector<std::string>& arguments,
+                 Milliseconds limit) {
+  return RunCliWith("wine", executable, arguments, limit);
+}
+
 RunningCli::RunningCli(Arch arch, const std::vector<std::string>& arguments)
     : errFile_(TemporaryFile()) {
-  process_ = ChildProcess(CliCommand(CliExecutable(arch), arguments, errFile_),
-                          ProcessOptions{CliEnvironment(), true, ""});
+  process_ = ChildProcess(
+      CliCommand(DirectLoader(arch), CliExecutable(arch), arguments, errFile_),
+      ProcessOptions{CliEnvironment(), true, ""});
   process_.CloseInput();
 }
 
-// To the whole group: the 64-bit program runs under Wine's start.exe, which
-// hands on the program's status.
+// To the whole group, as a terminal sends it.
 void RunningCli::Interrupt() { kill(-process_.Pid(), SIGINT); }
 
 CliResult RunningCli::Finish(Milliseconds limit) {

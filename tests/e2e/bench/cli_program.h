@@ -11,7 +11,7 @@
 namespace bench {
 
 struct CliResult {
-  int status = -1;  // -1: it did not end in time
+  int status = -1;  // -1: it did not end in time, or a signal ended it
   std::string out;  // the bytes it wrote, as it wrote them
   std::string err;
 };

@@ -34,4 +34,8 @@ std::string ProbeExecutable(Arch arch) {
   return BuildDir(arch) + "/tests/target/winsys_probe.exe";
 }
 
+std::string DirectLoader(Arch arch) {
+  return arch == Arch::X86_64 ? "/usr/lib/wine/wine64" : "wine";
+}
+
 }  // namespace bench

@@ -22,13 +22,10 @@ std::vector<std::string> ProbeEnvironment(const std::string& library) {
   return environment;
 }
 
-// Debian's `wine` starts a 64-bit program through the 32-bit start.exe,
-// which needs shell32 itself; Wine's 64-bit loader starts it directly, so
-// that only the probe goes without the library.
+// start.exe needs shell32 itself: started directly, only the probe goes
+// without the library.
 std::string Loader(Arch arch, const std::string& unloadableLibrary) {
-  if (arch == Arch::X86_64 && !unloadableLibrary.empty())
-    return "/usr/lib/wine/wine64";
-  return "wine";
+  return unloadableLibrary.empty() ? "wine" : DirectLoader(arch);
 }
 
 }  // namespace
