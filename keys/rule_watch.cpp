@@ -102,6 +102,7 @@ void RuleWatch::Decide(winsys::Handle h) {
   const bool ready = visible && ws_.WindowTextLength(h) > 0;
   if (!ready && ws_.IsWindow(h) && clock_.NowMs() < it->second.until) {
     if (std::ranges::find(pending_, h) == pending_.end()) pending_.push_back(h);
+    AskToAnswer(h, it->second);
     return;
   }
   std::erase(pending_, h);
@@ -112,6 +113,24 @@ void RuleWatch::Decide(winsys::Handle h) {
   }
   it->second.stage = Stage::kDecided;
   Consider(h, false);
+}
+
+void RuleWatch::AskToAnswer(winsys::Handle h, Seen& seen) {
+  if (seen.asked) return;
+  seen.asked = true;
+  // Its program answers once it has done with what it was doing, such as
+  // creating the window and showing it, as a window created visible is:
+  // then it is looked at again at once, where nothing tells of its showing
+  // (Wine 8). The timer's looks remain for a window shown later.
+  ws_.SendMessageWithAnswer(h, winsys::kWmNull, 0, 0,
+                            [this, h, alive = std::weak_ptr(alive_)] {
+                              if (alive.expired()) return;
+                              queued_.emplace_back(WindowEvent::kShown, h);
+                              if (busy_) return;
+                              Drain();
+                              if (!notices_.empty() && sayLater_)
+                                sayLater_(std::exchange(notices_, {}));
+                            });
 }
 
 void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +55,11 @@ class RuleWatch {
   std::vector<Notice> LookAgain();
   // Whether any window waits to be looked at again.
   bool LooksAgain() const { return !pending_.empty(); }
+  // Where what a look that no call asked for, at a window whose program
+  // has answered, is said.
+  void SayLaterTo(std::function<void(const std::vector<Notice>&)> say) {
+    sayLater_ = std::move(say);
+  }
 
  private:
   enum class Stage { kPending, kDecided, kSized };
@@ -60,11 +67,13 @@ class RuleWatch {
     winsys::ProcessId process = 0;
     Stage stage = Stage::kPending;
     std::uint64_t until = 0;  // for kPending
+    bool asked = false;       // for kPending: its program asked to answer
   };
 
   void Handle(WindowEvent event, winsys::Handle h);
   void StartLooking(winsys::Handle h);
   void Decide(winsys::Handle h);
+  void AskToAnswer(winsys::Handle h, Seen& seen);
   void Consider(winsys::Handle h, bool existingOnly);
   void Drain();
   void Prune();
@@ -85,6 +94,9 @@ class RuleWatch {
   std::deque<std::pair<WindowEvent, winsys::Handle>> queued_;
   bool busy_ = false;
   std::vector<Notice> notices_;
+  std::function<void(const std::vector<Notice>&)> sayLater_;
+  // Whether this watch still exists, for an answer that comes after it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace keys

@@ -8,7 +8,10 @@ RulesAtWork::RulesAtWork(HWND window, UINT_PTR timer, winsys::WindowSystem& ws,
     : window_(window),
       timer_(timer),
       watch_(ws, resident, clock, waitMs),
-      show_(std::move(show)) {}
+      show_(std::move(show)) {
+  watch_.SayLaterTo(
+      [this](const std::vector<Notice>& notices) { Said(notices); });
+}
 
 RulesAtWork::~RulesAtWork() {
   hooks_.reset();

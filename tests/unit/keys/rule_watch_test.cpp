@@ -207,6 +207,27 @@ TEST_F(RuleWatchTest, LooksAgainAtAHiddenOrUntitledWindowUntilItShows) {
   EXPECT_EQ(RectOf(nameless), kWide);
 }
 
+// Its program's answer to a message sent as the window was created, once
+// it has shown it, brings the look at once, not at the timer's next; what
+// that look has to say is said then.
+TEST_F(RuleWatchTest, AWindowShownByTheTimeItsProgramAnswersIsSizedThen) {
+  std::vector<keys::Notice> said;
+  watch.SayLaterTo([&said](const std::vector<keys::Notice>& notices) {
+    said.insert(said.end(), notices.begin(), notices.end());
+  });
+  Load();
+  const Handle h = Open({.visible = false, .answers = false, .maxWidth = 600});
+  EXPECT_EQ(RectOf(h), kOpened);
+  ws.Window(h).visible = true;
+  ws.Wake(h);
+  ws.DeliverAnswers();
+  EXPECT_EQ(RectOf(h).Right - RectOf(h).Left, 600);
+  EXPECT_FALSE(watch.LooksAgain());
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].text.find(u"окно приняло другой размер"),
+            std::u16string::npos);
+}
+
 TEST_F(RuleWatchTest, TheFirstMatchingRuleInTheFilesOrderApplies) {
   settings.rules = {For(u"wide", {.titleHas = u"отчёт"}),
                     For(u"small", {.process = u"notepad"}),
