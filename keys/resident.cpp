@@ -1,6 +1,7 @@
 #include "keys/resident.h"
 
 #include "core/presets/apply_preset.h"
+#include "core/sizing/box_sizing.h"
 
 namespace keys {
 
@@ -34,6 +35,35 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
     if (result.restoredRect) before->rect = *result.restoredRect;
     undo_.Push(*before);
   }
+  // Where the resize was queued and not yet awaited to its end; a restore
+  // cut short sent no resize, and says what it does now.
+  if (result.outcome == sizing::ResizeOutcome::kInterrupted &&
+      result.restore != sizing::RestoreOutcome::kInterrupted &&
+      notify_ != presets::Notify::kNone) {
+    cutShort_.Add(ws_, target, deadline.deadlineMs,
+                  [this, target, preset, result](sizing::ResizeOutcome later) {
+                    return SettledNotice(target, preset, result, later);
+                  });
+    return std::nullopt;
+  }
+  return PresetNotice(
+      notify_, [this, target] { return NamesOf(ws_, target); }, preset, result);
+}
+
+std::optional<Notice> Resident::SettledNotice(winsys::Handle target,
+                                              const presets::Preset& preset,
+                                              presets::PresetResult result,
+                                              sizing::ResizeOutcome outcome) {
+  result.outcome = outcome;
+  // Read now: the resize may have been made only after the wait.
+  if (outcome == sizing::ResizeOutcome::kApplied) {
+    const std::optional<base::Size> size =
+        sizing::MeasureBoxSize(ws_, target, result.box.measured);
+    if (size)
+      result.box.size = *size;
+    else
+      result.outcome = sizing::ResizeOutcome::kGone;
+  }
   return PresetNotice(
       notify_, [this, target] { return NamesOf(ws_, target); }, preset, result);
 }
@@ -52,7 +82,16 @@ std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
   const std::optional<UndoEntry> entry = undo_.PopLive(ws_);
   if (!entry) return UndoNotice(notify_, std::nullopt, {});
   const WindowNames names = NamesOf(ws_, entry->window);
-  return UndoNotice(notify_, names, PutBack(ws_, *entry, deadline));
+  const sizing::ResizeOutcome outcome = PutBack(ws_, *entry, deadline);
+  if (outcome == sizing::ResizeOutcome::kInterrupted &&
+      notify_ != presets::Notify::kNone) {
+    cutShort_.Add(ws_, entry->window, deadline.deadlineMs,
+                  [this, names](sizing::ResizeOutcome later) {
+                    return UndoNotice(notify_, names, later);
+                  });
+    return std::nullopt;
+  }
+  return UndoNotice(notify_, names, outcome);
 }
 
 std::u16string Resident::Tooltip() const {

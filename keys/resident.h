@@ -9,6 +9,7 @@
 
 #include "core/presets/preset.h"
 #include "core/sizing/awaited_resize.h"
+#include "keys/cut_short_waits.h"
 #include "keys/key_registry.h"
 #include "keys/notices.h"
 #include "keys/undo_stack.h"
@@ -33,7 +34,8 @@ class Resident {
 
   // Gives the preset to `target` (for a key, KeyTarget's window; for the
   // menu, the one in the foreground when it opened), remembering for undo
-  // what the window was. What to say, where anything.
+  // what the window was. What to say, where anything; for a wait that the
+  // next message cut short, nothing yet (see Settle).
   std::optional<Notice> Apply(winsys::Handle target,
                               const presets::Preset& preset,
                               const sizing::Deadline& deadline);
@@ -46,15 +48,30 @@ class Resident {
                                   const presets::Preset& preset,
                                   const sizing::Deadline& deadline);
 
+  // Whether a key's or undo's wait, cut short, is still to be finished:
+  // then Settle is called again shortly.
+  bool Unsettled() const { return cutShort_.Any(); }
+  // What the waits cut short came to, of those now known.
+  std::vector<Notice> Settle(std::uint64_t nowMs) {
+    return cutShort_.Settle(ws_, nowMs);
+  }
+
   // Every preset of the last reading, keyed or not, for the menu.
   const std::vector<presets::Preset>& Presets() const { return presets_; }
   const std::vector<presets::Fault>& Faults() const { return faults_; }
   std::u16string Tooltip() const;
 
  private:
+  // What a key's preset came to, once its cut-short wait has ended so.
+  std::optional<Notice> SettledNotice(winsys::Handle target,
+                                      const presets::Preset& preset,
+                                      presets::PresetResult result,
+                                      sizing::ResizeOutcome outcome);
+
   winsys::WindowSystem& ws_;
   KeyRegistry registry_;
   UndoStack undo_;
+  CutShortWaits cutShort_;
   presets::Notify notify_ = presets::Notify::kProblems;
   std::vector<presets::Preset> presets_;
   std::vector<presets::Fault> faults_;

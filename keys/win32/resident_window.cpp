@@ -23,6 +23,9 @@ constexpr UINT kIconMessage = WM_APP + 1;
 constexpr UINT kIconId = 1;
 constexpr UINT_PTR kReadTimer = 1;
 constexpr UINT_PTR kRulesTimer = 2;
+constexpr UINT_PTR kCutShortTimer = 3;
+// How often the answers to keys' waits cut short are looked for.
+constexpr UINT kCutShortEveryMs = 50;
 // Long enough for an editor to finish saving; a file still changing then
 // is read again after as long.
 constexpr UINT kReadDelayMs = 150;
@@ -139,6 +142,11 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == kReadTimer) {
         ::KillTimer(h, kReadTimer);
         ReadSettingsFile(false);
+      }
+      if (wParam == kCutShortTimer) {
+        for (const Notice& notice : resident_->Settle(clock_.NowMs()))
+          Show(notice);
+        FollowCutShortWaits();
       }
       return 0;
     case WM_CLOSE:
@@ -266,10 +274,12 @@ void ResidentWindow::OnKey(int id) {
     case Action::kPreset: {
       const presets::Preset preset = key->preset;
       Show(resident_->Apply(KeyTarget(ws_), preset, Deadline()));
+      FollowCutShortWaits();
       return;
     }
     case Action::kUndo:
       Show(resident_->Undo(Deadline()));
+      FollowCutShortWaits();
       return;
     case Action::kMenu:
       OpenMenu(false);
@@ -334,6 +344,7 @@ void ResidentWindow::Choose(UINT item, HWND target,
       return;
     case kUndoItem:
       Show(resident_->Undo(Deadline()));
+      FollowCutShortWaits();
       return;
     case kMainWindowItem:
       ::ShellExecuteW(nullptr, L"open",
@@ -361,6 +372,17 @@ void ResidentWindow::Choose(UINT item, HWND target,
   const std::size_t index = item - kFirstPreset;
   if (item < kFirstPreset || index >= shown.size()) return;
   Show(resident_->Apply(handle, shown[index], Deadline()));
+  FollowCutShortWaits();
+}
+
+void ResidentWindow::FollowCutShortWaits() {
+  const bool follow = resident_->Unsettled();
+  // Set once, not again at each key: keys pressed in a row would hold off
+  // its ticks.
+  if (follow && !followingCutShort_)
+    ::SetTimer(window_.Get(), kCutShortTimer, kCutShortEveryMs, nullptr);
+  if (!follow && followingCutShort_) ::KillTimer(window_.Get(), kCutShortTimer);
+  followingCutShort_ = follow;
 }
 
 void ResidentWindow::OpenSettingsFile() {

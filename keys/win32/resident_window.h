@@ -73,6 +73,8 @@ class ResidentWindow {
               const std::vector<presets::Preset>& shown);
   void OpenSettingsFile();
   sizing::Deadline Deadline();
+  // Looks for the answers of keys' waits cut short while any is unsettled.
+  void FollowCutShortWaits();
 
   HINSTANCE instance_;
   std::wstring settingsPath_;
@@ -86,6 +88,7 @@ class ResidentWindow {
   bool starting_ = true;
   std::vector<Notice> unsaid_;
   bool menuOpen_ = false;
+  bool followingCutShort_ = false;
   winsys::Win32WindowSystem ws_;
   winsys::Win32FileSystem fs_;
   MessageClock clock_;

@@ -369,6 +369,9 @@ TEST_P(KeysTest, AHungProgramHoldsUpNoKeyForAnotherWindow) {
             << " ms after its key while a program hung\n";
   EXPECT_LT(opened, Milliseconds(1000));
   CloseMenu();
+  // The hung program's key, whose wait the next key cut short, is told of
+  // once the rest of its wait has passed without an answer.
+  EXPECT_NE(Balloon("программа окна не отвечает", kLongWait), "");
   // And the queued resize comes once the hung program answers.
   EXPECT_TRUE(BecomesSize(target_, hung, 640, 480, kLongWait));
 }

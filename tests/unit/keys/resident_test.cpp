@@ -302,6 +302,71 @@ TEST_F(ResidentTest, SaysWhatWasNotAsAskedAndAllWhenAsked) {
   EXPECT_EQ(Press(1), std::nullopt);
 }
 
+// A key's wait that the next message cuts short says nothing then: what
+// the key came to is said once its program has answered, or once the rest
+// of the wait has passed without its answer, as though it had waited.
+TEST_F(ResidentTest, AWaitCutShortSaysWhatItCameToOnceKnown) {
+  const std::u16string queued(
+      sizing::OutcomeWords(sizing::ResizeOutcome::kQueued));
+  const std::u16string limited =
+      u"окно приняло другой размер (его программа ограничила его): "
+      u"задано 640 x 480, получено 600 x 480";
+  enum class Then { kAnswers, kAnswersLimited, kNeverAnswers, kCloses };
+  struct Case {
+    const char* what;
+    int key;  // 1: the preset, 3: undo of it
+    Then then;
+    std::vector<std::u16string> said;  // once known
+  };
+  const Case cases[] = {
+      {"answers soon after", 1, Then::kAnswers, {}},
+      {"answers with another size", 1, Then::kAnswersLimited, {limited}},
+      {"never answers", 1, Then::kNeverAnswers, {queued}},
+      {"closes", 1, Then::kCloses, {u"окно закрылось"}},
+      {"undo, answers soon after", 3, Then::kAnswers, {}},
+      {"undo, never answers", 3, Then::kNeverAnswers, {queued}},
+  };
+  Load(kFile);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const winsys::Handle h =
+        ws.Add({.title = u"Окно D", .rect = {100, 50, 900, 650}});
+    ws.foreground = h;
+    if (c.key == 3) {
+      ASSERT_EQ(Press(1), std::nullopt);
+    }
+    fakes::FakeWindow& w = ws.Window(h);
+    w.answers = false;
+    if (c.then == Then::kAnswersLimited) w.maxWidth = 600;
+    clock.interruptAtWait = clock.waits + 3;
+    const std::uint64_t pressed = clock.now;
+    EXPECT_EQ(Press(c.key), std::nullopt) << "said as it was cut short";
+    ASSERT_TRUE(resident.Unsettled());
+    EXPECT_TRUE(resident.Settle(clock.now).empty()) << "nothing known yet";
+
+    if (c.then == Then::kAnswers || c.then == Then::kAnswersLimited) ws.Wake(h);
+    if (c.then == Then::kCloses) ws.Close(h);
+    const std::uint64_t now =
+        c.then == Then::kNeverAnswers ? pressed + 800 : clock.now + 10;
+    std::vector<std::u16string> said;
+    for (const keys::Notice& notice : resident.Settle(now))
+      said.push_back(notice.text);
+    EXPECT_EQ(said, c.said);
+    EXPECT_FALSE(resident.Unsettled());
+  }
+}
+
+// A second key for the same window, cut short too, is the one told of.
+TEST_F(ResidentTest, OfTwoWaitsCutShortForOneWindowTheNewerIsTold) {
+  Load(kFile);
+  ws.Window(windows[0]).answers = false;
+  for (int press = 0; press < 2; ++press) {
+    clock.interruptAtWait = clock.waits + 1;
+    EXPECT_EQ(Press(1), std::nullopt);
+  }
+  EXPECT_EQ(resident.Settle(clock.now + 1000).size(), 1u);
+}
+
 // A key's notice names the window as it is after the resize, and one that
 // closed meanwhile under the program's name; a refusal still says why.
 TEST_F(ResidentTest, NamesTheWindowAfterTheResize) {
