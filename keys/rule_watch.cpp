@@ -25,6 +25,11 @@ std::vector<Notice> RuleWatch::Load(const presets::Settings& settings) {
   presets_ = settings.presets;
   // Without rules no window is heard of, and none need be known.
   if (rules_.empty()) return {};
+  // Only a rule that says so sizes a window open now: without one, what a
+  // window is (its program's name above all, which takes a few calls to
+  // read) need not be known.
+  const bool anyExisting = std::ranges::any_of(
+      rules_, [](const presets::Rule& rule) { return rule.existing; });
   busy_ = true;
   for (const selection::WindowEntry& entry :
        selection::ListOtherProgramsWindows(ws_, selection::WalkStartAtTop(ws_),
@@ -35,7 +40,7 @@ std::vector<Notice> RuleWatch::Load(const presets::Settings& settings) {
     if (!added && it->second.process != process)
       it->second = {process, Stage::kDecided};
     // One still being looked at gets the new rules as it shows.
-    if (it->second.stage == Stage::kDecided) Consider(h, true);
+    if (anyExisting && it->second.stage == Stage::kDecided) Consider(h, true);
   }
   busy_ = false;
   Drain();
