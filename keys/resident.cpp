@@ -46,8 +46,7 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
                   });
     return std::nullopt;
   }
-  return PresetNotice(
-      notify_, [this, target] { return NamesOf(ws_, target); }, preset, result);
+  return PresetNotice(notify_, NamesLater(target), preset, result);
 }
 
 std::optional<Notice> Resident::SettledNotice(winsys::Handle target,
@@ -64,8 +63,7 @@ std::optional<Notice> Resident::SettledNotice(winsys::Handle target,
     else
       result.outcome = sizing::ResizeOutcome::kGone;
   }
-  return PresetNotice(
-      notify_, [this, target] { return NamesOf(ws_, target); }, preset, result);
+  return PresetNotice(notify_, NamesLater(target), preset, result);
 }
 
 std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
@@ -74,8 +72,11 @@ std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
   // As for a key, the names are read after the resize, for a notice only.
   const presets::PresetResult result =
       presets::ApplyPreset(ws_, window, preset, deadline);
-  return RuleNotice(
-      notify_, [this, window] { return NamesOf(ws_, window); }, preset, result);
+  return RuleNotice(notify_, NamesLater(window), preset, result);
+}
+
+std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {
+  return [this, h] { return NamesOf(ws_, h); };
 }
 
 std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {

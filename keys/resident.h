@@ -3,6 +3,7 @@
 // and undo.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ class Resident {
   std::u16string Tooltip() const;
 
  private:
+  // The window's names, read only when a notice is said.
+  std::function<WindowNames()> NamesLater(winsys::Handle h);
   // What a key's preset came to, once its cut-short wait has ended so.
   std::optional<Notice> SettledNotice(winsys::Handle target,
                                       const presets::Preset& preset,
