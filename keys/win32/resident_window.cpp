@@ -82,7 +82,8 @@ bool ResidentWindow::Create() {
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = &ResidentWindow::Procedure;
   windowClass.hInstance = instance_;
-  windowClass.hIcon = icon_;
+  // No class icon: the window is never shown, and a class icon would have
+  // its small copy made at every start.
   windowClass.lpszClassName = kResidentClass;
   if (!::RegisterClassExW(&windowClass)) return false;
   taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
