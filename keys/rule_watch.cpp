@@ -127,15 +127,12 @@ void RuleWatch::AskToAnswer(winsys::Handle h, Seen& seen) {
   // creating the window and showing it, as a window created visible is:
   // then it is looked at again at once, where nothing tells of its showing
   // (Wine 8). The timer's looks remain for a window shown later.
-  ws_.SendMessageWithAnswer(h, winsys::kWmNull, 0, 0,
-                            [this, h, alive = std::weak_ptr(alive_)] {
-                              if (alive.expired()) return;
-                              queued_.emplace_back(WindowEvent::kShown, h);
-                              if (busy_) return;
-                              Drain();
-                              if (!notices_.empty() && sayLater_)
-                                sayLater_(std::exchange(notices_, {}));
-                            });
+  ws_.SendMessageWithAnswer(
+      h, winsys::kWmNull, 0, 0, [this, h, alive = std::weak_ptr(alive_)] {
+        if (alive.expired()) return;
+        const std::vector<Notice> notices = OnEvent(WindowEvent::kShown, h);
+        if (!notices.empty() && sayLater_) sayLater_(notices);
+      });
 }
 
 void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
