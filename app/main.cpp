@@ -8,7 +8,7 @@
 #include "app/main_window_names.h"
 #include "app/ufmain.h"
 #include "gui/application.h"
-#include "winsys/win32_window_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   winsys::Win32WindowSystem windowSystem;

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "base/clock.h"
-#include "core/presets/file_system.h"
 #include "core/presets/settings_location.h"
+#include "winsys/clock.h"
+#include "winsys/file_system.h"
 
 namespace cli {
 
@@ -22,8 +22,8 @@ class Output {
 struct Console {
   Output& out;
   Output& err;
-  base::Clock& clock;
-  presets::FileSystem& files;
+  winsys::Clock& clock;
+  winsys::FileSystem& files;
   presets::SettingsFolders folders;
 };
 

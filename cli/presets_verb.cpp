@@ -9,7 +9,7 @@ namespace cli {
 ExitStatus RunPresets(const Command& command, winsys::WindowSystem&,
                       const Console& console) {
   const LoadedSettings loaded = LoadSettings(command, console);
-  const bool exists = loaded.error != presets::FileError::kNotFound;
+  const bool exists = loaded.error != winsys::FileError::kNotFound;
   if (command.pathOnly) {
     console.out.Write(command.json
                           ? u"{\"file\": " + JsonString(loaded.location.path) +
@@ -22,7 +22,7 @@ ExitStatus RunPresets(const Command& command, winsys::WindowSystem&,
     return Report(
         console, ExitStatus::kNoMatch,
         u"файла настроек нет: " + PrintableTitle(loaded.location.path));
-  if (loaded.error != presets::FileError::kNone)
+  if (loaded.error != winsys::FileError::kNone)
     return Report(console, ExitStatus::kSettingsFaults,
                   u"файл настроек " + PrintableTitle(loaded.location.path) +
                       u" не читается: " + FileErrorWords(loaded.error));

@@ -85,11 +85,11 @@ std::variant<presets::Preset, ExitStatus> NamedPreset(const Command& command,
   const LoadedSettings loaded = LoadSettings(command, console);
   const std::u16string file = PrintableTitle(loaded.location.path);
   const std::u16string name = PrintableTitle(*command.preset);
-  if (loaded.error == presets::FileError::kNotFound)
+  if (loaded.error == winsys::FileError::kNotFound)
     return Report(
         console, ExitStatus::kUsageError,
         u"нет пресета «" + name + u"»: файла настроек " + file + u" нет");
-  if (loaded.error != presets::FileError::kNone)
+  if (loaded.error != winsys::FileError::kNone)
     return Report(console, ExitStatus::kSettingsFaults,
                   u"файл настроек " + file + u" не читается: " +
                       FileErrorWords(loaded.error));

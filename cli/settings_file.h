@@ -5,15 +5,15 @@
 
 #include "cli/command.h"
 #include "cli/console.h"
-#include "core/presets/file_system.h"
 #include "core/presets/preset.h"
 #include "core/presets/settings_location.h"
+#include "winsys/file_system.h"
 
 namespace cli {
 
 struct LoadedSettings {
   presets::SettingsLocation location;
-  presets::FileError error = presets::FileError::kNone;  // kNotFound: none
+  winsys::FileError error = winsys::FileError::kNone;  // kNotFound: none
   std::string bytes;
   presets::Settings settings;
 };
@@ -22,6 +22,6 @@ struct LoadedSettings {
 LoadedSettings LoadSettings(const Command& command, const Console& console);
 
 // Why a file could not be read or written, in Russian.
-std::u16string FileErrorWords(presets::FileError error);
+std::u16string FileErrorWords(winsys::FileError error);
 
 }  // namespace cli

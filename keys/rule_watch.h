@@ -13,10 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/clock.h"
 #include "core/presets/preset.h"
 #include "keys/notices.h"
 #include "keys/resident.h"
+#include "winsys/clock.h"
 #include "winsys/winsys.h"
 
 namespace keys {
@@ -37,7 +37,7 @@ class RuleWatch {
   // Each resize waits `waitMs` at most for the window's program, by
   // `clock`, whose waits a key or a click cut short, as a key's resize
   // does: a program that does not answer has its resize queued.
-  RuleWatch(winsys::WindowSystem& ws, Resident& resident, base::Clock& clock,
+  RuleWatch(winsys::WindowSystem& ws, Resident& resident, winsys::Clock& clock,
             unsigned waitMs)
       : ws_(ws), resident_(resident), clock_(clock), waitMs_(waitMs) {}
 
@@ -80,7 +80,7 @@ class RuleWatch {
 
   winsys::WindowSystem& ws_;
   Resident& resident_;
-  base::Clock& clock_;
+  winsys::Clock& clock_;
   unsigned waitMs_;
   std::vector<presets::Rule> rules_;
   std::vector<presets::Preset> presets_;

@@ -23,7 +23,7 @@ class StandardStream final : public Output {
 
 // Ctrl+C and Ctrl+Break interrupt a wait instead of ending the program, so
 // that it can end cleanly.
-class InterruptibleClock final : public base::Clock {
+class InterruptibleClock final : public winsys::Clock {
  public:
   InterruptibleClock();
   ~InterruptibleClock() override;

@@ -7,8 +7,8 @@
 
 #include "cli/run.h"
 #include "cli/win32/console_streams.h"
-#include "winsys/win32_file_system.h"
-#include "winsys/win32_window_system.h"
+#include "winsys/win32/win32_file_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 namespace {
 

@@ -13,14 +13,14 @@ std::u16string Joined(const std::u16string& folder, std::u16string_view name) {
 
 }  // namespace
 
-SettingsLocation LocateSettings(FileSystem& fs,
+SettingsLocation LocateSettings(winsys::FileSystem& fs,
                                 const std::optional<std::u16string>& given,
                                 const SettingsFolders& folders) {
   if (given) return {*given, SettingsOrigin::kGiven};
   const std::u16string portable = Joined(folders.executable, kSettingsFileName);
-  FileStamp stamp;
+  winsys::FileStamp stamp;
   if (folders.appData.empty() ||
-      fs.GetStamp(portable, stamp) != FileError::kNotFound)
+      fs.GetStamp(portable, stamp) != winsys::FileError::kNotFound)
     return {portable, SettingsOrigin::kPortable};
   return {Joined(Joined(folders.appData, u"sizer"), kSettingsFileName),
           SettingsOrigin::kUser};

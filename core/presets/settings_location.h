@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/presets/file_system.h"
+#include "winsys/file_system.h"
 
 namespace presets {
 
@@ -30,7 +30,7 @@ inline constexpr char16_t kSettingsFileName[] = u"sizer.ini";
 // The file given; else sizer.ini beside the executable where there is one
 // (a portable copy); else the user's own under %APPDATA%, which need not
 // exist yet. Without %APPDATA%, the one beside the executable.
-SettingsLocation LocateSettings(FileSystem& fs,
+SettingsLocation LocateSettings(winsys::FileSystem& fs,
                                 const std::optional<std::u16string>& given,
                                 const SettingsFolders& folders);
 

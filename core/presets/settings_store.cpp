@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/path.h"
 #include "core/presets/settings_writer.h"
 
 namespace presets {
@@ -29,15 +30,15 @@ struct Attempt {
 };
 
 // One try under the lock.
-Attempt SaveOnce(FileSystem& fs, const std::u16string& path,
+Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
                  const SaveRequest& request) {
   std::string bytes;
-  FileStamp stamp;
-  const FileError read = fs.ReadFile(path, bytes, stamp);
-  const bool created = read == FileError::kNotFound;
+  winsys::FileStamp stamp;
+  const winsys::FileError read = fs.ReadFile(path, bytes, stamp);
+  const bool created = read == winsys::FileError::kNotFound;
   if (created)
     bytes = request.newFileText;
-  else if (read != FileError::kNone)
+  else if (read != winsys::FileError::kNone)
     return {Next::kFinished, {SaveOutcome::kReadFailed, read}};
   if (!request.replace && HasPresetSection(bytes, request.preset.name))
     return {Next::kFinished, {SaveOutcome::kNameTaken}};
@@ -46,55 +47,54 @@ Attempt SaveOnce(FileSystem& fs, const std::u16string& path,
   // A program that does not take the lock, such as an editor, may have
   // written the file since it was read: read it again rather than lose
   // what it wrote.
-  FileStamp now;
-  const FileError changed = fs.GetStamp(path, now);
-  if (created ? changed != FileError::kNotFound
-              : (changed != FileError::kNone || now != stamp))
+  winsys::FileStamp now;
+  const winsys::FileError changed = fs.GetStamp(path, now);
+  if (created ? changed != winsys::FileError::kNotFound
+              : (changed != winsys::FileError::kNone || now != stamp))
     return {Next::kAgain, {}};
-  const FileError error = ReplaceFile(fs, path, saved);
-  if (error == FileError::kNone)
-    return {Next::kFinished, {SaveOutcome::kSaved, FileError::kNone, created}};
-  const bool mayPass = error == FileError::kDenied || error == FileError::kBusy;
+  const winsys::FileError error = ReplaceFile(fs, path, saved);
+  if (error == winsys::FileError::kNone)
+    return {Next::kFinished,
+            {SaveOutcome::kSaved, winsys::FileError::kNone, created}};
+  const bool mayPass =
+      error == winsys::FileError::kDenied || error == winsys::FileError::kBusy;
   return {mayPass ? Next::kRefused : Next::kFinished,
           {SaveOutcome::kWriteFailed, error}};
 }
 
 }  // namespace
 
-std::u16string FolderOf(std::u16string_view path) {
-  const std::size_t slash = path.find_last_of(u"\\/");
-  if (slash == std::u16string_view::npos) return {};
-  return std::u16string(path.substr(0, slash));
-}
-
-FileError ReplaceFile(FileSystem& fs, const std::u16string& path,
-                      std::string_view bytes) {
+winsys::FileError ReplaceFile(winsys::FileSystem& fs,
+                              const std::u16string& path,
+                              std::string_view bytes) {
   const std::u16string temporary = path + kTemporarySuffix;
-  FileError error = fs.WriteFile(temporary, bytes);
-  if (error == FileError::kNone) error = fs.MoveReplacing(temporary, path);
-  if (error != FileError::kNone) fs.RemoveFile(temporary);
+  winsys::FileError error = fs.WriteFile(temporary, bytes);
+  if (error == winsys::FileError::kNone)
+    error = fs.MoveReplacing(temporary, path);
+  if (error != winsys::FileError::kNone) fs.RemoveFile(temporary);
   return error;
 }
 
-SaveResult SavePreset(FileSystem& fs, const std::u16string& path,
+SaveResult SavePreset(winsys::FileSystem& fs, const std::u16string& path,
                       const SaveRequest& request,
                       const std::function<bool()>& wait) {
-  if (const std::u16string folder = FolderOf(path); !folder.empty()) {
-    if (const FileError error = fs.CreateFolders(folder);
-        error != FileError::kNone)
+  if (const std::u16string folder = base::FolderOf(path); !folder.empty()) {
+    if (const winsys::FileError error = fs.CreateFolders(folder);
+        error != winsys::FileError::kNone)
       return {SaveOutcome::kWriteFailed, error};
   }
   int refused = 0;
   for (;;) {
     Attempt attempt{Next::kAgain, {SaveOutcome::kBusy}};
     {
-      std::unique_ptr<FileLock> lock;
-      const FileError locked = fs.TryLock(path + kLockSuffix, lock);
-      if (locked == FileError::kNone)
+      std::unique_ptr<winsys::FileLock> lock;
+      const winsys::FileError locked = fs.TryLock(path + kLockSuffix, lock);
+      if (locked == winsys::FileError::kNone)
         attempt = SaveOnce(fs, path, request);
-      else if (locked == FileError::kDenied)  // also while it is removed
+      else if (locked ==
+               winsys::FileError::kDenied)  // also while it is removed
         attempt = {Next::kRefused, {SaveOutcome::kWriteFailed, locked}};
-      else if (locked != FileError::kBusy)
+      else if (locked != winsys::FileError::kBusy)
         return {SaveOutcome::kWriteFailed, locked};
     }  // the lock ends before the wait
     switch (attempt.next) {

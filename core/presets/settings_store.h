@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "core/presets/file_system.h"
 #include "core/presets/preset.h"
+#include "winsys/file_system.h"
 
 namespace presets {
 
 // Writes the file through a temporary file beside it, then moves that over
 // it: the file is the old one or the new one, whole, whatever fails.
-FileError ReplaceFile(FileSystem& fs, const std::u16string& path,
-                      std::string_view bytes);
+winsys::FileError ReplaceFile(winsys::FileSystem& fs,
+                              const std::u16string& path,
+                              std::string_view bytes);
 
 enum class SaveOutcome {
   kSaved,
@@ -27,8 +28,9 @@ enum class SaveOutcome {
 
 struct SaveResult {
   SaveOutcome outcome = SaveOutcome::kSaved;
-  FileError error = FileError::kNone;  // for kReadFailed and kWriteFailed
-  bool created = false;                // the file did not exist before
+  winsys::FileError error =
+      winsys::FileError::kNone;  // for kReadFailed and kWriteFailed
+  bool created = false;          // the file did not exist before
 };
 
 struct SaveRequest {
@@ -44,7 +46,7 @@ struct SaveRequest {
 // folder. When the lock is held, or the file is written by someone else
 // between the read and the replace, it waits with `wait` and tries again;
 // `wait` gives false when it is time to give up.
-SaveResult SavePreset(FileSystem& fs, const std::u16string& path,
+SaveResult SavePreset(winsys::FileSystem& fs, const std::u16string& path,
                       const SaveRequest& request,
                       const std::function<bool()>& wait);
 

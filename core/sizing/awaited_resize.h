@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/clock.h"
 #include "core/sizing/apply_size.h"
+#include "winsys/clock.h"
 #include "winsys/winsys.h"
 
 namespace sizing {
@@ -20,7 +20,7 @@ inline constexpr unsigned kAnswerPollMs = 10;
 
 // The time that the waits may take: until `deadlineMs` by `clock`.
 struct Deadline {
-  base::Clock& clock;
+  winsys::Clock& clock;
   std::uint64_t deadlineMs;
 };
 

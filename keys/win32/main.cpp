@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "base/owned.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "core/presets/settings_location.h"
 #include "keys/win32/resident_window.h"
-#include "winsys/win32_file_system.h"
+#include "winsys/win32/win32_file_system.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ std::wstring SettingsPath(const Options& options,
   if (options.config)
     given = std::u16string(options.config->begin(), options.config->end());
   const std::u16string exe(executable.begin(), executable.end());
-  const presets::SettingsFolders folders{presets::FolderOf(exe),
+  const presets::SettingsFolders folders{base::FolderOf(exe),
                                          Environment(L"APPDATA")};
   winsys::Win32FileSystem fs;
   const std::u16string path = presets::LocateSettings(fs, given, folders).path;

@@ -3,11 +3,11 @@
 // message loop is never held up by a program that does not answer.
 #pragma once
 
-#include "base/clock.h"
+#include "winsys/clock.h"
 
 namespace keys {
 
-class MessageClock final : public base::Clock {
+class MessageClock final : public winsys::Clock {
  public:
   std::uint64_t NowMs() override;
   // False when input or a posted message is waiting: the wait is cut

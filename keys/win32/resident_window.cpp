@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/path.h"
 #include "core/presets/hotkey.h"
 #include "core/presets/settings_reader.h"
 // windows.h names ReplaceFileW so; the core's function is its own.
@@ -63,7 +64,7 @@ void CopyCut(wchar_t (&into)[N], std::u16string_view text) {
 }
 
 std::wstring FolderOf(const std::wstring& path) {
-  return ToWide(presets::FolderOf(ToU16(path)));
+  return ToWide(base::FolderOf(ToU16(path)));
 }
 
 }  // namespace
@@ -238,20 +239,20 @@ void ResidentWindow::WatchFolder() {
 void ResidentWindow::ReadSettingsFile(bool evenIfSame) {
   const std::u16string path = ToU16(settingsPath_);
   std::string bytes;
-  presets::FileStamp stamp;
-  const presets::FileError error = fs_.ReadFile(path, bytes, stamp);
-  if (error == presets::FileError::kBusy) {
+  winsys::FileStamp stamp;
+  const winsys::FileError error = fs_.ReadFile(path, bytes, stamp);
+  if (error == winsys::FileError::kBusy) {
     ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
     return;
   }
   // No file: no presets, until one is made.
-  if (error != presets::FileError::kNone) bytes.clear();
-  if (!evenIfSame && error == presets::FileError::kNone && readStamp_ &&
+  if (error != winsys::FileError::kNone) bytes.clear();
+  if (!evenIfSame && error == winsys::FileError::kNone && readStamp_ &&
       *readStamp_ == stamp)
     return;
-  presets::FileStamp after;
-  if (error == presets::FileError::kNone &&
-      (fs_.GetStamp(path, after) != presets::FileError::kNone ||
+  winsys::FileStamp after;
+  if (error == winsys::FileError::kNone &&
+      (fs_.GetStamp(path, after) != winsys::FileError::kNone ||
        after != stamp)) {
     // Caught while it is written: read it once it is whole.
     ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
@@ -388,9 +389,9 @@ void ResidentWindow::FollowCutShortWaits() {
 
 void ResidentWindow::OpenSettingsFile() {
   const std::u16string path = ToU16(settingsPath_);
-  presets::FileStamp stamp;
-  if (fs_.GetStamp(path, stamp) == presets::FileError::kNotFound) {
-    fs_.CreateFolders(presets::FolderOf(path));
+  winsys::FileStamp stamp;
+  if (fs_.GetStamp(path, stamp) == winsys::FileError::kNotFound) {
+    fs_.CreateFolders(base::FolderOf(path));
     presets::ReplaceFile(fs_, path, presets::SettingsTemplate());
   }
   ::ShellExecuteW(nullptr, L"open", settingsPath_.c_str(), nullptr, nullptr,

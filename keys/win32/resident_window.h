@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "base/owned.h"
-#include "core/presets/file_system.h"
 #include "keys/notices.h"
 #include "keys/resident.h"
 #include "keys/win32/message_clock.h"
 #include "keys/win32/rules_at_work.h"
 #include "keys/win32/system_hotkeys.h"
-#include "winsys/win32_file_system.h"
-#include "winsys/win32_window_system.h"
+#include "winsys/file_system.h"
+#include "winsys/win32/win32_file_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 namespace keys {
 
@@ -96,7 +96,7 @@ class ResidentWindow {
   std::unique_ptr<Resident> resident_;
   std::unique_ptr<RulesAtWork> rules_;
   OwnedChangeWatch watch_;
-  std::optional<presets::FileStamp> readStamp_;
+  std::optional<winsys::FileStamp> readStamp_;
   HICON icon_ = nullptr;  // a resource icon, shared, never destroyed
 };
 

@@ -3,7 +3,7 @@
 namespace keys {
 
 RulesAtWork::RulesAtWork(HWND window, UINT_PTR timer, winsys::WindowSystem& ws,
-                         Resident& resident, base::Clock& clock,
+                         Resident& resident, winsys::Clock& clock,
                          unsigned waitMs, Show show)
     : window_(window),
       timer_(timer),

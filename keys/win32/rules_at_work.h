@@ -19,7 +19,7 @@ class RulesAtWork {
 
   // The timer `timer` of `window` is this one's.
   RulesAtWork(HWND window, UINT_PTR timer, winsys::WindowSystem& ws,
-              Resident& resident, base::Clock& clock, unsigned waitMs,
+              Resident& resident, winsys::Clock& clock, unsigned waitMs,
               Show show);
   ~RulesAtWork();
   RulesAtWork(const RulesAtWork&) = delete;

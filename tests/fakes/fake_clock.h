@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "base/clock.h"
+#include "winsys/clock.h"
 
 namespace fakes {
 
-class FakeClock final : public base::Clock {
+class FakeClock final : public winsys::Clock {
  public:
   std::uint64_t NowMs() override { return now; }
   bool Wait(unsigned ms) override {

@@ -4,9 +4,9 @@
 
 namespace fakes {
 
-using presets::FileError;
+using winsys::FileError;
 
-class FakeFileSystem::Lock : public presets::FileLock {
+class FakeFileSystem::Lock : public winsys::FileLock {
  public:
   Lock(FakeFileSystem& fs, std::u16string path)
       : fs_(fs), path_(std::move(path)) {}
@@ -56,49 +56,49 @@ std::set<std::u16string> FakeFileSystem::Paths() const {
   return paths;
 }
 
-FileError FakeFileSystem::ReadFile(const std::u16string& path,
-                                   std::string& bytes,
-                                   presets::FileStamp& stamp) {
+winsys::FileError FakeFileSystem::ReadFile(const std::u16string& path,
+                                           std::string& bytes,
+                                           winsys::FileStamp& stamp) {
   std::lock_guard<std::mutex> guard(mutex_);
   const auto found = files_.find(path);
-  if (found == files_.end()) return FileError::kNotFound;
+  if (found == files_.end()) return winsys::FileError::kNotFound;
   bytes = found->second.bytes;
   stamp = {found->second.writeTime, found->second.bytes.size()};
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
-FileError FakeFileSystem::GetStamp(const std::u16string& path,
-                                   presets::FileStamp& stamp) {
+winsys::FileError FakeFileSystem::GetStamp(const std::u16string& path,
+                                           winsys::FileStamp& stamp) {
   if (beforeStamp) std::exchange(beforeStamp, nullptr)(*this);
   std::lock_guard<std::mutex> guard(mutex_);
   const auto found = files_.find(path);
-  if (found == files_.end()) return FileError::kNotFound;
+  if (found == files_.end()) return winsys::FileError::kNotFound;
   stamp = {found->second.writeTime, found->second.bytes.size()};
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
-FileError FakeFileSystem::WriteFile(const std::u16string& path,
-                                    std::string_view bytes) {
+winsys::FileError FakeFileSystem::WriteFile(const std::u16string& path,
+                                            std::string_view bytes) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (Fails(failWrite, path)) {
     PutLocked(path, std::string(bytes.substr(0, failWrite->bytesWritten)));
     return failWrite->error;
   }
   PutLocked(path, std::string(bytes));
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
-FileError FakeFileSystem::MoveReplacing(const std::u16string& from,
-                                        const std::u16string& to) {
+winsys::FileError FakeFileSystem::MoveReplacing(const std::u16string& from,
+                                                const std::u16string& to) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (Fails(failMove, to)) return failMove->error;
   const auto found = files_.find(from);
-  if (found == files_.end()) return FileError::kNotFound;
+  if (found == files_.end()) return winsys::FileError::kNotFound;
   File file = std::move(found->second);
   files_.erase(found);
   file.writeTime = ++clock_;
   files_[to] = std::move(file);
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
 void FakeFileSystem::RemoveFile(const std::u16string& path) {
@@ -106,20 +106,20 @@ void FakeFileSystem::RemoveFile(const std::u16string& path) {
   files_.erase(path);
 }
 
-FileError FakeFileSystem::CreateFolders(const std::u16string& folder) {
+winsys::FileError FakeFileSystem::CreateFolders(const std::u16string& folder) {
   std::lock_guard<std::mutex> guard(mutex_);
   return Fails(failCreateFolders, folder) ? failCreateFolders->error
-                                          : FileError::kNone;
+                                          : winsys::FileError::kNone;
 }
 
-FileError FakeFileSystem::TryLock(const std::u16string& path,
-                                  std::unique_ptr<presets::FileLock>& lock) {
+winsys::FileError FakeFileSystem::TryLock(
+    const std::u16string& path, std::unique_ptr<winsys::FileLock>& lock) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (Fails(failLock, path)) return failLock->error;
-  if (!locks_.insert(path).second) return FileError::kBusy;
+  if (!locks_.insert(path).second) return winsys::FileError::kBusy;
   PutLocked(path, {});
   lock = std::make_unique<Lock>(*this, path);
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
 }  // namespace fakes

@@ -10,16 +10,16 @@
 #include <set>
 #include <string>
 
-#include "core/presets/file_system.h"
+#include "winsys/file_system.h"
 
 namespace fakes {
 
-class FakeFileSystem : public presets::FileSystem {
+class FakeFileSystem : public winsys::FileSystem {
  public:
   // Arranged failures, for paths that end with `pathEnd`.
   struct Failure {
     std::u16string pathEnd;
-    presets::FileError error = presets::FileError::kOther;
+    winsys::FileError error = winsys::FileError::kOther;
     // For WriteFile: how many bytes reach the file before it fails.
     std::size_t bytesWritten = 0;
     int times = -1;  // how many calls fail; -1: every one
@@ -37,18 +37,18 @@ class FakeFileSystem : public presets::FileSystem {
   // another program does between a read and a replace.
   std::function<void(FakeFileSystem&)> beforeStamp;
 
-  presets::FileError ReadFile(const std::u16string& path, std::string& bytes,
-                              presets::FileStamp& stamp) override;
-  presets::FileError GetStamp(const std::u16string& path,
-                              presets::FileStamp& stamp) override;
-  presets::FileError WriteFile(const std::u16string& path,
-                               std::string_view bytes) override;
-  presets::FileError MoveReplacing(const std::u16string& from,
-                                   const std::u16string& to) override;
+  winsys::FileError ReadFile(const std::u16string& path, std::string& bytes,
+                             winsys::FileStamp& stamp) override;
+  winsys::FileError GetStamp(const std::u16string& path,
+                             winsys::FileStamp& stamp) override;
+  winsys::FileError WriteFile(const std::u16string& path,
+                              std::string_view bytes) override;
+  winsys::FileError MoveReplacing(const std::u16string& from,
+                                  const std::u16string& to) override;
   void RemoveFile(const std::u16string& path) override;
-  presets::FileError CreateFolders(const std::u16string& folder) override;
-  presets::FileError TryLock(const std::u16string& path,
-                             std::unique_ptr<presets::FileLock>& lock) override;
+  winsys::FileError CreateFolders(const std::u16string& folder) override;
+  winsys::FileError TryLock(const std::u16string& path,
+                            std::unique_ptr<winsys::FileLock>& lock) override;
 
  private:
   struct File {

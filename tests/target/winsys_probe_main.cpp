@@ -6,7 +6,7 @@
 
 #include "console_channel.h"
 #include "protocol/command_table.h"
-#include "winsys/win32_window_system.h"
+#include "winsys/win32/win32_window_system.h"
 #include "winsys_commands.h"
 
 int main() {

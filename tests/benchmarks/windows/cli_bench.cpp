@@ -12,8 +12,8 @@
 #include "cli/run.h"
 #include "floor_calls.h"
 #include "timing.h"
-#include "winsys/win32_file_system.h"
-#include "winsys/win32_window_system.h"
+#include "winsys/win32/win32_file_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 namespace bench {
 
@@ -26,7 +26,7 @@ class CountingOutput final : public cli::Output {
   std::size_t units = 0;
 };
 
-class NoClock final : public base::Clock {
+class NoClock final : public winsys::Clock {
  public:
   std::uint64_t NowMs() override { return ::GetTickCount64(); }
   bool Wait(unsigned) override { return true; }

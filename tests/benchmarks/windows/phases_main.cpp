@@ -10,7 +10,7 @@
 #include "app/ufmain.h"
 #include "gui/application.h"
 #include "phase_recorder.h"
-#include "winsys/win32_window_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 namespace {
 

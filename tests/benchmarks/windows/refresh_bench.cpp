@@ -11,7 +11,7 @@
 #include "floor_calls.h"
 #include "gui/application.h"
 #include "timing.h"
-#include "winsys/win32_window_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 namespace bench {
 

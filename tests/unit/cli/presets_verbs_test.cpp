@@ -150,7 +150,7 @@ TEST_F(PresetsVerbsTest, SavePresetRefusesATakenNameOrKeyAndWritesNothing) {
 
 TEST_F(PresetsVerbsTest, AFileThatCannotBeWrittenIsStatusNineAndStaysWhole) {
   Files().Put(kUserFile, kGood);
-  Files().failMove = {u"sizer.ini", presets::FileError::kDenied};
+  Files().failMove = {u"sizer.ini", winsys::FileError::kDenied};
   EXPECT_EQ(Run({u"save-preset", u"b", u"--title", u"Видео"}),
             Status::kSettingsFaults);
   EXPECT_TRUE(Has(Err(), u"не записывается: доступ запрещён"));
@@ -159,9 +159,9 @@ TEST_F(PresetsVerbsTest, AFileThatCannotBeWrittenIsStatusNineAndStaysWhole) {
 
   // Another program holds the file for longer than the command waits.
   Files().failMove.reset();
-  std::unique_ptr<presets::FileLock> other;
+  std::unique_ptr<winsys::FileLock> other;
   ASSERT_EQ(Files().TryLock(kUserFile + u".lock", other),
-            presets::FileError::kNone);
+            winsys::FileError::kNone);
   EXPECT_EQ(
       Run({u"save-preset", u"b", u"--title", u"Видео", u"--timeout", u"200"}),
       Status::kSettingsFaults);

@@ -13,10 +13,10 @@
 namespace {
 
 using fakes::FakeFileSystem;
-using presets::FileError;
 using presets::Preset;
 using presets::SaveOutcome;
 using presets::SaveRequest;
+using winsys::FileError;
 
 const std::u16string kPath =
     u"C:\\Users\\Пётр\\AppData\\Roaming\\sizer\\sizer.ini";
@@ -81,16 +81,16 @@ TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   const Case cases[] = {
       {"the temporary file breaks off halfway",
        &FakeFileSystem::failWrite,
-       {u".tmp", FileError::kOther, 10}},
+       {u".tmp", winsys::FileError::kOther, 10}},
       {"the disk is full at once",
        &FakeFileSystem::failWrite,
-       {u".tmp", FileError::kOther, 0}},
+       {u".tmp", winsys::FileError::kOther, 0}},
       {"the file is read-only",
        &FakeFileSystem::failMove,
-       {u"sizer.ini", FileError::kDenied}},
+       {u"sizer.ini", winsys::FileError::kDenied}},
       {"the folder is read-only",
        &FakeFileSystem::failLock,
-       {u".lock", FileError::kDenied}},
+       {u".lock", winsys::FileError::kDenied}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,7 +109,7 @@ TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {
 TEST_F(SettingsStoreTest, AReplaceRefusedForAMomentIsTriedAgainThenStands) {
   // Another program reads the file while it is replaced.
   fs.Put(kPath, kOld);
-  fs.failMove = {u"sizer.ini", FileError::kDenied, 0, 2};
+  fs.failMove = {u"sizer.ini", winsys::FileError::kDenied, 0, 2};
   int waits = 0;
   const auto wait = [&] { return ++waits < 100; };
   EXPECT_EQ(presets::SavePreset(fs, kPath, {Sized(u"b", 2, 2), false, {}}, wait)
@@ -118,22 +118,22 @@ TEST_F(SettingsStoreTest, AReplaceRefusedForAMomentIsTriedAgainThenStands) {
   EXPECT_EQ(waits, 2);
 
   // A file that is read-only for good: a bounded number of tries.
-  fs.failMove = {u"sizer.ini", FileError::kDenied};
+  fs.failMove = {u"sizer.ini", winsys::FileError::kDenied};
   waits = 0;
   const presets::SaveResult result =
       presets::SavePreset(fs, kPath, {Sized(u"c", 3, 3), false, {}}, wait);
   EXPECT_EQ(result.outcome, SaveOutcome::kWriteFailed);
-  EXPECT_EQ(result.error, FileError::kDenied);
+  EXPECT_EQ(result.error, winsys::FileError::kDenied);
   EXPECT_LT(waits, 50);
   EXPECT_EQ(Names(*fs.Contents(kPath)),
             (std::vector<std::u16string>{u"a", u"b"}));
 }
 
 TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsAWriteFailure) {
-  fs.failCreateFolders = {u"sizer", FileError::kDenied};
+  fs.failCreateFolders = {u"sizer", winsys::FileError::kDenied};
   const presets::SaveResult result = Save(Sized(u"b", 2, 2));
   EXPECT_EQ(result.outcome, SaveOutcome::kWriteFailed);
-  EXPECT_EQ(result.error, FileError::kDenied);
+  EXPECT_EQ(result.error, winsys::FileError::kDenied);
   EXPECT_TRUE(fs.Paths().empty());
 }
 
@@ -154,8 +154,8 @@ TEST_F(SettingsStoreTest, AFileChangedAfterItWasReadIsReadAgainNotOverwritten) {
 TEST_F(SettingsStoreTest,
        WaitsWhileAnotherProgramHoldsTheLockAndGivesUpAtLast) {
   fs.Put(kPath, kOld);
-  std::unique_ptr<presets::FileLock> other;
-  ASSERT_EQ(fs.TryLock(kPath + u".lock", other), FileError::kNone);
+  std::unique_ptr<winsys::FileLock> other;
+  ASSERT_EQ(fs.TryLock(kPath + u".lock", other), winsys::FileError::kNone);
   int waits = 0;
   const auto wait = [&] {
     if (++waits == 3) other.reset();  // the other program is done
@@ -166,7 +166,7 @@ TEST_F(SettingsStoreTest,
             SaveOutcome::kSaved);
   EXPECT_EQ(waits, 3);
 
-  ASSERT_EQ(fs.TryLock(kPath + u".lock", other), FileError::kNone);
+  ASSERT_EQ(fs.TryLock(kPath + u".lock", other), winsys::FileError::kNone);
   EXPECT_EQ(Save(Sized(u"c", 3, 3)).outcome, SaveOutcome::kBusy);
   EXPECT_EQ(Names(*fs.Contents(kPath)),
             (std::vector<std::u16string>{u"a", u"b"}));

@@ -1,4 +1,4 @@
-#include "winsys/app_bar_message.h"
+#include "winsys/win32/app_bar_message.h"
 
 #include "base/win32/system_function.h"
 

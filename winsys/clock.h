@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace base {
+namespace winsys {
 
 class Clock {
  public:
@@ -18,4 +18,4 @@ class Clock {
   virtual bool Wait(unsigned ms) = 0;
 };
 
-}  // namespace base
+}  // namespace winsys

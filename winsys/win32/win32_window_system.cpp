@@ -1,4 +1,4 @@
-#include "winsys/win32_window_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include "base/owned.h"
 #include "base/win32/system_function.h"
 #include "base/win32/wide.h"
-#include "winsys/app_bar_message.h"
+#include "winsys/win32/app_bar_message.h"
 
 namespace winsys {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace presets {
+namespace winsys {
 
 enum class FileError {
   kNone,
@@ -58,7 +58,4 @@ class FileSystem {
                             std::unique_ptr<FileLock>& lock) = 0;
 };
 
-// The folder part of a path, before its last \ or /; empty when none.
-std::u16string FolderOf(std::u16string_view path);
-
-}  // namespace presets
+}  // namespace winsys

@@ -1,15 +1,16 @@
-#include "winsys/win32_file_system.h"
+#include "winsys/win32/win32_file_system.h"
 
 #include <windows.h>
 
 #include "base/owned.h"
+#include "base/path.h"
 #include "base/win32/wide.h"
 
 namespace winsys {
 
 namespace {
 
-using presets::FileError;
+using winsys::FileError;
 
 struct CloseFile {
   void operator()(HANDLE h) const { CloseHandle(h); }
@@ -23,29 +24,29 @@ FileHandle Open(const std::u16string& path, DWORD access, DWORD share,
   return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
 }
 
-FileError LastError() {
+winsys::FileError LastError() {
   switch (GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-      return FileError::kNotFound;
+      return winsys::FileError::kNotFound;
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
-      return FileError::kDenied;
+      return winsys::FileError::kDenied;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-      return FileError::kBusy;
+      return winsys::FileError::kBusy;
     default:
-      return FileError::kOther;
+      return winsys::FileError::kOther;
   }
 }
 
-FileError StampOf(HANDLE h, presets::FileStamp& stamp) {
+winsys::FileError StampOf(HANDLE h, winsys::FileStamp& stamp) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(h, &info)) return LastError();
   stamp.writeTime = (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
                     info.ftLastWriteTime.dwLowDateTime;
   stamp.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
 // Reading and writing share the file with each other, so that an editor
@@ -53,7 +54,7 @@ FileError StampOf(HANDLE h, presets::FileStamp& stamp) {
 constexpr DWORD kShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-class Win32FileLock final : public presets::FileLock {
+class Win32FileLock final : public winsys::FileLock {
  public:
   explicit Win32FileLock(FileHandle file) : file_(std::move(file)) {}
 
@@ -63,14 +64,14 @@ class Win32FileLock final : public presets::FileLock {
 
 }  // namespace
 
-FileError Win32FileSystem::ReadFile(const std::u16string& path,
-                                    std::string& bytes,
-                                    presets::FileStamp& stamp) {
+winsys::FileError Win32FileSystem::ReadFile(const std::u16string& path,
+                                            std::string& bytes,
+                                            winsys::FileStamp& stamp) {
   const FileHandle file =
       Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
   if (!file) return LastError();
-  if (const FileError error = StampOf(file.Get(), stamp);
-      error != FileError::kNone)
+  if (const winsys::FileError error = StampOf(file.Get(), stamp);
+      error != winsys::FileError::kNone)
     return error;
   bytes.clear();
   char buffer[64 * 1024];
@@ -78,21 +79,21 @@ FileError Win32FileSystem::ReadFile(const std::u16string& path,
     DWORD read = 0;
     if (!::ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr))
       return LastError();
-    if (read == 0) return FileError::kNone;
+    if (read == 0) return winsys::FileError::kNone;
     bytes.append(buffer, read);
   }
 }
 
-FileError Win32FileSystem::GetStamp(const std::u16string& path,
-                                    presets::FileStamp& stamp) {
+winsys::FileError Win32FileSystem::GetStamp(const std::u16string& path,
+                                            winsys::FileStamp& stamp) {
   const FileHandle file =
       Open(path, FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING, 0);
   if (!file) return LastError();
   return StampOf(file.Get(), stamp);
 }
 
-FileError Win32FileSystem::WriteFile(const std::u16string& path,
-                                     std::string_view bytes) {
+winsys::FileError Win32FileSystem::WriteFile(const std::u16string& path,
+                                             std::string_view bytes) {
   const FileHandle file =
       Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
   if (!file) return LastError();
@@ -106,44 +107,46 @@ FileError Win32FileSystem::WriteFile(const std::u16string& path,
     bytes.remove_prefix(written);
   }
   if (!FlushFileBuffers(file.Get())) return LastError();
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
-FileError Win32FileSystem::MoveReplacing(const std::u16string& from,
-                                         const std::u16string& to) {
+winsys::FileError Win32FileSystem::MoveReplacing(const std::u16string& from,
+                                                 const std::u16string& to) {
   if (!MoveFileExW(base::Wide(from), base::Wide(to),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return LastError();
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
 void Win32FileSystem::RemoveFile(const std::u16string& path) {
   DeleteFileW(base::Wide(path));
 }
 
-FileError Win32FileSystem::CreateFolders(const std::u16string& folder) {
-  if (CreateDirectoryW(base::Wide(folder), nullptr)) return FileError::kNone;
+winsys::FileError Win32FileSystem::CreateFolders(const std::u16string& folder) {
+  if (CreateDirectoryW(base::Wide(folder), nullptr))
+    return winsys::FileError::kNone;
   const DWORD error = GetLastError();
-  if (error == ERROR_ALREADY_EXISTS) return FileError::kNone;
+  if (error == ERROR_ALREADY_EXISTS) return winsys::FileError::kNone;
   if (error != ERROR_PATH_NOT_FOUND) return LastError();
-  const std::u16string parent = presets::FolderOf(folder);
+  const std::u16string parent = base::FolderOf(folder);
   // A drive ("C:") or a share's root has no parent to make.
   if (parent.empty() || parent.size() == folder.size()) return LastError();
-  if (const FileError made = CreateFolders(parent); made != FileError::kNone)
+  if (const winsys::FileError made = CreateFolders(parent);
+      made != winsys::FileError::kNone)
     return made;
   if (CreateDirectoryW(base::Wide(folder), nullptr) ||
       GetLastError() == ERROR_ALREADY_EXISTS)
-    return FileError::kNone;
+    return winsys::FileError::kNone;
   return LastError();
 }
 
-FileError Win32FileSystem::TryLock(const std::u16string& path,
-                                   std::unique_ptr<presets::FileLock>& lock) {
+winsys::FileError Win32FileSystem::TryLock(
+    const std::u16string& path, std::unique_ptr<winsys::FileLock>& lock) {
   FileHandle file = Open(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS,
                          FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE);
   if (!file) return LastError();
   lock = std::make_unique<Win32FileLock>(std::move(file));
-  return FileError::kNone;
+  return winsys::FileError::kNone;
 }
 
 }  // namespace winsys
