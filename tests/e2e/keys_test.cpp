@@ -77,17 +77,22 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     char folder[] = "/tmp/bench-keys-XXXXXX";
     if (!mkdtemp(folder)) throw BenchError("no temporary folder");
     folder_ = folder;
+    char drafts[] = "/tmp/bench-keys-drafts-XXXXXX";
+    if (!mkdtemp(drafts)) throw BenchError("no temporary folder");
+    drafts_ = drafts;
     settings_ = folder_ + "/sizer.ini";
     WriteSettings(kSettings);
   }
   ~KeysTest() override {
     std::remove(settings_.c_str());
     rmdir(folder_.c_str());
+    rmdir(drafts_.c_str());
   }
 
   void WriteSettings(const std::string& text) {
-    // Written beside it and moved over it, as editors save.
-    const std::string temporary = settings_ + ".new";
+    // Written elsewhere and moved over it, as editors save: the move alone
+    // is what the watched folder sees.
+    const std::string temporary = drafts_ + "/sizer.ini.new";
     std::ofstream(temporary, std::ios::binary) << text;
     std::rename(temporary.c_str(), settings_.c_str());
   }
@@ -259,6 +264,7 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
 
   TargetProgram target_;
   std::string folder_;
+  std::string drafts_;  // on the same file system, outside the folder
   std::string settings_;
   ChildProcess keys_;
 };
@@ -445,6 +451,9 @@ TEST_P(KeysTest, AKeyHeldByAnotherProgramIsNamedAndStaysThatProgramsOwn) {
   Focus(target_, window);
   PressKeys("ctrl+alt+2");
   EXPECT_TRUE(BecomesSize(target_, window, 500, 400)) << "the others work";
+  // The system gives a held key to its holder whatever sizer-keys does:
+  // these two say only that the bench holds it; that sizer-keys saw it
+  // held and took nothing is the balloon's check above, and the size below.
   PressKeys("ctrl+alt+1");
   EXPECT_TRUE(TakesKey(other, holder)) << "the held key reaches its holder";
   EXPECT_EQ(Bounds(window).Width(), 500) << "and sizes nothing";
@@ -472,6 +481,24 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(keys_.WaitForExit(kLongWait, &status));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  // Its other statuses, as the user's guide gives them.
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--quit"}, 4},            // none running
+      {{"--no-such-option"}, 2},  // a bad command line
+      {{"--config"}, 2},          // an option without its value
+  };
+  for (const Case& c : cases) {
+    ChildProcess run = StartKeys(c.arguments);
+    ASSERT_TRUE(run.WaitForExit(kLongWait, &status)) << c.arguments[0];
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status)
+        << c.arguments[0] << ": " << status;
+  }
+  EXPECT_EQ(Resident(), 0) << "none started";
 }
 
 // Under Wine the shell cannot restart: its taskbar is the virtual

@@ -151,7 +151,8 @@ TEST_P(PresetsTest, SavePresetKeepsEveryOtherByteOfTheFile) {
   session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
   const std::string before =
       "; комментарий\r\n\r\n[preset Первый]\r\nsize = 1x1 ; старый\r\n"
-      "[rule Блокнот]\r\npreset = Первый\r\n process = notepad ; как есть\r\n"
+      "; о первом\r\n\r\n[rule Блокнот]\r\npreset = Первый\r\n process = "
+      "notepad ; как есть\r\n"
       "\r\n# о втором\r\n[preset Второй]\n\tsize\t=\t2 x 2";
   WriteBytes(File(), before);
   const CliResult added =
@@ -165,7 +166,8 @@ TEST_P(PresetsTest, SavePresetKeepsEveryOtherByteOfTheFile) {
   ASSERT_EQ(replaced.status, kDone) << Shown(replaced);
   EXPECT_EQ(ReadBytes(File()),
             "; комментарий\r\n\r\n[preset первый]\r\nsize = 500x300\r\n"
-            "place = center\r\n[rule Блокнот]\r\npreset = Первый\r\n "
+            "place = center\r\n; о первом\r\n\r\n[rule Блокнот]\r\npreset = "
+            "Первый\r\n "
             "process = notepad ; как есть\r\n\r\n# о втором\r\n"
             "[preset Второй]\n\tsize\t=\t2 x 2\r\n\r\n[preset Третий]\r\n"
             "size = 500x300");

@@ -45,16 +45,21 @@ class RulesTest : public ::testing::TestWithParam<Arch> {
     char folder[] = "/tmp/bench-rules-XXXXXX";
     if (!mkdtemp(folder)) throw BenchError("no temporary folder");
     folder_ = folder;
+    char drafts[] = "/tmp/bench-rules-drafts-XXXXXX";
+    if (!mkdtemp(drafts)) throw BenchError("no temporary folder");
+    drafts_ = drafts;
     settings_ = folder_ + "/sizer.ini";
   }
   ~RulesTest() override {
     std::remove(settings_.c_str());
     rmdir(folder_.c_str());
+    rmdir(drafts_.c_str());
   }
 
   void WriteSettings(const std::string& rules) {
-    // Written beside it and moved over it, as editors save.
-    const std::string temporary = settings_ + ".new";
+    // Written elsewhere and moved over it, as editors save: the move alone
+    // is what the watched folder sees.
+    const std::string temporary = drafts_ + "/sizer.ini.new";
     std::ofstream(temporary, std::ios::binary) << kPresets << rules;
     std::rename(temporary.c_str(), settings_.c_str());
   }
@@ -103,6 +108,7 @@ class RulesTest : public ::testing::TestWithParam<Arch> {
 
   TargetProgram target_;
   std::string folder_;
+  std::string drafts_;  // on the same file system, outside the folder
   std::string settings_;
   ChildProcess keys_;
 };

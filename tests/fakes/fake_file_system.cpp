@@ -62,6 +62,7 @@ winsys::FileError FakeFileSystem::ReadFile(const std::u16string& path,
   std::lock_guard<std::mutex> guard(mutex_);
   const auto found = files_.find(path);
   if (found == files_.end()) return winsys::FileError::kNotFound;
+  if (Fails(failRead, path)) return failRead->error;
   bytes = found->second.bytes;
   stamp = {found->second.writeTime, found->second.bytes.size()};
   return winsys::FileError::kNone;
@@ -79,6 +80,7 @@ winsys::FileError FakeFileSystem::GetStamp(const std::u16string& path,
 
 winsys::FileError FakeFileSystem::WriteFile(const std::u16string& path,
                                             std::string_view bytes) {
+  if (beforeWrite) std::exchange(beforeWrite, nullptr)(path);
   std::lock_guard<std::mutex> guard(mutex_);
   if (Fails(failWrite, path)) {
     PutLocked(path, std::string(bytes.substr(0, failWrite->bytesWritten)));

@@ -29,6 +29,7 @@ class FakeFileSystem : public winsys::FileSystem {
   std::optional<std::string> Contents(const std::u16string& path) const;
   std::set<std::u16string> Paths() const;
 
+  std::optional<Failure> failRead;
   std::optional<Failure> failWrite;
   std::optional<Failure> failMove;
   std::optional<Failure> failLock;
@@ -36,6 +37,9 @@ class FakeFileSystem : public winsys::FileSystem {
   // Called once with the file system unlocked, at the next GetStamp: what
   // another program does between a read and a replace.
   std::function<void(FakeFileSystem&)> beforeStamp;
+  // Called once with the file system unlocked, at the next WriteFile: to
+  // hold a save halfway while another one starts.
+  std::function<void(const std::u16string& path)> beforeWrite;
 
   winsys::FileError ReadFile(const std::u16string& path, std::string& bytes,
                              winsys::FileStamp& stamp) override;

@@ -21,12 +21,54 @@ bool SameSettings(const presets::Settings& a, const presets::Settings& b) {
   return a.presets == b.presets && a.keys == b.keys && a.rules == b.rules;
 }
 
-// Saving a preset as it loaded changes nothing that loads.
+// Whether the replaced bytes end the section where its last key ends: the
+// comments and blank lines after it are the next section's, or the file's.
+bool EndsWithItsLastKey(std::string_view replaced, std::string_view after) {
+  if (!after.empty() && !after.starts_with("\n") && !after.starts_with("\r\n"))
+    return false;
+  std::string_view last = replaced.substr(replaced.rfind('\n') + 1);
+  last.remove_prefix(std::min(last.find_first_not_of(" \t"), last.size()));
+  return !last.empty() && last.front() != ';' && last.front() != '#';
+}
+
+// The saved file is the old one with the section's own lines replaced by
+// the preset's, written out as a new file would have them: every byte
+// before and after them kept.
+bool KeptAroundTheSection(std::string_view bytes, std::string_view saved,
+                          const presets::Preset& preset) {
+  std::string section = presets::WithPreset("", preset);
+  while (!section.empty() && (section.back() == '\n' || section.back() == '\r'))
+    section.pop_back();
+  std::string lf;
+  for (std::size_t i = 0; i < section.size(); ++i)
+    if (section.compare(i, 2, "\r\n") != 0) lf += section[i];
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& text : {lf, crlf}) {
+    if (saved.size() < text.size()) continue;
+    const std::size_t kept = saved.size() - text.size();
+    for (std::size_t at = 0; at <= kept && at <= bytes.size(); ++at) {
+      if (saved.compare(at, text.size(), text) != 0) continue;
+      if (bytes.compare(0, at, saved.substr(0, at)) != 0) break;
+      const std::size_t tail = kept - at;
+      if (tail > bytes.size() - at) continue;
+      const std::size_t end = bytes.size() - tail;
+      if (bytes.substr(end) == saved.substr(at + text.size()) &&
+          EndsWithItsLastKey(bytes.substr(at, end - at), bytes.substr(end)))
+        return true;
+    }
+  }
+  return false;
+}
+
+// Saving a preset as it loaded changes nothing that loads, and no byte
+// outside its section.
 void CheckSavedAgain(std::string_view bytes, const presets::Settings& read) {
   const std::size_t limit = std::min<std::size_t>(read.presets.size(), 8);
   for (std::size_t i = 0; i < limit; ++i) {
     const std::string saved = presets::WithPreset(bytes, read.presets[i]);
     Check(SameSettings(presets::ReadSettings(saved), read));
+    Check(KeptAroundTheSection(bytes, saved, read.presets[i]));
   }
 }
 

@@ -11,11 +11,12 @@ namespace {
 constexpr wchar_t kMarkedClass[] = L"BenchStormMarked";
 constexpr wchar_t kPlainClass[] = L"BenchStormPlain";
 
-// What one window went through.
+// What one window went through: each resize it received, to the same size
+// or not, as a second resize would cost its program a second layout.
 struct Sizes {
   SIZE last{};
-  long changes = 0;
-  ULONGLONG firstChangeAt = 0;
+  long resizes = 0;
+  ULONGLONG firstResizeAt = 0;
 };
 
 LRESULT CALLBACK StormProcedure(HWND window, UINT message, WPARAM wParam,
@@ -30,10 +31,9 @@ LRESULT CALLBACK StormProcedure(HWND window, UINT message, WPARAM wParam,
     const auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
     auto* sizes =
         reinterpret_cast<Sizes*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (sizes && !(pos->flags & SWP_NOSIZE) &&
-        (pos->cx != sizes->last.cx || pos->cy != sizes->last.cy)) {
+    if (sizes && !(pos->flags & SWP_NOSIZE)) {
       sizes->last = SIZE{pos->cx, pos->cy};
-      if (sizes->changes++ == 0) sizes->firstChangeAt = GetTickCount64();
+      if (sizes->resizes++ == 0) sizes->firstResizeAt = GetTickCount64();
     }
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -97,16 +97,16 @@ void WindowStorm::Blow() {
     Standing& oldest = standing.front();
     // Read before it goes: whatever came to it has been handled.
     const Sizes& sizes = *oldest.sizes;
-    if (oldest.marked && sizes.changes > 0) {
+    if (oldest.marked && sizes.resizes > 0) {
       const long took =
-          static_cast<long>(sizes.firstChangeAt - oldest.openedAt);
+          static_cast<long>(sizes.firstResizeAt - oldest.openedAt);
       if (took > slowestMs_) slowestMs_ = took;
     }
     if (!oldest.marked) {
-      if (sizes.changes > 0) ++plainTouched_;
-    } else if (sizes.changes == 0) {
+      if (sizes.resizes > 0) ++plainTouched_;
+    } else if (sizes.resizes == 0) {
       ++markedNever_;
-    } else if (sizes.changes > 1) {
+    } else if (sizes.resizes > 1) {
       ++markedMore_;
     } else if (sizes.last.cx == plan_.sized.cx &&
                sizes.last.cy == plan_.sized.cy) {

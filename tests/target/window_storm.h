@@ -1,7 +1,7 @@
 // Windows opening and closing at a steady pace on a thread of their own, one
 // in so many of a class that marks it, each remembering how often another
-// program changed its size: so that a driver can tell which windows were
-// sized, how often, and to what.
+// program resized it (to the same size too): so that a driver can tell which
+// windows were sized, how often, and to what.
 #pragma once
 
 #include <windows.h>

@@ -169,6 +169,27 @@ TEST_F(PresetsVerbsTest, AFileThatCannotBeWrittenIsStatusNineAndStaysWhole) {
   EXPECT_EQ(Names(kUserFile), std::vector<std::u16string>{u"Запись"});
 }
 
+// A file that is there but cannot be read is the file's fault, not a
+// file or a preset missing, for every verb that reads it.
+TEST_F(PresetsVerbsTest, AFileThatCannotBeReadIsStatusNineForEachVerb) {
+  Files().Put(kUserFile, kGood);
+  Files().failRead = {u"sizer.ini", winsys::FileError::kDenied};
+  const winsys::Rect before = ws.Window(window).rect;
+  for (const std::vector<std::u16string>& arguments :
+       std::vector<std::vector<std::u16string>>{
+           {u"presets"},
+           {u"presets", u"--json"},
+           {u"set", u"--title", u"Видео", u"--preset", u"Запись"},
+           {u"save-preset", u"b", u"--title", u"Видео"},
+       }) {
+    console.err.written.clear();
+    EXPECT_EQ(Run(arguments), Status::kSettingsFaults) << arguments.size();
+    EXPECT_TRUE(Has(Err(), u"доступ запрещён")) << arguments.size();
+  }
+  EXPECT_EQ(ws.Window(window).rect, before);
+  EXPECT_EQ(Files().Contents(kUserFile), kGood);
+}
+
 TEST_F(PresetsVerbsTest, BadNamesPlacesAndKeysAreUsageErrors) {
   for (const std::vector<std::u16string>& arguments :
        std::vector<std::vector<std::u16string>>{

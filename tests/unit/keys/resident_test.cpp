@@ -263,6 +263,8 @@ TEST_F(ResidentTest, UndoPutsAMinimisedOrMaximisedWindowBackIntoItsState) {
   }
 }
 
+// Its depth only: the order undo goes back in is
+// UndoPutsBackEachChangeNewestFirstPassingClosedWindows's.
 TEST_F(ResidentTest, UndoGoesBackTenChangesAtMost) {
   Load(kFile);
   for (int i = 0; i < 12; ++i) Press(2);
@@ -365,6 +367,50 @@ TEST_F(ResidentTest, OfTwoWaitsCutShortForOneWindowTheNewerIsTold) {
     EXPECT_EQ(Press(1), std::nullopt);
   }
   EXPECT_EQ(resident.Settle(clock.now + 1000).size(), 1u);
+
+  // Two presets of different sizes, so that the two notices differ.
+  ws.foreground = windows[1];
+  ws.Window(windows[1]).answers = false;
+  ws.Window(windows[1]).maxWidth = 250;
+  for (const int key : {1, 2}) {
+    clock.interruptAtWait = clock.waits + 1;
+    EXPECT_EQ(Press(key), std::nullopt) << key;
+  }
+  ws.Wake(windows[1]);
+  std::vector<std::u16string> said;
+  for (const keys::Notice& notice : resident.Settle(clock.now + 10))
+    said.push_back(notice.text);
+  EXPECT_EQ(said, std::vector<std::u16string>{
+                      u"окно приняло другой размер (его программа ограничила "
+                      u"его): задано 300 x 200, получено 250 x 200"});
+}
+
+// A key that the system refused changed nothing: undo passes it by.
+TEST_F(ResidentTest, UndoPassesOverAKeyThatWasRefused) {
+  Load(kFile);
+  Press(1);
+  ASSERT_EQ(RectOf(windows[0]), (Rect{100, 50, 740, 530}));
+  ws.foreground = windows[1];
+  ws.Window(windows[1]).refusesResize = true;
+  EXPECT_EQ(Press(1)->text,
+            sizing::OutcomeWords(sizing::ResizeOutcome::kRefused));
+  EXPECT_EQ(Press(3), std::nullopt);
+  EXPECT_EQ(RectOf(windows[0]), (Rect{100, 50, 900, 650})) << "the key before";
+  EXPECT_EQ(Press(3)->text, u"отменять больше нечего");
+}
+
+// The menu sizes the window that was in front when it opened, which need
+// not be in front by the time the preset is chosen: undo puts back that
+// window, not the one in front.
+TEST_F(ResidentTest, UndoPutsBackTheWindowSizedNotTheOneInFront) {
+  Load(kFile);
+  const Rect opened = RectOf(windows[0]);
+  EXPECT_EQ(resident.Apply(windows[1], resident.Presets()[0], Deadline()),
+            std::nullopt);
+  ASSERT_EQ(RectOf(windows[1]), (Rect{100, 50, 740, 530}));
+  EXPECT_EQ(Press(3), std::nullopt);
+  EXPECT_EQ(RectOf(windows[1]), (Rect{100, 50, 900, 650}));
+  EXPECT_EQ(RectOf(windows[0]), opened) << "the window in front";
 }
 
 // A key's notice names the window as it is after the resize, and one that

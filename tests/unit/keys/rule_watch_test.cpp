@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sizing/outcome_words.h"
 #include "keys/rule_match.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_window_system.h"
@@ -340,6 +341,52 @@ TEST_F(RuleWatchTest, AHungProgramsResizeIsQueuedWithinTheWait) {
                                                   .rect = kOpened,
                                                   .closesOnResize = true}))
           .empty());
+}
+
+// Windows 10 and 11 as the fake plays them. A store app's window is a
+// frame of the frame host with the app's own window inside: a rule for the
+// app sizes the frame, one for the frame host does not, unless the app has
+// left its frame. A window the system keeps off the screen opens as any
+// other; one of a program with higher rights refuses, and that is said.
+TEST_F(RuleWatchTest, StoreAppFramesCloakedAndElevatedWindows) {
+  constexpr winsys::ProcessId kFrameHost = 20;
+  constexpr winsys::ProcessId kCalculator = 21;
+  ws.processNames[kFrameHost] = u"ApplicationFrameHost.exe";
+  ws.processNames[kCalculator] = u"CalculatorApp.exe";
+  ws.integrityLevels[fakes::kOwnProcess] = winsys::kIntegrityMedium;
+  ws.integrityLevels[kPaint] = winsys::kIntegrityHigh;
+  settings.keys.notify = presets::Notify::kProblems;
+  settings.rules = {For(u"small", {.process = u"calculatorapp"}),
+                    For(u"wide", {.process = u"applicationframehost"}),
+                    For(u"small", {.process = u"mspaint"})};
+  Load();
+  const auto frame = [&](bool withApp) {
+    const Handle h = ws.Add({.className = u"ApplicationFrameWindow",
+                             .title = u"Калькулятор",
+                             .process = kFrameHost,
+                             .rect = kOpened,
+                             .cloaked = !withApp});
+    if (withApp)
+      ws.Add({.className = u"Windows.UI.Core.CoreWindow",
+              .child = true,
+              .process = kCalculator,
+              .parent = h});
+    watch.OnEvent(WindowEvent::kCreated, h);
+    return h;
+  };
+  EXPECT_EQ(RectOf(frame(true)), kSized) << "the app's rule";
+  EXPECT_EQ(RectOf(frame(false)), kWide) << "a frame its app has left";
+
+  const Handle elevated = ws.Add({.title = u"Рисунок",
+                                  .process = kPaint,
+                                  .rect = kOpened,
+                                  .refusesResize = true});
+  const std::vector<keys::Notice> said =
+      watch.OnEvent(WindowEvent::kCreated, elevated);
+  EXPECT_EQ(RectOf(elevated), kOpened);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].text,
+            sizing::OutcomeWords(sizing::ResizeOutcome::kRefused));
 }
 
 }  // namespace

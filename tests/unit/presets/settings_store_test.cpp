@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -194,6 +195,43 @@ TEST_F(SettingsStoreTest, SavesAtTheSameTimeLoseNoPreset) {
     EXPECT_NE(std::find(names.begin(), names.end(),
                         u"p" + std::u16string(1, u'0' + i)),
               names.end());
+}
+
+// Where the lock matters: a second save that starts while the first is
+// writing its file must wait for it, not read the file the first is about
+// to replace. Held there by the fake, the two steps interleave every time.
+TEST_F(SettingsStoreTest, ASaveStartedWhileAnotherWritesWaitsForIt) {
+  fs.Put(kPath, kOld);
+  std::promise<void> writing, goOn;
+  fs.beforeWrite = [&](const std::u16string&) {
+    writing.set_value();
+    goOn.get_future().wait();
+  };
+  std::thread first([this] {
+    EXPECT_EQ(presets::SavePreset(fs, kPath, {Sized(u"first", 1, 1), false, {}},
+                                  NoWait)
+                  .outcome,
+              SaveOutcome::kSaved);
+  });
+  writing.get_future().wait();
+  bool waited = false;
+  const presets::SaveResult second =
+      presets::SavePreset(fs, kPath, {Sized(u"second", 2, 2), false, {}}, [&] {
+        if (!waited) {
+          waited = true;
+          goOn.set_value();
+          first.join();
+        }
+        return true;
+      });
+  if (!waited) {
+    goOn.set_value();
+    first.join();
+  }
+  EXPECT_TRUE(waited) << "the second save found the lock free";
+  EXPECT_EQ(second.outcome, SaveOutcome::kSaved);
+  EXPECT_EQ(Names(*fs.Contents(kPath)),
+            (std::vector<std::u16string>{u"a", u"first", u"second"}));
 }
 
 TEST(SettingsLocationTest, GivenElsePortableElseTheUsersOwn) {
