@@ -218,6 +218,10 @@ TEST_P(PresetsTest, SavePresetsAtTheSameTimeLoseNone) {
         << listed.out;
 }
 
+// The bench's screen, 1280 x 1024, less the shell's taskbar: the boxes
+// below are written out for it.
+const Rect kWorkArea{0, 0, 1280, 1004};
+
 struct Corner {
   int x;
   int y;
@@ -233,35 +237,17 @@ TEST_P(PresetsTest, SetPresetGivesEachBoxAndPlaceOnARealWindow) {
   TargetProgram& target = session_.Target();
   const Hwnd window =
       target.Open("preset target", WindowOptions::At(40, 60, 400, 300));
-  const Rect work = target.WorkArea(window);
+  ASSERT_EQ(target.WorkArea(window), kWorkArea);
   struct Case {
     std::string box;
     std::string place;
-    // Where the box's corner must stand, from the work area and its size.
-    Corner (*corner)(const Rect& work, int width, int height);
+    Corner corner;  // where the outer box must stand, 300 high
   };
+  // Widths 510, 520, ... in turn; the visible box is the outer one.
   const Case cases[] = {
-      {"outer", "keep",
-       [](const Rect&, int, int) {
-         return Corner{40, 60};
-       }},
-      {"client", "-8,20",
-       [](const Rect&, int, int) {
-         return Corner{-8, 20};
-       }},
-      {"visible", "center",
-       [](const Rect& w, int width, int height) {
-         return Corner{w.left + (w.Width() - width) / 2,
-                       w.top + (w.Height() - height) / 2};
-       }},
-      {"outer", "bottom-right",
-       [](const Rect& w, int width, int height) {
-         return Corner{w.right - width, w.bottom - height};
-       }},
-      {"outer", "top",
-       [](const Rect& w, int width, int) {
-         return Corner{w.left + (w.Width() - width) / 2, w.top};
-       }},
+      {"outer", "keep", {40, 60}},       {"client", "-8,20", {-8, 20}},
+      {"visible", "center", {375, 352}}, {"outer", "bottom-right", {740, 704}},
+      {"outer", "top", {365, 0}},
   };
   int size = 500;
   for (const Case& c : cases) {
@@ -277,10 +263,8 @@ TEST_P(PresetsTest, SetPresetGivesEachBoxAndPlaceOnARealWindow) {
     const Rect box = BoxOf(info, c.box);
     EXPECT_EQ(box.Width(), size) << info.bounds;
     EXPECT_EQ(box.Height(), 300) << info.bounds;
-    const Corner corner =
-        c.corner(work, info.bounds.Width(), info.bounds.Height());
-    EXPECT_EQ(info.bounds.left, corner.x) << work;
-    EXPECT_EQ(info.bounds.top, corner.y) << work;
+    EXPECT_EQ(info.bounds.left, c.corner.x);
+    EXPECT_EQ(info.bounds.top, c.corner.y);
     if (c.box == "visible") {
       EXPECT_NE(result.err.find("видимую рамку"), std::string::npos);
     }
@@ -291,7 +275,7 @@ TEST_P(PresetsTest, APercentagePresetTakesItsShareOfTheWorkArea) {
   TargetProgram& target = session_.Target();
   const Hwnd window =
       target.Open("preset target", WindowOptions::At(40, 60, 400, 300));
-  const Rect work = target.WorkArea(window);
+  ASSERT_EQ(target.WorkArea(window), kWorkArea);
   WriteBytes(File(),
              "[preset Правая половина]\nsize = 50% x 100%\n"
              "place = right\n");
@@ -299,9 +283,7 @@ TEST_P(PresetsTest, APercentagePresetTakesItsShareOfTheWorkArea) {
       {"set", "--title", "preset target", "--preset", "правая половина"});
   ASSERT_EQ(result.status, kDone) << Shown(result);
   const Rect bounds = target.Info(window).bounds;
-  EXPECT_EQ(bounds, (Rect{work.right - (work.Width() + 1) / 2, work.top,
-                          work.right, work.bottom}))
-      << work;
+  EXPECT_EQ(bounds, (Rect{640, 0, 1280, 1004}));
 }
 
 TEST_P(PresetsTest, TheSameCommandThreeTimesCyclesThroughThreeSizes) {

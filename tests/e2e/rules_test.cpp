@@ -165,12 +165,13 @@ TEST_P(RulesTest, AClassRuleAndWindowsAlreadyOpenAtAReading) {
   EXPECT_TRUE(BecomesSize(opened, 700, 300)) << "a new window of the class";
 }
 
-// The storm: a thousand windows over 40 s, about 75 standing at a time,
+// The storm: a thousand windows over 20 s, about 150 standing at a time,
 // each for 3 s, long enough to be sized on a machine loaded by the whole
-// test command (1.5 s was not, for one window in a hundred).
+// test command (1.5 s was not, for one window in a hundred). Twice as many
+// at a time as over 40 s proves as much of the watch in half the time.
 constexpr int kStormWindows = 1000;
 constexpr int kMarkedEvery = 10;
-constexpr Milliseconds kStormPeriod{40};
+constexpr Milliseconds kStormPeriod{20};
 constexpr Milliseconds kStormLife{3000};
 const Rect kStormPlace{700, 500, 1000, 700};  // 300 x 200
 // Its resources are read once this much of it has passed, when whatever

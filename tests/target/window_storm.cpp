@@ -1,5 +1,6 @@
 #include "window_storm.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -11,12 +12,17 @@ namespace {
 constexpr wchar_t kMarkedClass[] = L"BenchStormMarked";
 constexpr wchar_t kPlainClass[] = L"BenchStormPlain";
 
-// What one window went through: each resize it received, to the same size
-// or not, as a second resize would cost its program a second layout.
+// What one window went through: each resize it received, and each size
+// notification another program sent it, as a resizing program sends one
+// per resize. A second resize to the same size changes nothing the system
+// reports (it takes it for no move and no size), but its notice still
+// comes.
 struct Sizes {
   SIZE last{};
   long resizes = 0;
+  long notices = 0;
   ULONGLONG firstResizeAt = 0;
+  int inPositionChange = 0;  // the system's own WM_SIZE comes in there
 };
 
 LRESULT CALLBACK StormProcedure(HWND window, UINT message, WPARAM wParam,
@@ -27,14 +33,21 @@ LRESULT CALLBACK StormProcedure(HWND window, UINT message, WPARAM wParam,
     sizes->last = SIZE{create->cx, create->cy};
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(sizes));
   }
-  if (message == WM_WINDOWPOSCHANGED) {
+  auto* sizes =
+      reinterpret_cast<Sizes*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (sizes && message == WM_SIZE && sizes->inPositionChange == 0 &&
+      InSendMessageEx(nullptr) != ISMEX_NOSEND)
+    ++sizes->notices;
+  if (sizes && message == WM_WINDOWPOSCHANGED) {
     const auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
-    auto* sizes =
-        reinterpret_cast<Sizes*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (sizes && !(pos->flags & SWP_NOSIZE)) {
+    if (!(pos->flags & SWP_NOSIZE)) {
       sizes->last = SIZE{pos->cx, pos->cy};
       if (sizes->resizes++ == 0) sizes->firstResizeAt = GetTickCount64();
     }
+    ++sizes->inPositionChange;
+    const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+    --sizes->inPositionChange;
+    return result;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -102,11 +115,12 @@ void WindowStorm::Blow() {
           static_cast<long>(sizes.firstResizeAt - oldest.openedAt);
       if (took > slowestMs_) slowestMs_ = took;
     }
+    const long received = std::max(sizes.resizes, sizes.notices);
     if (!oldest.marked) {
-      if (sizes.resizes > 0) ++plainTouched_;
-    } else if (sizes.resizes == 0) {
+      if (received > 0) ++plainTouched_;
+    } else if (received == 0) {
       ++markedNever_;
-    } else if (sizes.resizes > 1) {
+    } else if (received > 1) {
       ++markedMore_;
     } else if (sizes.last.cx == plan_.sized.cx &&
                sizes.last.cy == plan_.sized.cy) {
