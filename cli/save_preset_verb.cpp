@@ -1,6 +1,5 @@
 #include <optional>
 
-#include "cli/chosen_window.h"
 #include "cli/settings_file.h"
 #include "cli/status_report.h"
 #include "cli/text_format.h"
@@ -37,12 +36,7 @@ std::optional<Text> HotkeyHolder(const presets::Settings& settings,
 }  // namespace
 
 ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
-                         const Console& console) {
-  const std::variant<winsys::Handle, ExitStatus> chosen =
-      ChooseWindow(command, ws, console);
-  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
-    return *status;
-  const winsys::Handle h = std::get<winsys::Handle>(chosen);
+ winsys::Handle h, const Console& console) {
 
   presets::Preset preset;
   preset.name = *command.preset;
