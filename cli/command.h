@@ -67,9 +67,9 @@ struct Command {
   // pick
   unsigned delayMs = kDefaultPickDelayMs;
   // the settings file: presets, set --preset, save-preset
-  std::optional<std::u16string> config;    // --config
-  bool pathOnly = false;                   // presets --path
-  std::optional<std::u16string> preset;    // set --preset, save-preset's NAME
+  std::optional<std::u16string> config;  // --config
+  bool pathOnly = false;                 // presets --path
+  std::optional<std::u16string> preset;  // set --preset, save-preset's NAME
   // set --preset: that preset as the settings file gives it, read before a
   // window is chosen.
   std::optional<presets::Preset> namedPreset;

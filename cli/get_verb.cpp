@@ -8,7 +8,7 @@
 namespace cli {
 
 ExitStatus RunGet(const Command& command, winsys::WindowSystem& ws,
- winsys::Handle h, const Console& console) {
+                  winsys::Handle h, const Console& console) {
   const std::optional<selection::WindowFacts> facts =
       selection::DescribeWindow(ws, h);
   if (!facts) return ReportClosed(console);

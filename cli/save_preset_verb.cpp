@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "base/text.h"
 #include "cli/settings_file.h"
 #include "cli/status_report.h"
 #include "cli/text_format.h"
@@ -8,7 +9,6 @@
 #include "core/presets/settings_store.h"
 #include "core/presets/settings_template.h"
 #include "core/sizing/box_sizing.h"
-#include "base/text.h"
 
 namespace cli {
 
@@ -36,8 +36,7 @@ std::optional<Text> HotkeyHolder(const presets::Settings& settings,
 }  // namespace
 
 ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
- winsys::Handle h, const Console& console) {
-
+                         winsys::Handle h, const Console& console) {
   presets::Preset preset;
   preset.name = *command.preset;
   preset.box = command.sizeOf;

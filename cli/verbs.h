@@ -14,11 +14,11 @@ namespace cli {
 ExitStatus RunList(const Command& command, winsys::WindowSystem& ws,
                    const Console& console);
 ExitStatus RunGet(const Command& command, winsys::WindowSystem& ws,
-                winsys::Handle window, const Console& console);
+                  winsys::Handle window, const Console& console);
 ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
-                winsys::Handle window, const Console& console);
+                  winsys::Handle window, const Console& console);
 ExitStatus RunWatch(const Command& command, winsys::WindowSystem& ws,
-                winsys::Handle window, const Console& console);
+                    winsys::Handle window, const Console& console);
 ExitStatus RunPick(const Command& command, winsys::WindowSystem& ws,
                    const Console& console);
 ExitStatus RunPresets(const Command& command, winsys::WindowSystem& ws,
@@ -28,6 +28,6 @@ ExitStatus RunPresets(const Command& command, winsys::WindowSystem& ws,
 std::optional<ExitStatus> ReadNamedPreset(Command& command,
                                           const Console& console);
 ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
-                winsys::Handle window, const Console& console);
+                         winsys::Handle window, const Console& console);
 
 }  // namespace cli

@@ -12,8 +12,8 @@ constexpr unsigned kPollMs = 100;
 
 }  // namespace
 
-ExitStatus RunWatch(const Command& command, winsys::WindowSystem& ws,
- winsys::Handle h, const Console& console) {
+ExitStatus RunWatch(const Command&, winsys::WindowSystem& ws, winsys::Handle h,
+                    const Console& console) {
   winsys::Rect lastRect;
   std::u16string shown;
   bool first = true;

@@ -5,8 +5,8 @@
 
 #include "base/text.h"
 #include "core/selection/window_list.h"
-#include "core/selection/window_program.h"
 #include "core/selection/window_match.h"
+#include "core/selection/window_program.h"
 #include "keys/rule_match.h"
 
 namespace keys {

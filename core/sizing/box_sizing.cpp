@@ -89,8 +89,8 @@ BoxTaken TakenOf(const BoxResult& result, base::Size asked) {
           !result.askedCorner || *result.askedCorner == result.corner};
 }
 
-std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws, winsys::Handle h,
-                                   Box& box) {
+std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws,
+                                         winsys::Handle h, Box& box) {
   const std::optional<Measured> m = MeasureOrOuter(ws, h, box);
   if (!m) return {};
   return SizeOf(m->box);

@@ -54,7 +54,7 @@ BoxTaken TakenOf(const BoxResult& result, base::Size asked);
 // The size that the box has now; for Box::kVisible where the system reports
 // no visible frame, the outer box's, and `box` becomes Box::kOuter. None
 // when the window has gone.
-std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws, winsys::Handle h,
-                                   Box& box);
+std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws,
+                                         winsys::Handle h, Box& box);
 
 }  // namespace sizing

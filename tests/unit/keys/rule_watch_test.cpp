@@ -46,7 +46,7 @@ Rule For(std::u16string preset, const Match& match, bool existing = false) {
 
 TEST(RuleMatchTest, EveryGivenMatchMustHold) {
   const selection::MatchFacts notepad{u"Notepad.EXE", u"Заметки — Блокнот",
-                                u"Notepad"};
+                                      u"Notepad"};
   struct Case {
     const char* what;
     Match match;
@@ -80,7 +80,8 @@ TEST(RuleMatchTest, EveryGivenMatchMustHold) {
   for (const Case& c : cases)
     EXPECT_EQ(keys::Matches(For(u"p", c.match), notepad), c.matches) << c.what;
 
-  const selection::MatchFacts untitled{u"notepad.exe", u"(без заголовка)", u"X"};
+  const selection::MatchFacts untitled{u"notepad.exe", u"(без заголовка)",
+                                       u"X"};
   EXPECT_TRUE(keys::Matches(For(u"p", {.title = u"(без заголовка)"}), untitled))
       << "an untitled window as the list shows it";
 }
