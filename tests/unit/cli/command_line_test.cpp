@@ -192,7 +192,7 @@ TEST(CommandLineTest, TheVerbsThatNeedAWindowAreThoseThatMustNameIt) {
     EXPECT_EQ(verb.NeedsWindow(), verb.target == cli::TargetUse::kRequired)
         << shown;
     EXPECT_NE(verb.run == nullptr, verb.runOnWindow == nullptr) << shown;
-    if (verb.beforeChoice) EXPECT_TRUE(verb.NeedsWindow()) << shown;
+    EXPECT_TRUE(!verb.beforeChoice || verb.NeedsWindow()) << shown;
   }
 }
 
