@@ -4,16 +4,16 @@
 
 #include <stdexcept>
 
+#include "app/apply_button.h"
 #include "app/drag_cursor.h"
 #include "app/main_window_names.h"
 #include "base/text.h"
 #include "base/win32/wide.h"
 #include "core/selection/climb.h"
 #include "core/selection/window_list.h"
-#include "core/sizing/apply_button.h"
 #include "core/sizing/number_rule.h"
-#include "core/sizing/size_presets.h"
 #include "core/sizing/size_readout.h"
+#include "core/sizing/standard_sizes.h"
 #include "gui/application.h"
 
 TForm1* Form1 = nullptr;
@@ -26,7 +26,7 @@ namespace id = main_window::control;
 // The tests find the radio buttons by these IDs: one for each preset and
 // the custom item.
 static_assert(static_cast<std::size_t>(id::kPresetCount) ==
-              sizing::kPresets.size() + 1);
+              sizing::kStandardSizes.size() + 1);
 
 constexpr gui::Bounds kFormBounds = {351, 220, 601, 400};
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -52,7 +52,7 @@ TForm1::TForm1(gui::Application& application,
                winsys::WindowSystem& windowSystem)
     : gui::Form(application, base::Wide(main_window::kFormClass), kFormBounds),
       windowSystem_(windowSystem) {
-  Resolution.SetItems(sizing::PresetItemTexts(), id::kFirstPreset);
+  Resolution.SetItems(sizing::StandardSizeItemTexts(), id::kFirstPreset);
   Resolution.SetColumns(3);
   LInfo.SetFont(kInfoFont, kBlue);
   Shape1.SetPenColor(kBlue);
@@ -129,7 +129,7 @@ void TForm1::ScreenWidthKeyPress(gui::Component&, char16_t& Key) {
 void TForm1::ResolutionClick(gui::Component&) {
   // The custom item has no preset: it never fills anything.
   const std::optional<base::Size> preset =
-      sizing::PresetAt(Resolution.ItemIndex());
+      sizing::StandardSizeAt(Resolution.ItemIndex());
   if (!preset) return;
   ScreenWidth.SetText(text::IntToStr(preset->width));
   ScreenHeight.SetText(text::IntToStr(preset->height));
@@ -144,8 +144,9 @@ void TForm1::FormShow(gui::Component& Sender) {
 }
 
 void TForm1::Button2Click(gui::Component&) {
-  sizing::ApplySizeFields(windowSystem_, Window.Selected(), ScreenWidth.Text(),
-                          ScreenHeight.Text(), cbExcludeStartBar.Checked());
+  main_window::ApplySizeFields(windowSystem_, Window.Selected(),
+                               ScreenWidth.Text(), ScreenHeight.Text(),
+                               cbExcludeStartBar.Checked());
 }
 
 void TForm1::WindowChange(gui::Component&) {

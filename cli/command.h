@@ -67,9 +67,12 @@ struct Command {
   // pick
   unsigned delayMs = kDefaultPickDelayMs;
   // the settings file: presets, set --preset, save-preset
-  std::optional<std::u16string> config;    // --config
-  bool pathOnly = false;                   // presets --path
-  std::optional<std::u16string> preset;    // set --preset, save-preset's NAME
+  std::optional<std::u16string> config;  // --config
+  bool pathOnly = false;                 // presets --path
+  std::optional<std::u16string> preset;  // set --preset, save-preset's NAME
+  // set --preset: that preset as the settings file gives it, read before a
+  // window is chosen.
+  std::optional<presets::Preset> namedPreset;
   std::optional<sizing::Placement> place;  // save-preset --place
   std::optional<presets::Hotkey> hotkey;   // save-preset --hotkey
   bool replace = false;                    // save-preset --replace

@@ -8,13 +8,9 @@
 namespace cli {
 
 ExitStatus RunGet(const Command& command, winsys::WindowSystem& ws,
-                  const Console& console) {
-  const std::variant<winsys::Handle, ExitStatus> chosen =
-      ChooseWindow(command, ws, console);
-  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
-    return *status;
+                  winsys::Handle h, const Console& console) {
   const std::optional<selection::WindowFacts> facts =
-      selection::DescribeWindow(ws, std::get<winsys::Handle>(chosen));
+      selection::DescribeWindow(ws, h);
   if (!facts) return ReportClosed(console);
   PrintWindow(*facts, command.json, console);
   return ExitStatus::kDone;

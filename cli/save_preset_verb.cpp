@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "cli/chosen_window.h"
+#include "base/text.h"
 #include "cli/settings_file.h"
 #include "cli/status_report.h"
 #include "cli/text_format.h"
@@ -9,7 +9,6 @@
 #include "core/presets/settings_store.h"
 #include "core/presets/settings_template.h"
 #include "core/sizing/box_sizing.h"
-#include "base/text.h"
 
 namespace cli {
 
@@ -37,13 +36,7 @@ std::optional<Text> HotkeyHolder(const presets::Settings& settings,
 }  // namespace
 
 ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
-                         const Console& console) {
-  const std::variant<winsys::Handle, ExitStatus> chosen =
-      ChooseWindow(command, ws, console);
-  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
-    return *status;
-  const winsys::Handle h = std::get<winsys::Handle>(chosen);
-
+                         winsys::Handle h, const Console& console) {
   presets::Preset preset;
   preset.name = *command.preset;
   preset.box = command.sizeOf;

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "base/text.h"
-#include "cli/chosen_window.h"
 #include "cli/handle_number.h"
 #include "cli/presets_report.h"
 #include "cli/settings_file.h"
@@ -106,24 +105,22 @@ std::variant<presets::Preset, ExitStatus> NamedPreset(const Command& command,
 
 }  // namespace
 
+std::optional<ExitStatus> ReadNamedPreset(Command& command,
+                                          const Console& console) {
+  if (!command.preset) return {};
+  std::variant<presets::Preset, ExitStatus> named =
+      NamedPreset(command, console);
+  if (const ExitStatus* status = std::get_if<ExitStatus>(&named))
+    return *status;
+  command.namedPreset = std::move(std::get<presets::Preset>(named));
+  return {};
+}
+
 ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
-                  const Console& console) {
-  // An unknown preset is a wrong command line: no window is looked for.
-  presets::Preset preset;
-  if (command.preset) {
-    std::variant<presets::Preset, ExitStatus> named =
-        NamedPreset(command, console);
-    if (const ExitStatus* status = std::get_if<ExitStatus>(&named))
-      return *status;
-    preset = std::move(std::get<presets::Preset>(named));
-  }
+                  winsys::Handle h, const Console& console) {
+  presets::Preset preset = command.namedPreset.value_or(presets::Preset{});
   LayCommandOver(command, preset);
 
-  const std::variant<winsys::Handle, ExitStatus> chosen =
-      ChooseWindow(command, ws, console);
-  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
-    return *status;
-  const winsys::Handle h = std::get<winsys::Handle>(chosen);
   const sizing::Deadline deadline{console.clock,
                                   console.clock.NowMs() + command.timeoutMs};
   const presets::PresetResult outcome =
@@ -164,11 +161,12 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
   const auto differs = [&](std::u16string_view message) {
     status = Report(console, ExitStatus::kOtherSize, message);
   };
-  if (got.size != asked.size)
+  const sizing::BoxTaken taken = sizing::TakenOf(result, asked.size);
+  if (!taken.size)
     differs(u"окно приняло другой размер: задано " +
             sizing::SizeWords(asked.size) + u", получено " +
             sizing::SizeWords(got.size));
-  if (got.place != asked.place)
+  if (!taken.place)
     differs(u"окно стоит не там, где задано: задано место " +
             PlaceWords(*asked.place) + u", получено " + PlaceWords(*got.place));
   // Its program answered the resize, so the state is the window's own.

@@ -2,30 +2,21 @@
 
 #include <algorithm>
 
-#include "base/text.h"
 #include "core/selection/climb.h"
 #include "core/selection/window_list.h"
-#include "core/selection/window_program.h"
+#include "core/selection/window_match.h"
 
 namespace cli {
 
 namespace {
 
-bool Matches(winsys::WindowSystem& ws, winsys::Handle h,
-             const TargetFilter& filter) {
-  if (filter.title || filter.titlePart) {
-    const std::u16string listed = selection::DisplayTitle(ws, h);
-    if (filter.title && listed != *filter.title) return false;
-    if (filter.titlePart &&
-        !text::ContainsIgnoringCase(listed, *filter.titlePart))
-      return false;
-  }
-  const winsys::ProcessId process = selection::AppProcessId(ws, h);
-  if (filter.process && process != *filter.process) return false;
-  if (filter.processName &&
-      !selection::IsProgramNamed(ws.ProcessName(process), *filter.processName))
-    return false;
-  return true;
+selection::WindowMatch MatchOf(const TargetFilter& filter) {
+  selection::WindowMatch match;
+  match.title = filter.title;
+  match.titleHas = filter.titlePart;
+  match.processId = filter.process;
+  match.process = filter.processName;
+  return match;
 }
 
 }  // namespace
@@ -60,8 +51,10 @@ std::vector<winsys::Handle> FindTargets(winsys::WindowSystem& ws,
              named[0] != 0 && ws.IsTopLevel(named[0])) {
     candidates.push_back(named[0]);
   }
-  std::erase_if(candidates,
-                [&](winsys::Handle h) { return !Matches(ws, h, filter); });
+  const selection::WindowMatch match = MatchOf(filter);
+  std::erase_if(candidates, [&](winsys::Handle h) {
+    return !selection::Matches(match, selection::FactsFor(ws, h, match));
+  });
   return candidates;
 }
 

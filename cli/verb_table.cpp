@@ -83,7 +83,7 @@ constexpr VerbEntry kVerbs[] = {
          u"JSON — объект; к ключам list добавляются client, readout, frame\n"
          u"и frameBorder.",
      .examples = u"sizer-cli get --foreground --json",
-     .run = RunGet},
+     .runOnWindow = RunGet},
     {.verb = Verb::kSet,
      .name = u"set",
      .target = TargetUse::kRequired,
@@ -104,7 +104,8 @@ constexpr VerbEntry kVerbs[] = {
      .examples =
          u"sizer-cli set --title-has Блокнот 1280x720\n"
          u"sizer-cli set --foreground 800 600 --size-of client --center",
-     .run = RunSet},
+     .runOnWindow = RunSet,
+     .beforeChoice = ReadNamedPreset},
     {.verb = Verb::kWatch,
      .name = u"watch",
      .target = TargetUse::kRequired,
@@ -115,7 +116,7 @@ constexpr VerbEntry kVerbs[] = {
          u"не попасть), пока окно не закроется (код 0) или не будет нажато\n"
          u"Ctrl+C (код 130). Окна нет уже при запуске: код 4.",
      .examples = u"sizer-cli watch --process notepad.exe",
-     .run = RunWatch},
+     .runOnWindow = RunWatch},
     {.verb = Verb::kPick,
      .name = u"pick",
      .synopsis = u"pick [--delay СЕКУНДЫ] [--json]",
@@ -166,7 +167,7 @@ constexpr VerbEntry kVerbs[] = {
          u"sizer-cli save-preset \"Мой браузер\" --process firefox.exe\n"
          u"sizer-cli save-preset Запись --foreground --size-of client "
          u"--hotkey Ctrl+Alt+5",
-     .run = RunSavePreset},
+     .runOnWindow = RunSavePreset},
 };
 
 }  // namespace

@@ -28,6 +28,18 @@ using VerbRunner = ExitStatus (*)(const Command& command,
                                   winsys::WindowSystem& ws,
                                   const Console& console);
 
+// Runs a verb on the one window that its target names, chosen for it.
+using WindowVerbRunner = ExitStatus (*)(const Command& command,
+                                        winsys::WindowSystem& ws,
+                                        winsys::Handle window,
+                                        const Console& console);
+
+// What a verb that needs a window checks before one is chosen, and may
+// complete the command with; a status ends the command with no window
+// looked for.
+using PreCheck = std::optional<ExitStatus> (*)(Command& command,
+                                               const Console& console);
+
 struct VerbEntry {
   Verb verb;
   const char16_t* name;
@@ -38,7 +50,13 @@ struct VerbEntry {
   const char16_t* synopsis = u"";
   const char16_t* description = u"";
   const char16_t* examples = u"";
+  // Exactly one of the two: a verb that needs a window has it chosen by
+  // the dispatcher, after its pre-check where it has one.
   VerbRunner run = nullptr;
+  WindowVerbRunner runOnWindow = nullptr;
+  PreCheck beforeChoice = nullptr;
+
+  bool NeedsWindow() const { return runOnWindow != nullptr; }
 };
 
 // The verbs, in the help's order.

@@ -1,4 +1,3 @@
-#include "cli/chosen_window.h"
 #include "cli/status_report.h"
 #include "cli/verbs.h"
 #include "core/sizing/size_readout.h"
@@ -13,13 +12,8 @@ constexpr unsigned kPollMs = 100;
 
 }  // namespace
 
-ExitStatus RunWatch(const Command& command, winsys::WindowSystem& ws,
+ExitStatus RunWatch(const Command&, winsys::WindowSystem& ws, winsys::Handle h,
                     const Console& console) {
-  const std::variant<winsys::Handle, ExitStatus> chosen =
-      ChooseWindow(command, ws, console);
-  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen))
-    return *status;
-  const winsys::Handle h = std::get<winsys::Handle>(chosen);
   winsys::Rect lastRect;
   std::u16string shown;
   bool first = true;

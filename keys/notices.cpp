@@ -44,13 +44,14 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
     return Notice{kProgramName, ProblemWords(result.outcome)};
   if (result.outcome != sizing::ResizeOutcome::kApplied)
     return Notice{TitleOf(window()), ProblemWords(result.outcome)};
-  if (result.box.size != result.asked)
+  const sizing::BoxTaken taken = sizing::TakenOf(result.box, result.asked);
+  if (!taken.size)
     return Notice{TitleOf(window()),
                   u"окно приняло другой размер (его программа "
                   u"ограничила его): задано " +
                       sizing::SizeWords(result.asked) + u", получено " +
                       sizing::SizeWords(result.box.size)};
-  if (result.box.askedCorner && *result.box.askedCorner != result.box.corner)
+  if (!taken.place)
     return Notice{
         TitleOf(window()),
         u"окно стоит не там, где задано пресетом «" + preset.name + u"»"};

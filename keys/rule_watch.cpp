@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "core/selection/window_list.h"
+#include "core/selection/window_match.h"
 #include "core/selection/window_program.h"
 #include "keys/rule_match.h"
 
@@ -136,11 +137,8 @@ void RuleWatch::AskToAnswer(winsys::Handle h, Seen& seen) {
 }
 
 void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
-  if (h == ws_.GetDesktopWindow() ||
-      ws_.WindowProcessId(h) == ws_.OwnProcessId() ||
-      selection::IsShellWindow(ws_, h))
-    return;
-  const RuleFacts facts = RuleFactsOf(ws_, h);
+  if (!selection::IsOtherProgramsWindow(ws_, h)) return;
+  const selection::MatchFacts facts = selection::FactsOf(ws_, h);
   if (IsOurProgram(facts.process)) return;
   const presets::Rule* rule = FirstMatch(rules_, facts);
   if (!rule || (existingOnly && !rule->existing)) return;

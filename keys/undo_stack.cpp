@@ -4,21 +4,11 @@
 
 namespace keys {
 
-namespace {
-
-selection::WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h) {
-  if (ws.IsMinimized(h)) return selection::WindowState::kMinimized;
-  if (ws.IsMaximized(h)) return selection::WindowState::kMaximized;
-  return selection::WindowState::kNormal;
-}
-
-}  // namespace
-
 std::optional<UndoEntry> Snapshot(winsys::WindowSystem& ws, winsys::Handle h) {
   UndoEntry entry;
   entry.window = h;
   if (!ws.GetWindowRect(h, entry.rect)) return std::nullopt;
-  entry.state = StateOf(ws, h);
+  entry.state = selection::StateOf(ws, h);
   return entry;
 }
 
@@ -39,7 +29,7 @@ std::optional<UndoEntry> UndoStack::PopLive(winsys::WindowSystem& ws) {
 sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,
                               const sizing::Deadline& deadline) {
   const winsys::Handle h = entry.window;
-  const selection::WindowState now = StateOf(ws, h);
+  const selection::WindowState now = selection::StateOf(ws, h);
   if (now != entry.state && now != selection::WindowState::kNormal) {
     switch (sizing::RestoreAwaited(ws, h, deadline)) {
       case sizing::RestoreOutcome::kInterrupted:

@@ -23,9 +23,7 @@ std::optional<WindowFacts> Describe(winsys::WindowSystem& ws, winsys::Handle h,
     facts.visibleFrame = frame;
     facts.frameBorder = ws.VisibleFrameBorder(h);
   }
-  facts.state = ws.IsMinimized(h)   ? WindowState::kMinimized
-                : ws.IsMaximized(h) ? WindowState::kMaximized
-                                    : WindowState::kNormal;
+  facts.state = StateOf(ws, h);
   facts.responding = !ws.IsHung(h);
   facts.cloaked = ws.IsCloaked(h);
   facts.elevated = rights.IsHigher(processes.owner);
@@ -33,6 +31,12 @@ std::optional<WindowFacts> Describe(winsys::WindowSystem& ws, winsys::Handle h,
 }
 
 }  // namespace
+
+WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h) {
+  if (ws.IsMinimized(h)) return WindowState::kMinimized;
+  if (ws.IsMaximized(h)) return WindowState::kMaximized;
+  return WindowState::kNormal;
+}
 
 std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,
                                           winsys::Handle h) {

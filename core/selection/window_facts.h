@@ -12,6 +12,9 @@ namespace selection {
 
 enum class WindowState { kNormal, kMinimized, kMaximized };
 
+// The state h is in now.
+WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h);
+
 struct WindowFacts {
   winsys::Handle window = 0;
   std::u16string title;        // as the system reports it, untrimmed

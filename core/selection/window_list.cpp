@@ -39,6 +39,14 @@ bool IsShellWindow(winsys::WindowSystem& ws, winsys::Handle h) {
       ListedTitle(std::u16string(room, copied > 0 ? copied : 0)));
 }
 
+bool IsOtherProgramsWindow(winsys::WindowSystem& ws, winsys::Handle h) {
+  // A window that is gone is no top-level window either.
+  if (h == 0 || !ws.IsTopLevel(h)) return false;
+  if (h == ws.GetDesktopWindow()) return false;
+  if (ws.WindowProcessId(h) == ws.OwnProcessId()) return false;
+  return !IsShellWindow(ws, h);
+}
+
 std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h) {
   const int length = ws.WindowTextLength(h);
   if (length <= 0) return {};

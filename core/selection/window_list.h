@@ -37,6 +37,11 @@ bool IsShellWindowTitle(std::u16string_view title);
 // and the Start button, by class or by title.
 bool IsShellWindow(winsys::WindowSystem& ws, winsys::Handle h);
 
+// A top-level window of another program than ours, neither the desktop
+// nor one of the shell's windows: what a key or a rule may size. False
+// for 0 and for a window that is gone.
+bool IsOtherProgramsWindow(winsys::WindowSystem& ws, winsys::Handle h);
+
 // Where the main window's walk starts: the first window of the Z order,
 // reached from a tooltip window with an empty title; 0 when there is none.
 winsys::Handle WalkStartFromTooltip(winsys::WindowSystem& ws);
@@ -53,7 +58,11 @@ enum class Cloaked { kLeftOut, kListed };
 // The windows the list offers, walking the Z order down from `start`, sorted
 // by title ignoring letter case (equal titles keep their Z order). Leaves
 // out `ownWindow`, every window of our own process, hidden windows, cloaked
-// ones unless asked, and the shell's own windows.
+// ones unless asked, and the shell's own windows. The walk meets top-level
+// windows only, never the desktop, and tells the shell's by the title it
+// reads anyway, not by class as IsOtherProgramsWindow does: the main
+// window lists an untitled taskbar, and a walk reads no more of a window
+// than its title.
 std::vector<WindowEntry> ListOtherProgramsWindows(
     winsys::WindowSystem& ws, winsys::Handle start, winsys::Handle ownWindow,
     Cloaked cloaked = Cloaked::kLeftOut);

@@ -41,6 +41,10 @@ std::optional<SizeNotification> ClientAreaNotification(winsys::WindowSystem& ws,
 // place in the Z order, then tells it the client area it has. A program
 // that does not answer gets the resize queued, and is told once it has
 // made it: from the caller's message loop, which must run on.
+// The main window's own engine, beside ResizeAwaited: it waits only for
+// its probe and its notification, with no deadline or clock, and never
+// moves the window, so that its window keeps answering while a hung
+// program's resize is queued; ResizeAwaited would hold it up to a deadline.
 ResizeOutcome SetWindowSize(winsys::WindowSystem& ws, winsys::Handle h,
                             base::Size size, const ResizeWaits& waits = {});
 

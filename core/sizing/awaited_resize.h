@@ -40,7 +40,9 @@ Awaited SendAndAwait(winsys::WindowSystem& ws, winsys::Handle h,
 // Gives h that outer size, and moves its top-left corner to `corner` when
 // given, without activating it or changing its place in the Z order; the
 // resize is queued and awaited, so kApplied means that it has been made.
-// Sends no size notification: see NotifyAwaited.
+// Sends no size notification: see NotifyAwaited. The engine of every
+// caller but the main window, whose SetWindowSize answers at once instead
+// of waiting for a queued resize, as a window with a message loop must.
 ResizeOutcome ResizeAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                             const std::optional<winsys::Point>& corner,
                             base::Size size, const Deadline& deadline);

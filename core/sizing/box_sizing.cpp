@@ -64,10 +64,33 @@ std::optional<Measured> MeasureOrOuter(winsys::WindowSystem& ws,
   return m;
 }
 
+// Gives the window the outer size, its placed box's corner at `corner`
+// when given, with the frame as `m` measured it; then measures `m` again.
+// False, with the outcome in `result`, when the resize was not made or the
+// window has gone.
+bool ResizeThenMeasure(winsys::WindowSystem& ws, winsys::Handle h,
+                       const std::optional<winsys::Point>& corner,
+                       base::Size outer, const Deadline& deadline, Box box,
+                       std::optional<Measured>& m, BoxResult& result) {
+  result.outcome = ResizeAwaited(
+      ws, h,
+      corner ? std::optional(WindowCorner(*corner, *m, box)) : std::nullopt,
+      outer, deadline);
+  if (result.outcome != ResizeOutcome::kApplied) return false;
+  m = Measure(ws, h, box);
+  if (!m) result.outcome = ResizeOutcome::kGone;
+  return m.has_value();
+}
+
 }  // namespace
 
-std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws, winsys::Handle h,
-                                   Box& box) {
+BoxTaken TakenOf(const BoxResult& result, base::Size asked) {
+  return {result.size == asked,
+          !result.askedCorner || *result.askedCorner == result.corner};
+}
+
+std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws,
+                                         winsys::Handle h, Box& box) {
   const std::optional<Measured> m = MeasureOrOuter(ws, h, box);
   if (!m) return {};
   return SizeOf(m->box);
@@ -94,16 +117,8 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
   // A move may take the window onto a monitor of another scale, where it
   // resizes itself for the new scale (or the system scales it).
   const unsigned scaleBefore = corner ? ws.MonitorDpi(h) : 0;
-  result.outcome = ResizeAwaited(
-      ws, h,
-      corner ? std::optional(WindowCorner(*corner, *m, box)) : std::nullopt,
-      outer, deadline);
-  if (result.outcome != ResizeOutcome::kApplied) return result;
-  m = Measure(ws, h, box);
-  if (!m) {
-    result.outcome = ResizeOutcome::kGone;
+  if (!ResizeThenMeasure(ws, h, corner, outer, deadline, box, m, result))
     return result;
-  }
 
   // Once more, at most, for what the first resize left off: a frame that
   // changed, or a size that a change of scale undid (then the frame and the
@@ -120,16 +135,8 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
         resize ? placedSize(corrected) : base::SizeOf(Placed(*m, box)));
   const bool move = again && *again != CornerOf(Placed(*m, box));
   if (resize || move) {
-    result.outcome = ResizeAwaited(
-        ws, h,
-        again ? std::optional(WindowCorner(*again, *m, box)) : std::nullopt,
-        resized, deadline);
-    if (result.outcome != ResizeOutcome::kApplied) return result;
-    m = Measure(ws, h, box);
-    if (!m) {
-      result.outcome = ResizeOutcome::kGone;
+    if (!ResizeThenMeasure(ws, h, again, resized, deadline, box, m, result))
       return result;
-    }
   }
 
   result.size = base::SizeOf(m->box);

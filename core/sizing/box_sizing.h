@@ -43,10 +43,18 @@ struct BoxResult {
 BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
                   const BoxRequest& request, const Deadline& deadline);
 
+// Whether a window sized with kApplied took what was asked: the size
+// `asked`, and the place where one was asked.
+struct BoxTaken {
+  bool size = true;
+  bool place = true;
+};
+BoxTaken TakenOf(const BoxResult& result, base::Size asked);
+
 // The size that the box has now; for Box::kVisible where the system reports
 // no visible frame, the outer box's, and `box` becomes Box::kOuter. None
 // when the window has gone.
-std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws, winsys::Handle h,
-                                   Box& box);
+std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws,
+                                         winsys::Handle h, Box& box);
 
 }  // namespace sizing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/sizing/apply_button.h"
+#include "app/apply_button.h"
 #include "tests/fakes/fake_window_system.h"
 #include "tests/support/case_name.h"
 
@@ -24,7 +24,7 @@ class ApplySizeTest : public ::testing::Test {
 
   // The apply button pressed with the chosen window and the two texts.
   void Press() {
-    sizing::ApplySizeFields(ws, chosen, width, height, lessTaskbar, waits);
+    main_window::ApplySizeFields(ws, chosen, width, height, lessTaskbar, waits);
   }
 
   // The size asked of the target, then the notification with the packed

@@ -32,7 +32,7 @@ constexpr int kDropDownCount = 8;
 constexpr int kItemHeight = 13;
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-// The utility's presets (sizing/size_presets.cpp); linking that table would
+// The main window's sizes (sizing/standard_sizes.cpp); linking that table would
 // bring the C++ runtime that its neighbours use.
 const wchar_t* const kPresetTexts[kPresetCount] = {
     L"640 x 480",   L"800 x 600",   L"1024 x 768",     L"1152 x 864",

@@ -182,4 +182,18 @@ TEST(CommandLineTest, EachVerbsHelpShowsTheOptionsItTakes) {
   }
 }
 
+// The dispatcher chooses a window for exactly the verbs that need one, and
+// they are the verbs whose command line must name it; each row runs one
+// way.
+TEST(CommandLineTest, TheVerbsThatNeedAWindowAreThoseThatMustNameIt) {
+  for (const cli::VerbEntry& verb : cli::Verbs()) {
+    const std::u16string name = verb.name;
+    const std::string shown(name.begin(), name.end());
+    EXPECT_EQ(verb.NeedsWindow(), verb.target == cli::TargetUse::kRequired)
+        << shown;
+    EXPECT_NE(verb.run == nullptr, verb.runOnWindow == nullptr) << shown;
+    EXPECT_TRUE(!verb.beforeChoice || verb.NeedsWindow()) << shown;
+  }
+}
+
 }  // namespace

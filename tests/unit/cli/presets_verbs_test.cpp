@@ -242,4 +242,17 @@ TEST_F(PresetsVerbsTest,
   EXPECT_EQ(ws.Window(window).rect, before);
 }
 
+// An unknown preset is a wrong command line whatever windows the target
+// names: it is told before any window is looked for.
+TEST_F(PresetsVerbsTest, SetRefusesAnUnknownPresetBeforeItLooksForAWindow) {
+  Files().Put(kUserFile, kGood);
+  ws.Add({.title = u"Видео", .rect = {5, 5, 50, 50}});
+  for (const char16_t* title : {u"Видео", u"Нет такого"}) {
+    EXPECT_EQ(Run({u"set", u"--title", title, u"--preset", u"Третий"}),
+              Status::kUsageError);
+    EXPECT_TRUE(Out().empty()) << "no windows listed";
+  }
+  EXPECT_TRUE(ws.positionChanges.empty());
+}
+
 }  // namespace

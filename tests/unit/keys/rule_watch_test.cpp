@@ -46,8 +46,8 @@ Rule For(std::u16string preset, const Match& match, bool existing = false) {
 }
 
 TEST(RuleMatchTest, EveryGivenMatchMustHold) {
-  const keys::RuleFacts notepad{u"Notepad.EXE", u"Заметки — Блокнот",
-                                u"Notepad"};
+  const selection::MatchFacts notepad{u"Notepad.EXE", u"Заметки — Блокнот",
+                                      u"Notepad"};
   struct Case {
     const char* what;
     Match match;
@@ -81,7 +81,8 @@ TEST(RuleMatchTest, EveryGivenMatchMustHold) {
   for (const Case& c : cases)
     EXPECT_EQ(keys::Matches(For(u"p", c.match), notepad), c.matches) << c.what;
 
-  const keys::RuleFacts untitled{u"notepad.exe", u"(без заголовка)", u"X"};
+  const selection::MatchFacts untitled{u"notepad.exe", u"(без заголовка)",
+                                       u"X"};
   EXPECT_TRUE(keys::Matches(For(u"p", {.title = u"(без заголовка)"}), untitled))
       << "an untitled window as the list shows it";
 }

@@ -3,9 +3,9 @@
 
 #include "winsys/winsys.h"
 
-namespace sizing {
+namespace main_window {
 
 // A window that still exists and is visible.
 bool CanResize(winsys::WindowSystem& ws, winsys::Handle h);
 
-}  // namespace sizing
+}  // namespace main_window

@@ -1,17 +1,17 @@
-#include "core/sizing/apply_button.h"
+#include "app/apply_button.h"
 
-#include "core/sizing/can_resize.h"
-#include "core/sizing/requested_size.h"
+#include "app/can_resize.h"
+#include "app/requested_size.h"
 
-namespace sizing {
+namespace main_window {
 
 void ApplySizeFields(winsys::WindowSystem& ws, winsys::Handle h,
                      std::u16string_view width, std::u16string_view height,
-                     bool lessTaskbar, const ResizeWaits& waits) {
+                     bool lessTaskbar, const sizing::ResizeWaits& waits) {
   if (!CanResize(ws, h)) return;
   if (const std::optional<base::Size> size =
           RequestedSize(ws, width, height, lessTaskbar))
-    SetWindowSize(ws, h, *size, waits);
+    sizing::SetWindowSize(ws, h, *size, waits);
 }
 
-}  // namespace sizing
+}  // namespace main_window

@@ -7,7 +7,7 @@
 #include "base/size.h"
 #include "winsys/winsys.h"
 
-namespace sizing {
+namespace main_window {
 
 // The size that the two size texts ask for, each read by the number rule,
 // with the taskbar's height taken off the height when `lessTaskbar`; none
@@ -17,4 +17,4 @@ std::optional<base::Size> RequestedSize(winsys::WindowSystem& ws,
                                         std::u16string_view height,
                                         bool lessTaskbar);
 
-}  // namespace sizing
+}  // namespace main_window

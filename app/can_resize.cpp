@@ -1,9 +1,9 @@
-#include "core/sizing/can_resize.h"
+#include "app/can_resize.h"
 
-namespace sizing {
+namespace main_window {
 
 bool CanResize(winsys::WindowSystem& ws, winsys::Handle h) {
   return h != 0 && ws.IsWindow(h) && ws.IsWindowVisible(h);
 }
 
-}  // namespace sizing
+}  // namespace main_window

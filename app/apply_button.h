@@ -6,13 +6,13 @@
 #include "core/sizing/apply_size.h"
 #include "winsys/winsys.h"
 
-namespace sizing {
+namespace main_window {
 
 // Gives the chosen window h the size that the two size texts ask for (less
 // the taskbar's height when `lessTaskbar`), as SetWindowSize does. Does
 // nothing, silently, when h cannot be resized or either text is no number.
 void ApplySizeFields(winsys::WindowSystem& ws, winsys::Handle h,
                      std::u16string_view width, std::u16string_view height,
-                     bool lessTaskbar, const ResizeWaits& waits = {});
+                     bool lessTaskbar, const sizing::ResizeWaits& waits = {});
 
-}  // namespace sizing
+}  // namespace main_window
