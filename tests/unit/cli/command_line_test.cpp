@@ -33,7 +33,7 @@ TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
   EXPECT_EQ(set.target.title, u"Блокнот");
   EXPECT_EQ(set.size, (base::Size{1280, 720}));
   EXPECT_TRUE(set.lessTaskbar);
-  EXPECT_EQ(set.sizeOf, cli::SizeOf::kClient);
+  EXPECT_EQ(set.sizeOf, sizing::Box::kClient);
   EXPECT_EQ(set.at, (winsys::Point{-8, 0}));
   EXPECT_TRUE(set.restore);
   EXPECT_EQ(set.timeoutMs, 1500u);
