@@ -105,8 +105,8 @@ struct Settings {
   std::vector<Preset> presets;
   Keys keys;
   std::vector<Rule> rules;
-  std::vector<LeftOut> leftOut;
   std::vector<Fault> faults;
+  std::vector<LeftOut> leftOut = {};
 };
 
 // The preset, or the left-out one, of that name, letter case aside.

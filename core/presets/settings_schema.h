@@ -23,22 +23,22 @@ enum class ValueKind {
 
 // A key's value as read, for writing it back and for showing it.
 struct KeyValue {
-  bool given = false;               // a hotkey or a match may be absent
-  std::u16string text;              // as the file writes it
-  bool yes = false;                 // kYesNo
-  std::span<const SizeSpec> sizes;  // kSizes
+  bool given = false;                    // a hotkey or a match may be absent
+  std::u16string text = {};              // as the file writes it
+  bool yes = false;                      // kYesNo
+  std::span<const SizeSpec> sizes = {};  // kSizes
 };
 
 template <typename Values>
 struct KeyRow {
-  std::u16string_view key;    // as the file names it, letter case aside
-  std::u16string_view json;   // in sizer-cli's JSON
-  std::u16string_view words;  // before the value in sizer-cli's listing
-  ValueKind kind;
+  std::u16string_view key = {};    // as the file names it, letter case aside
+  std::u16string_view json = {};   // in sizer-cli's JSON
+  std::u16string_view words = {};  // before the value in sizer-cli's listing
+  ValueKind kind = ValueKind::kWord;
   // Reads a value into `values`; the reason when it does not read.
   std::optional<std::u16string> (*read)(std::u16string_view value,
-                                        Values& values);
-  KeyValue (*show)(const Values& values);
+                                        Values& values) = nullptr;
+  KeyValue (*show)(const Values& values) = nullptr;
   // A hotkey's row: where the key lands, once its section has loaded
   // and no earlier section holds it.
   std::optional<Hotkey> Values::*hotkey = nullptr;
