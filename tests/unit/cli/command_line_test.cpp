@@ -49,6 +49,10 @@ TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
   EXPECT_TRUE(get.target.underPointer);
   EXPECT_EQ(get.target.titlePart, u"pad");
 
+  // A box reads as the settings file reads it, letter case aside.
+  EXPECT_EQ(Parsed({u"set", u"--foreground", u"1x2", u"--size-of", u"Visible"})
+                .sizeOf,
+            sizing::Box::kVisible);
   EXPECT_EQ(Parsed({u"get", u"--hwnd", u"65578"}).target.window, 0x1002Au);
   EXPECT_EQ(Parsed({u"pick", u"--delay", u"2.5"}).delayMs, 2500u);
   EXPECT_EQ(Parsed({u"pick"}).delayMs, cli::kDefaultPickDelayMs);
