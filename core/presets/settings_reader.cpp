@@ -1,6 +1,7 @@
 #include "core/presets/settings_reader.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,19 +95,21 @@ class Reader {
     }
     FinishSection();
     TakeRules();
-    // A rule's preset is looked up last: its faults go among the others.
-    std::stable_sort(
-        settings_.faults.begin(), settings_.faults.end(),
-        [](const Fault& a, const Fault& b) { return a.line < b.line; });
     return std::move(settings_);
   }
 
  private:
   enum class Mode { kNoSection, kPreset, kRule, kKeys, kSkipped };
 
-  void AddFault(int line, TextView key, TextView value, Text why) {
-    settings_.faults.push_back(
-        {line, section_, Text(key), Text(value), std::move(why)});
+  // In the order of lines, and of faults on one line: a section's faults
+  // at its header and a rule's preset, looked up last, come late.
+  void AddFault(int line, TextView key, TextView value, Text why,
+                const Text* section = nullptr) {
+    std::vector<Fault>& faults = settings_.faults;
+    const auto after = std::ranges::upper_bound(
+        faults, line, std::less<>(), [](const Fault& f) { return f.line; });
+    faults.insert(after, {line, section ? *section : section_, Text(key),
+                          Text(value), std::move(why)});
   }
   void AddFault(const Line& line, TextView key, TextView value, Text why) {
     AddFault(line.number, key, value, std::move(why));
@@ -309,10 +312,9 @@ class Reader {
         const Text why = PresetFault(rule.preset);
         if (!why.empty()) {
           section.leftOut = true;
-          settings_.faults.push_back(
-              {section.presetKey.line, section.section, section.presetKey.name,
-               rule.preset,
-               why + u"; правило " + Quoted(rule.name) + u" не загружено"});
+          AddFault(section.presetKey.line, section.presetKey.name, rule.preset,
+                   why + u"; правило " + Quoted(rule.name) + u" не загружено",
+                   &section.section);
         }
       }
       if (!section.leftOut) settings_.rules.push_back(std::move(rule));
