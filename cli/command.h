@@ -25,9 +25,6 @@ enum class Verb {
   kVersion,
 };
 
-// Which of the window's boxes the size of `set` is for.
-using SizeOf = sizing::Box;
-
 // What narrows the windows down to the target; every given part must hold.
 struct TargetFilter {
   std::optional<winsys::Handle> window;       // --hwnd
@@ -58,7 +55,7 @@ struct Command {
   bool sizeGiven = false;  // set --preset NAME may leave it to the preset
   base::Size size;
   bool lessTaskbar = false;
-  SizeOf sizeOf = SizeOf::kOuter;
+  sizing::Box sizeOf = sizing::Box::kOuter;  // --size-of
   bool sizeOfGiven = false;
   std::optional<winsys::Point> at;
   bool center = false;

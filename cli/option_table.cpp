@@ -4,7 +4,6 @@
 #include "cli/handle_number.h"
 #include "core/presets/preset_values.h"
 #include "core/presets/settings_writer.h"
-#include "core/sizing/number_rule.h"
 
 namespace cli {
 
@@ -84,27 +83,22 @@ std::optional<Text> ReadProcessName(TextView value, Command& command) {
   return {};
 }
 
+// Read as the settings file reads a box and a place: letter case aside.
 std::optional<Text> ReadSizeOf(TextView value, Command& command) {
-  if (value == u"outer")
-    command.sizeOf = SizeOf::kOuter;
-  else if (value == u"client")
-    command.sizeOf = SizeOf::kClient;
-  else if (value == u"visible")
-    command.sizeOf = SizeOf::kVisible;
-  else
+  const auto box = presets::ParseBox(value);
+  if (!std::holds_alternative<sizing::Box>(box))
     return u"--size-of " + Quoted(value) + u": нужно outer, client или visible";
+  command.sizeOf = std::get<sizing::Box>(box);
   command.sizeOfGiven = true;
   return {};
 }
 
 std::optional<Text> ReadPlace(TextView value, Command& command) {
-  const std::size_t comma = value.find(u',');
-  winsys::Point place;
-  if (comma == TextView::npos ||
-      !sizing::ParseSizeValue(value.substr(0, comma), place.X) ||
-      !sizing::ParseSizeValue(value.substr(comma + 1), place.Y))
-    return u"место " + Quoted(value) + u" не читается: нужно X,Y";
-  command.at = place;
+  const auto place = presets::ParsePlace(value);
+  const winsys::Point* point =
+      std::get_if<winsys::Point>(std::get_if<sizing::Placement>(&place));
+  if (!point) return u"место " + Quoted(value) + u" не читается: нужно X,Y";
+  command.at = *point;
   return {};
 }
 

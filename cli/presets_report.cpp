@@ -1,9 +1,12 @@
 #include "cli/presets_report.h"
 
+#include <span>
+#include <utility>
+
 #include "base/text.h"
 #include "cli/text_format.h"
 #include "core/presets/fault_text.h"
-#include "core/presets/preset_values.h"
+#include "core/presets/settings_schema.h"
 
 namespace cli {
 
@@ -14,10 +17,6 @@ using Text = std::u16string;
 const char16_t* YesNoWord(bool value) { return value ? u"да" : u"нет"; }
 const char16_t* Boolean(bool value) { return value ? u"true" : u"false"; }
 
-Text HotkeyJson(const std::optional<presets::Hotkey>& hotkey) {
-  return hotkey ? JsonString(presets::HotkeyText(*hotkey)) : Text(u"null");
-}
-
 Text SizeJson(const presets::SizeSpec& size) {
   return u"{\"width\": " + text::IntToStr(size.width.value) +
          u", \"height\": " + text::IntToStr(size.height.value) +
@@ -25,47 +24,61 @@ Text SizeJson(const presets::SizeSpec& size) {
          u", \"heightPercent\": " + Boolean(size.height.percent) + u"}";
 }
 
-Text PresetJson(const presets::Preset& preset) {
-  Text sizes;
-  for (const presets::SizeSpec& size : preset.sizes)
-    sizes += (sizes.empty() ? u"" : u", ") + SizeJson(size);
-  return u"{\"name\": " + JsonString(preset.name) + u", \"sizes\": [" + sizes +
-         u"], \"box\": " + JsonString(presets::BoxText(preset.box)) +
-         u", \"place\": " + JsonString(presets::PlaceText(preset.place)) +
-         u", \"taskbar\": " + Boolean(preset.lessTaskbar) + u", \"restore\": " +
-         Boolean(preset.restore) + u", \"hotkey\": " +
-         HotkeyJson(preset.hotkey) + u"}";
+// {"name": ..., then each row's key}: the section's name first when it
+// has one.
+template <typename Values>
+Text ObjectJson(std::span<const presets::KeyRow<Values>> rows,
+                const Values& values, const Text* name) {
+  Text json = u"{";
+  if (name) json += u"\"name\": " + JsonString(*name);
+  for (const presets::KeyRow<Values>& row : rows) {
+    const presets::KeyValue value = row.show(values);
+    json += (json.size() > 1 ? u", \"" : u"\"") + Text(row.json) + u"\": ";
+    if (row.kind == presets::ValueKind::kSizes) {
+      Text sizes;
+      for (const presets::SizeSpec& size : value.sizes)
+        sizes += (sizes.empty() ? u"" : u", ") + SizeJson(size);
+      json += u"[" + sizes + u"]";
+    } else if (row.kind == presets::ValueKind::kYesNo) {
+      json += Boolean(value.yes);
+    } else {
+      json += value.given ? JsonString(value.text) : Text(u"null");
+    }
+  }
+  return json + u"}";
 }
 
-Text OptionalJson(const std::optional<Text>& text) {
-  return text ? JsonString(*text) : Text(u"null");
+Text PresetJson(const presets::Preset& preset) {
+  return ObjectJson(presets::PresetKeys(), preset, &preset.name);
 }
 
 Text RuleJson(const presets::Rule& rule) {
-  return u"{\"name\": " + JsonString(rule.name) + u", \"preset\": " +
-         JsonString(rule.preset) + u", \"process\": " +
-         OptionalJson(rule.process) + u", \"title\": " +
-         OptionalJson(rule.title) + u", \"titleHas\": " +
-         OptionalJson(rule.titleHas) + u", \"class\": " +
-         OptionalJson(rule.windowClass) + u", \"existing\": " +
-         Boolean(rule.existing) + u"}";
+  return ObjectJson(presets::RuleKeys(), rule, &rule.name);
 }
 
-// "правило NAME: пресет P; процесс «notepad»; ...": only what the window
-// must match, each text quoted, since a title may hold "; ".
-Text RuleLine(const presets::Rule& rule) {
-  Text line = u"правило " + PrintableTitle(rule.name) + u": пресет " +
-              PrintableTitle(rule.preset);
-  const auto add = [&](const char16_t* what, const std::optional<Text>& text) {
-    if (text)
-      line +=
-          u"; " + Text(what) + u" " + PrintableTitle(presets::Quoted(*text));
-  };
-  add(u"процесс", rule.process);
-  add(u"заголовок", rule.title);
-  add(u"в заголовке", rule.titleHas);
-  add(u"класс", rule.windowClass);
-  return line + u"; к уже открытым " + YesNoWord(rule.existing) + u"\n";
+// "NAME: 1280x720; рамка outer; ...": each row's words and value, as
+// the file writes it; a match that is not given is left out, and a text
+// that a window must match is quoted, since a title may hold "; ".
+template <typename Values>
+Text SectionLine(std::span<const presets::KeyRow<Values>> rows,
+                 const Values& values, const Text& name) {
+  Text line = PrintableTitle(name) + u":";
+  const char16_t* separator = u" ";
+  for (const presets::KeyRow<Values>& row : rows) {
+    const presets::KeyValue value = row.show(values);
+    if (row.kind == presets::ValueKind::kMatch && !value.given) continue;
+    line += std::exchange(separator, u"; ");
+    if (!row.words.empty()) line += Text(row.words) + u" ";
+    if (row.kind == presets::ValueKind::kYesNo)
+      line += YesNoWord(value.yes);
+    else if (!value.given)
+      line += u"нет";
+    else if (row.kind == presets::ValueKind::kMatch)
+      line += PrintableTitle(presets::Quoted(value.text));
+    else
+      line += PrintableTitle(value.text);
+  }
+  return line + u"\n";
 }
 
 Text FaultJson(const presets::Fault& fault) {
@@ -87,18 +100,10 @@ Text JsonArray(const std::vector<T>& items, Json json) {
 
 Text PresetLines(const presets::Settings& settings) {
   Text text;
-  for (const presets::Preset& preset : settings.presets) {
-    text +=
-        PrintableTitle(preset.name) + u": " +
-        presets::SizeListText(preset.sizes) + u"; рамка " +
-        presets::BoxText(preset.box) + u"; место " +
-        presets::PlaceText(preset.place) + u"; панель задач " +
-        YesNoWord(preset.lessTaskbar) + u"; восстановить " +
-        YesNoWord(preset.restore) + u"; клавиши " +
-        (preset.hotkey ? presets::HotkeyText(*preset.hotkey) : Text(u"нет")) +
-        u"\n";
-  }
-  for (const presets::Rule& rule : settings.rules) text += RuleLine(rule);
+  for (const presets::Preset& preset : settings.presets)
+    text += SectionLine(presets::PresetKeys(), preset, preset.name);
+  for (const presets::Rule& rule : settings.rules)
+    text += u"правило " + SectionLine(presets::RuleKeys(), rule, rule.name);
   return text;
 }
 
@@ -106,11 +111,9 @@ Text PresetsJson(const presets::SettingsLocation& location, bool exists,
                  const presets::Settings& settings) {
   return u"{\"file\": " + JsonString(location.path) + u", \"exists\": " +
          Boolean(exists) + u", \"presets\": " +
-         JsonArray(settings.presets, PresetJson) + u", \"keys\": {\"undo\": " +
-         HotkeyJson(settings.keys.undo) + u", \"menu\": " +
-         HotkeyJson(settings.keys.menu) + u", \"notify\": " +
-         JsonString(presets::NotifyText(settings.keys.notify)) +
-         u"}, \"rules\": " + JsonArray(settings.rules, RuleJson) +
+         JsonArray(settings.presets, PresetJson) + u", \"keys\": " +
+         ObjectJson(presets::ResidentKeys(), settings.keys, nullptr) +
+         u", \"rules\": " + JsonArray(settings.rules, RuleJson) +
          u", \"faults\": " + JsonArray(settings.faults, FaultJson) + u"}\n";
 }
 

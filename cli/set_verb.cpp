@@ -10,7 +10,6 @@
 #include "cli/verbs.h"
 #include "cli/window_report.h"
 #include "core/presets/apply_preset.h"
-#include "core/presets/settings_writer.h"
 #include "core/sizing/apply_size.h"
 #include "core/sizing/box_sizing.h"
 #include "core/sizing/restore.h"
@@ -93,9 +92,10 @@ std::variant<presets::Preset, ExitStatus> NamedPreset(const Command& command,
                   u"файл настроек " + file + u" не читается: " +
                       FileErrorWords(loaded.error));
   console.err.Write(FaultLines(loaded.location.path, loaded.settings));
-  for (const presets::Preset& preset : loaded.settings.presets)
-    if (text::SameIgnoringCase(preset.name, *command.preset)) return preset;
-  if (presets::HasPresetSection(loaded.bytes, *command.preset))
+  if (const presets::Preset* preset =
+          presets::FindPreset(loaded.settings.presets, *command.preset))
+    return *preset;
+  if (presets::FindLeftOut(loaded.settings.leftOut, *command.preset))
     return Report(console, ExitStatus::kSettingsFaults,
                   u"пресет «" + name + u"» не загружен: в нём ошибки (выше)");
   return Report(console, ExitStatus::kUsageError,

@@ -142,10 +142,8 @@ void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
   if (IsOurProgram(facts.process)) return;
   const presets::Rule* rule = FirstMatch(rules_, facts);
   if (!rule || (existingOnly && !rule->existing)) return;
-  const auto preset = std::ranges::find_if(presets_, [&](const auto& p) {
-    return text::SameIgnoringCase(p.name, rule->preset);
-  });
-  if (preset == presets_.end()) return;
+  const presets::Preset* preset = presets::FindPreset(presets_, rule->preset);
+  if (!preset) return;
   // A window opened minimised or maximised is left so unless its preset
   // restores it.
   if (!preset->restore && (ws_.IsMinimized(h) || ws_.IsMaximized(h))) return;

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/presets/hotkey.h"
@@ -13,9 +15,6 @@
 #include "winsys/winsys.h"
 
 namespace presets {
-
-// Which of the window's boxes a preset's size is for.
-using Box = sizing::Box;
 
 // One side of a size: pixels, or a percentage (1 to 100) of that side of
 // the work area of the window's monitor.
@@ -37,7 +36,7 @@ struct Preset {
   std::u16string name;
   // One size, or several that the window cycles through.
   std::vector<SizeSpec> sizes;
-  Box box = Box::kOuter;
+  sizing::Box box = sizing::Box::kOuter;
   sizing::Placement place;  // where it is, by default
   bool lessTaskbar = false;
   bool restore = true;
@@ -90,13 +89,30 @@ struct Fault {
   friend bool operator==(const Fault&, const Fault&) = default;
 };
 
+// A preset whose section did not load, so that what names it can say so
+// without reading the file again.
+struct LeftOut {
+  std::u16string name;  // as its section spells it
+  int line = 0;         // of its header
+  std::u16string why;   // its first fault's
+
+  friend bool operator==(const LeftOut&, const LeftOut&) = default;
+};
+
 // A file as read: the presets and rules that load, in the file's order,
-// and every fault.
+// the presets left out and every fault.
 struct Settings {
   std::vector<Preset> presets;
   Keys keys;
   std::vector<Rule> rules;
   std::vector<Fault> faults;
+  std::vector<LeftOut> leftOut = {};
 };
+
+// The preset, or the left-out one, of that name, letter case aside.
+const Preset* FindPreset(std::span<const Preset> presets,
+                         std::u16string_view name);
+const LeftOut* FindLeftOut(std::span<const LeftOut> leftOut,
+                           std::u16string_view name);
 
 }  // namespace presets

@@ -99,10 +99,10 @@ constexpr std::array<Named<InWorkArea>, 9> kPlaces = {{
     {u"bottom-right", {Align::kEnd, Align::kEnd}},
 }};
 
-constexpr std::array<Named<Box>, 3> kBoxes = {{
-    {u"outer", Box::kOuter},
-    {u"client", Box::kClient},
-    {u"visible", Box::kVisible},
+constexpr std::array<Named<sizing::Box>, 3> kBoxes = {{
+    {u"outer", sizing::Box::kOuter},
+    {u"client", sizing::Box::kClient},
+    {u"visible", sizing::Box::kVisible},
 }};
 
 constexpr std::array<Named<Notify>, 3> kNotifies = {{
@@ -142,13 +142,13 @@ Text SizeListText(const std::vector<SizeSpec>& sizes) {
   return text;
 }
 
-ValueOrWhy<Box> ParseBox(TextView text) {
-  if (const Box* box = ValueNamed(kBoxes, text)) return *box;
+ValueOrWhy<sizing::Box> ParseBox(TextView text) {
+  if (const sizing::Box* box = ValueNamed(kBoxes, text)) return *box;
   return u"нет такой рамки " + Quoted(text) +
          u": нужно outer, client или visible";
 }
 
-Text BoxText(Box box) { return NameOf(kBoxes, box); }
+Text BoxText(sizing::Box box) { return NameOf(kBoxes, box); }
 
 ValueOrWhy<sizing::Placement> ParsePlace(TextView text) {
   if (text::SameIgnoringCase(text, u"keep")) return sizing::Placement{};

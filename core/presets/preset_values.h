@@ -22,8 +22,8 @@ ValueOrWhy<std::vector<SizeSpec>> ParseSizeList(std::u16string_view text);
 std::u16string SizeListText(const std::vector<SizeSpec>& sizes);
 
 // "outer", "client", "visible".
-ValueOrWhy<Box> ParseBox(std::u16string_view text);
-std::u16string BoxText(Box box);
+ValueOrWhy<sizing::Box> ParseBox(std::u16string_view text);
+std::u16string BoxText(sizing::Box box);
 
 // "keep", "center", "X,Y", "left", ..., "bottom-right".
 ValueOrWhy<sizing::Placement> ParsePlace(std::u16string_view text);

@@ -1,16 +1,15 @@
 #include "core/presets/settings_reader.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
 #include "core/presets/fault_text.h"
 #include "core/presets/ini_lines.h"
-#include "core/presets/preset_values.h"
+#include "core/presets/settings_schema.h"
 
 namespace presets {
 
@@ -19,21 +18,37 @@ namespace {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
-// Two names are the same, letter case aside, when these are equal.
-Text Folded(TextView name) {
-  Text folded(name);
-  for (char16_t& unit : folded) unit = text::FoldCase(unit);
-  return folded;
+Text LineWord(int line) { return u"строка " + text::IntToStr(line); }
+
+// A name or a key, and the line that gave it first.
+struct Seen {
+  Text name;
+  int line = 0;
+};
+
+const Seen* SeenNamed(const std::vector<Seen>& seen, TextView name) {
+  for (const Seen& each : seen)
+    if (text::SameIgnoringCase(each.name, name)) return &each;
+  return nullptr;
 }
 
-Text LineWord(int line) { return u"строка " + text::IntToStr(line); }
+// How the messages name a kind of section.
+struct SectionWords {
+  TextView owner;  // "у пресета": it has no name, such keys are its own
+  TextView noun;   // "пресет": such a name is already taken
+  TextView notLoaded;  // " не загружен": the section is left out
+};
+
+constexpr SectionWords kPresetWords{u"у пресета", u"пресет ", u" не загружен"};
+constexpr SectionWords kRuleWords{u"у правила", u"правило ", u" не загружено"};
+constexpr SectionWords kKeysWords{u"в разделе [keys]", {}, {}};
 
 // A hotkey that a section asks for, taken once its section has loaded.
 struct WantedKey {
   int line = 0;
   Text key;
   Text value;
-  Hotkey hotkey;
+  std::optional<Hotkey>* slot;
 };
 
 // A rule as its section said it, its preset looked up once the whole file
@@ -41,9 +56,7 @@ struct WantedKey {
 struct RuleSection {
   Rule rule;
   Text section;
-  int presetLine = 0;     // of its `preset` key, 0 without one
-  Text presetKey;         // as the file spells the key
-  bool hasMatch = false;  // a key of what windows it is for, even empty
+  Seen presetKey;  // as the file spells the key, and its line
   bool leftOut = false;
 };
 
@@ -82,51 +95,60 @@ class Reader {
     }
     FinishSection();
     TakeRules();
-    // A rule's preset is looked up last: its faults go among the others.
-    std::stable_sort(
-        settings_.faults.begin(), settings_.faults.end(),
-        [](const Fault& a, const Fault& b) { return a.line < b.line; });
     return std::move(settings_);
   }
 
  private:
   enum class Mode { kNoSection, kPreset, kRule, kKeys, kSkipped };
 
-  struct SeenName {
-    Text name;
-    int line;
-  };
-
+  // In the order of lines, and of faults on one line: a section's faults
+  // at its header and a rule's preset, looked up last, come late.
+  void AddFault(int line, TextView key, TextView value, Text why,
+                const Text* section = nullptr) {
+    std::vector<Fault>& faults = settings_.faults;
+    const auto after = std::ranges::upper_bound(
+        faults, line, std::less<>(), [](const Fault& f) { return f.line; });
+    faults.insert(after, {line, section ? *section : section_, Text(key),
+                          Text(value), std::move(why)});
+  }
   void AddFault(const Line& line, TextView key, TextView value, Text why) {
-    settings_.faults.push_back(
-        {line.number, section_, Text(key), Text(value), std::move(why)});
+    AddFault(line.number, key, value, std::move(why));
+  }
+
+  // A fault that leaves the section out.
+  void LeaveOut(int line, TextView key, TextView value, Text why) {
+    if (!leftOut_) leftOutWhy_ = why;
+    leftOut_ = true;
+    AddFault(line, key, value,
+             why + u"; " + Text(words_->noun) + Quoted(name_) +
+                 Text(words_->notLoaded));
   }
 
   void StartSection(const Line& line) {
     section_ = line.header;
-    sectionKeys_.clear();
-    wanted_.clear();
     const SectionName name = ReadSectionName(line.header);
+    mode_ = Mode::kSkipped;
     switch (name.kind) {
       case SectionKind::kPreset:
-        StartPreset(line, name.name);
+        if (StartNamed(line, name.name, kPresetWords, presetNames_))
+          mode_ = Mode::kPreset;
         return;
       case SectionKind::kRule:
-        StartRule(line, name.name);
+        if (StartNamed(line, name.name, kRuleWords, ruleNames_))
+          mode_ = Mode::kRule;
         return;
       case SectionKind::kKeys:
         if (keysLine_) {
-          mode_ = Mode::kSkipped;
           AddFault(line, {}, {},
                    u"раздел [keys] уже был (" + LineWord(*keysLine_) +
                        u"); этот пропущен");
           return;
         }
         keysLine_ = line.number;
+        words_ = &kKeysWords;
         mode_ = Mode::kKeys;
         return;
       case SectionKind::kUnknown:
-        mode_ = Mode::kSkipped;
         AddFault(line, {}, {},
                  u"неизвестный раздел: бывают [preset ИМЯ], [rule ИМЯ] и "
                  u"[keys]; раздел пропущен");
@@ -134,55 +156,34 @@ class Reader {
     }
   }
 
-  void StartPreset(const Line& line, const Text& name) {
-    mode_ = Mode::kSkipped;
+  // Whether a preset or a rule of this name starts: not without a name,
+  // nor with one that an earlier section of its kind has.
+  bool StartNamed(const Line& line, const Text& name, const SectionWords& words,
+                  std::vector<Seen>& names) {
     if (name.empty()) {
-      AddFault(line, {}, {}, u"у пресета нет имени; раздел пропущен");
-      return;
+      AddFault(line, {}, {},
+               Text(words.owner) + u" нет имени; раздел пропущен");
+      return false;
     }
-    if (!IsNewName(line, name, names_, u"пресет ")) return;
-    mode_ = Mode::kPreset;
-    preset_ = Preset{};
-    preset_.name = name;
+    if (const Seen* seen = SeenNamed(names, name)) {
+      AddFault(line, {}, {},
+               Text(words.noun) + Quoted(seen->name) + u" уже есть (" +
+                   LineWord(seen->line) +
+                   u"; имена сравниваются без учёта регистра); этот раздел "
+                   u"пропущен");
+      return false;
+    }
+    names.push_back({name, line.number});
+    words_ = &words;
+    name_ = name;
     headerLine_ = line.number;
     leftOut_ = false;
-  }
-
-  void StartRule(const Line& line, const Text& name) {
-    mode_ = Mode::kSkipped;
-    if (name.empty()) {
-      AddFault(line, {}, {}, u"у правила нет имени; раздел пропущен");
-      return;
-    }
-    if (!IsNewName(line, name, ruleNames_, u"правило ")) return;
-    mode_ = Mode::kRule;
+    preset_ = Preset{};
+    preset_.name = name;
     rule_ = RuleSection{};
     rule_.rule.name = name;
     rule_.section = section_;
-    headerLine_ = line.number;
-  }
-
-  // Records the name of a section, unless an earlier one of its kind has
-  // it; `what` begins the fault's text.
-  bool IsNewName(const Line& line, const Text& name,
-                 std::map<Text, SeenName>& names, TextView what) {
-    const auto [seen, added] =
-        names.try_emplace(Folded(name), SeenName{name, line.number});
-    if (added) return true;
-    AddFault(line, {}, {},
-             Text(what) + Quoted(seen->second.name) + u" уже есть (" +
-                 LineWord(seen->second.line) +
-                 u"; имена сравниваются без учёта регистра); этот раздел "
-                 u"пропущен");
-    return false;
-  }
-
-  // The line where the section already set this key, if it did.
-  std::optional<int> EarlierLine(const Line& line) {
-    for (const SeenName& seen : sectionKeys_)
-      if (text::SameIgnoringCase(seen.name, line.key)) return seen.line;
-    sectionKeys_.push_back({line.key, line.number});
-    return {};
+    return true;
   }
 
   void ReadEntry(const Line& line) {
@@ -193,125 +194,113 @@ class Reader {
                u"[rule ИМЯ] или [keys]");
       return;
     }
-    if (std::optional<int> earlier = EarlierLine(line)) {
+    if (const Seen* earlier = SeenNamed(sectionKeys_, line.key)) {
       AddFault(line, line.key, line.value,
-               u"ключ уже задан в этом разделе (" + LineWord(*earlier) +
+               u"ключ уже задан в этом разделе (" + LineWord(earlier->line) +
                    u"); это значение не действует");
       return;
     }
-    if (mode_ == Mode::kKeys)
-      ReadKeysEntry(line);
+    sectionKeys_.push_back({line.key, line.number});
+    if (mode_ == Mode::kPreset)
+      ReadKey(line, PresetKeys(), preset_);
     else if (mode_ == Mode::kRule)
-      ReadRuleEntry(line);
+      ReadKey(line, RuleKeys(), rule_.rule);
     else
-      ReadPresetEntry(line);
+      ReadKey(line, ResidentKeys(), settings_.keys);
   }
 
-  // A fault that leaves the preset out.
-  void LeaveOut(const Line& line, Text why) {
-    leftOut_ = true;
-    AddFault(line, line.key, line.value,
-             why + u"; пресет " + Quoted(preset_.name) + u" не загружен");
-  }
-
-  template <typename T, typename Parse>
-  void ReadValue(const Line& line, Parse parse, T& into) {
-    if (line.value.empty()) return LeaveOut(line, u"пустое значение");
-    auto read = parse(line.value);
-    if (const Text* why = std::get_if<Text>(&read)) return LeaveOut(line, *why);
-    into = std::get<T>(read);
-  }
-
-  void ReadHotkey(const Line& line) {
-    if (line.value.empty())
-      return AddFault(line, line.key, line.value, u"пустое значение");
-    const std::variant<Hotkey, Text> read = ParseHotkey(line.value);
-    if (const Text* why = std::get_if<Text>(&read))
+  // In a section that can be left out every bad value but a hotkey's
+  // leaves it out; elsewhere the key keeps what it had.
+  template <typename Values>
+  void ReadKey(const Line& line, std::span<const KeyRow<Values>> rows,
+               Values& values) {
+    const KeyRow<Values>* row = FindKey(rows, line.key);
+    if (!row)
       return AddFault(line, line.key, line.value,
-                      *why + u"; клавиша не назначена");
-    wanted_.push_back(
-        {line.number, line.key, line.value, std::get<Hotkey>(read)});
-  }
-
-  void ReadPresetEntry(const Line& line) {
-    const Text& key = line.key;
-    if (text::SameIgnoringCase(key, u"size")) {
-      haveSize_ = true;
-      ReadValue(line, ParseSizeList, preset_.sizes);
-    } else if (text::SameIgnoringCase(key, u"box")) {
-      ReadValue(line, ParseBox, preset_.box);
-    } else if (text::SameIgnoringCase(key, u"place")) {
-      ReadValue(line, ParsePlace, preset_.place);
-    } else if (text::SameIgnoringCase(key, u"taskbar")) {
-      ReadValue(line, ParseYesNo, preset_.lessTaskbar);
-    } else if (text::SameIgnoringCase(key, u"restore")) {
-      ReadValue(line, ParseYesNo, preset_.restore);
-    } else if (text::SameIgnoringCase(key, u"hotkey")) {
-      ReadHotkey(line);
+                      u"неизвестный ключ: " + Text(words_->owner) +
+                          u" бывают " + KeyNames(rows));
+    const bool leavesOut = !row->hotkey && mode_ != Mode::kKeys;
+    if (line.value.empty() && leavesOut)
+      return LeaveOut(line.number, line.key, line.value, u"пустое значение");
+    if (line.value.empty() && row->hotkey)
+      return AddFault(line, line.key, line.value, u"пустое значение");
+    std::optional<Text> why = row->read(line.value, values);
+    if (!why) {
+      if (row->hotkey)
+        wanted_.push_back(
+            {line.number, line.key, line.value, &(values.*row->hotkey)});
+    } else if (leavesOut) {
+      LeaveOut(line.number, line.key, line.value, *why);
     } else {
-      AddFault(line, key, line.value,
-               u"неизвестный ключ: у пресета бывают size, box, place, "
-               u"taskbar, restore и hotkey");
+      AddFault(line, line.key, line.value,
+               *why + (row->hotkey ? Text(u"; клавиша не назначена")
+                                   : u"; остаётся " + row->show({}).text));
     }
   }
 
-  // A fault that leaves the rule out.
-  void LeaveRuleOut(int line, TextView key, TextView value, Text why) {
-    rule_.leftOut = true;
-    settings_.faults.push_back(
-        {line, section_, Text(key), Text(value),
-         why + u"; правило " + Quoted(rule_.rule.name) + u" не загружено"});
-  }
-
-  // A text that a window must match. An empty one leaves the rule out
-  // rather than matching more windows than the user meant.
-  void ReadMatch(const Line& line, std::optional<Text>& into) {
-    rule_.hasMatch = true;
-    if (line.value.empty())
-      return LeaveRuleOut(line.number, line.key, line.value,
-                          u"пустое значение");
-    into = line.value;
-  }
-
-  void ReadRuleEntry(const Line& line) {
-    const Text& key = line.key;
-    Rule& rule = rule_.rule;
-    if (text::SameIgnoringCase(key, u"preset")) {
-      rule_.presetLine = line.number;
-      rule_.presetKey = key;
-      if (line.value.empty())
-        return LeaveRuleOut(line.number, key, line.value, u"пустое значение");
-      rule.preset = line.value;
-    } else if (text::SameIgnoringCase(key, u"process")) {
-      ReadMatch(line, rule.process);
-    } else if (text::SameIgnoringCase(key, u"title")) {
-      ReadMatch(line, rule.title);
-    } else if (text::SameIgnoringCase(key, u"title-has")) {
-      ReadMatch(line, rule.titleHas);
-    } else if (text::SameIgnoringCase(key, u"class")) {
-      ReadMatch(line, rule.windowClass);
-    } else if (text::SameIgnoringCase(key, u"existing")) {
-      if (line.value.empty())
-        return LeaveRuleOut(line.number, key, line.value, u"пустое значение");
-      const ValueOrWhy<bool> read = ParseYesNo(line.value);
-      if (const Text* why = std::get_if<Text>(&read))
-        return LeaveRuleOut(line.number, key, line.value, *why);
-      rule.existing = std::get<bool>(read);
-    } else {
-      AddFault(line, key, line.value,
-               u"неизвестный ключ: у правила бывают preset, process, title, "
-               u"title-has, class и existing");
-    }
+  // The faults of what the section lacks, at its header.
+  template <typename Values>
+  void CheckRequired(std::span<const KeyRow<Values>> rows) {
+    for (const KeyRow<Values>& row : rows)
+      if (row.required && !SeenNamed(sectionKeys_, row.key))
+        LeaveOut(headerLine_, row.key, {}, u"нет ключа " + Text(row.key));
   }
 
   void FinishRule() {
-    if (!rule_.hasMatch)
-      LeaveRuleOut(headerLine_, {}, {},
-                   u"нет ни одного из ключей process, title, title-has и "
-                   u"class: правило подошло бы любому окну");
-    if (rule_.presetLine == 0)
-      LeaveRuleOut(headerLine_, u"preset", {}, u"нет ключа preset");
+    const bool hasMatch =
+        std::ranges::any_of(sectionKeys_, [](const Seen& key) {
+          const KeyRow<Rule>* row = FindKey(RuleKeys(), key.name);
+          return row && row->kind == ValueKind::kMatch;
+        });
+    if (!hasMatch)
+      LeaveOut(headerLine_, {}, {},
+               u"нет ни одного из ключей " +
+                   KeyNames(RuleKeys(), ValueKind::kMatch) +
+                   u": правило подошло бы любому окну");
+    CheckRequired(RuleKeys());
+    if (const Seen* key = SeenNamed(sectionKeys_, u"preset"))
+      rule_.presetKey = *key;
+    rule_.leftOut = leftOut_;
     rules_.push_back(std::move(rule_));
+  }
+
+  void FinishPreset() {
+    CheckRequired(PresetKeys());
+    if (leftOut_) {
+      settings_.leftOut.push_back({preset_.name, headerLine_, leftOutWhy_});
+      return;
+    }
+    TakeHotkeys(u"пресету " + Quoted(preset_.name));
+    settings_.presets.push_back(std::move(preset_));
+  }
+
+  // Gives each hotkey the section asked for to it, unless an earlier
+  // section holds it. `owner` names the section; empty, the key does.
+  void TakeHotkeys(const Text& owner) {
+    for (const WantedKey& wanted : wanted_) {
+      const Text holder =
+          owner.empty() ? u"ключу " + wanted.key + u" раздела [keys]" : owner;
+      const auto taken = std::ranges::find_if(taken_, [&](const auto& each) {
+        return each.first == **wanted.slot;
+      });
+      if (taken == taken_.end()) {
+        taken_.push_back({**wanted.slot, holder});
+        continue;
+      }
+      AddFault(wanted.line, wanted.key, wanted.value,
+               HotkeyText(taken->first) + u" уже назначена: " + taken->second +
+                   u"; клавиша не назначена");
+      wanted.slot->reset();
+    }
+  }
+
+  void FinishSection() {
+    if (mode_ == Mode::kRule) FinishRule();
+    if (mode_ == Mode::kPreset) FinishPreset();
+    if (mode_ == Mode::kKeys) TakeHotkeys({});
+    wanted_.clear();
+    sectionKeys_.clear();
+    mode_ = Mode::kNoSection;
   }
 
   // Gives each rule the preset it names, by the preset's own spelling of
@@ -320,13 +309,12 @@ class Reader {
     for (RuleSection& section : rules_) {
       Rule& rule = section.rule;
       if (!rule.preset.empty()) {
-        const Text value = rule.preset;
         const Text why = PresetFault(rule.preset);
         if (!why.empty()) {
           section.leftOut = true;
-          settings_.faults.push_back(
-              {section.presetLine, section.section, section.presetKey, value,
-               why + u"; правило " + Quoted(rule.name) + u" не загружено"});
+          AddFault(section.presetKey.line, section.presetKey.name, rule.preset,
+                   why + u"; правило " + Quoted(rule.name) + u" не загружено",
+                   &section.section);
         }
       }
       if (!section.leftOut) settings_.rules.push_back(std::move(rule));
@@ -336,102 +324,33 @@ class Reader {
   // Why a rule cannot have the preset of this name, empty when it can: then
   // the name becomes the preset's own spelling.
   Text PresetFault(Text& name) {
-    const Text folded = Folded(name);
-    const auto seen = names_.find(folded);
-    if (seen != names_.end() && loadedPresets_.contains(folded)) {
-      name = seen->second.name;
+    if (const Preset* preset = FindPreset(settings_.presets, name)) {
+      name = preset->name;
       return {};
     }
-    if (seen != names_.end())
-      return u"пресет " + Quoted(seen->second.name) + u" (" +
-             LineWord(seen->second.line) + u") не загружен из-за своих ошибок";
+    if (const LeftOut* left = FindLeftOut(settings_.leftOut, name))
+      return u"пресет " + Quoted(left->name) + u" (" + LineWord(left->line) +
+             u") не загружен из-за своих ошибок";
     return u"в файле нет пресета " + Quoted(name);
-  }
-
-  void ReadKeysEntry(const Line& line) {
-    if (text::SameIgnoringCase(line.key, u"undo") ||
-        text::SameIgnoringCase(line.key, u"menu")) {
-      ReadHotkey(line);
-      return;
-    }
-    if (text::SameIgnoringCase(line.key, u"notify")) {
-      const ValueOrWhy<Notify> read = ParseNotify(line.value);
-      if (const Text* why = std::get_if<Text>(&read))
-        AddFault(line, line.key, line.value, *why + u"; остаётся problems");
-      else
-        settings_.keys.notify = std::get<Notify>(read);
-      return;
-    }
-    AddFault(line, line.key, line.value,
-             u"неизвестный ключ: в разделе [keys] бывают undo, menu и "
-             u"notify");
-  }
-
-  // Gives each hotkey the section asked for to it, unless an earlier
-  // section holds it.
-  std::optional<Hotkey> Take(const WantedKey& wanted, const Text& owner) {
-    for (const auto& [hotkey, holder] : taken_) {
-      if (hotkey != wanted.hotkey) continue;
-      settings_.faults.push_back({wanted.line, section_, wanted.key,
-                                  wanted.value,
-                                  HotkeyText(hotkey) + u" уже назначена: " +
-                                      holder + u"; клавиша не назначена"});
-      return {};
-    }
-    taken_.push_back({wanted.hotkey, owner});
-    return wanted.hotkey;
-  }
-
-  void FinishSection() {
-    if (mode_ == Mode::kRule) FinishRule();
-    if (mode_ == Mode::kPreset) {
-      if (!haveSize_) {
-        leftOut_ = true;
-        settings_.faults.push_back({headerLine_,
-                                    section_,
-                                    u"size",
-                                    {},
-                                    u"нет ключа size; пресет " +
-                                        Quoted(preset_.name) +
-                                        u" не загружен"});
-      }
-      if (!leftOut_) {
-        for (const WantedKey& wanted : wanted_)
-          preset_.hotkey = Take(wanted, u"пресету " + Quoted(preset_.name));
-        loadedPresets_.insert(Folded(preset_.name));
-        settings_.presets.push_back(std::move(preset_));
-      }
-    } else if (mode_ == Mode::kKeys) {
-      for (const WantedKey& wanted : wanted_) {
-        std::optional<Hotkey>& slot =
-            text::SameIgnoringCase(wanted.key, u"undo") ? settings_.keys.undo
-                                                        : settings_.keys.menu;
-        slot = Take(wanted, u"ключу " + wanted.key + u" раздела [keys]");
-      }
-    }
-    haveSize_ = false;
-    wanted_.clear();
-    sectionKeys_.clear();
-    mode_ = Mode::kNoSection;
   }
 
   Settings settings_;
   Mode mode_ = Mode::kNoSection;
+  const SectionWords* words_ = &kKeysWords;
   Text section_;
-  // By the name with its letter case folded.
-  std::map<Text, SeenName> names_;
-  std::set<Text> loadedPresets_;  // folded, as names_
-  std::map<Text, SeenName> ruleNames_;
-  std::vector<RuleSection> rules_;
+  Text name_;  // of the preset or the rule being read
+  int headerLine_ = 0;
+  bool leftOut_ = false;
+  Text leftOutWhy_;
+  Preset preset_;
   RuleSection rule_;
-  std::vector<SeenName> sectionKeys_;
+  std::vector<Seen> presetNames_;
+  std::vector<Seen> ruleNames_;
+  std::vector<RuleSection> rules_;
+  std::vector<Seen> sectionKeys_;
   std::optional<int> keysLine_;
   std::vector<std::pair<Hotkey, Text>> taken_;
   std::vector<WantedKey> wanted_;
-  Preset preset_;
-  int headerLine_ = 0;
-  bool haveSize_ = false;
-  bool leftOut_ = false;
 };
 
 }  // namespace

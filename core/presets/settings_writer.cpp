@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "base/utf8.h"
 #include "core/presets/ini_lines.h"
-#include "core/presets/preset_values.h"
+#include "core/presets/settings_schema.h"
 
 namespace presets {
 
@@ -37,21 +37,15 @@ std::optional<Span> FindSection(const std::vector<Line>& lines,
 }
 
 // The section's lines, joined by `lineEnd`, without one after the last;
-// only what differs from the defaults besides the size.
+// only the keys given that differ from a preset's defaults.
 std::string SectionText(const Preset& preset, std::string_view lineEnd) {
   const Preset defaults;
   std::u16string text = u"[preset " + preset.name + u"]";
-  const auto add = [&](std::u16string_view key, const std::u16string& value) {
-    text += u"\n" + std::u16string(key) + u" = " + value;
-  };
-  add(u"size", SizeListText(preset.sizes));
-  if (preset.box != defaults.box) add(u"box", BoxText(preset.box));
-  if (preset.place != defaults.place) add(u"place", PlaceText(preset.place));
-  if (preset.lessTaskbar != defaults.lessTaskbar)
-    add(u"taskbar", YesNoText(preset.lessTaskbar));
-  if (preset.restore != defaults.restore)
-    add(u"restore", YesNoText(preset.restore));
-  if (preset.hotkey) add(u"hotkey", HotkeyText(*preset.hotkey));
+  for (const KeyRow<Preset>& row : PresetKeys()) {
+    const KeyValue value = row.show(preset);
+    if (value.given && value.text != row.show(defaults).text)
+      text += u"\n" + std::u16string(row.key) + u" = " + value.text;
+  }
   std::string bytes;
   for (char c : text::EncodeUtf8(text)) {
     if (c == '\n')

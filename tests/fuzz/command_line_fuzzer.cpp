@@ -177,8 +177,8 @@ const Part kParts[] = {
     {kSetVerb, [](Choices&, Command& command) { command.lessTaskbar = true; }},
     {kSetVerb,
      [](Choices& c, Command& command) {
-       const cli::SizeOf boxes[] = {cli::SizeOf::kOuter, cli::SizeOf::kClient,
-                                    cli::SizeOf::kVisible};
+       const sizing::Box boxes[] = {sizing::Box::kOuter, sizing::Box::kClient,
+                                    sizing::Box::kVisible};
        command.sizeOf = boxes[c.Below(3)];
        command.sizeOfGiven = true;
      }},

@@ -37,8 +37,8 @@ inline std::vector<std::u16string> CommandLineOf(const cli::Command& c) {
     }
     if (c.lessTaskbar) args.push_back(u"--taskbar");
     if (c.sizeOfGiven)
-      args.push_back(c.sizeOf == cli::SizeOf::kClient    ? u"--size-of=client"
-                     : c.sizeOf == cli::SizeOf::kVisible ? u"--size-of=visible"
+      args.push_back(c.sizeOf == sizing::Box::kClient    ? u"--size-of=client"
+                     : c.sizeOf == sizing::Box::kVisible ? u"--size-of=visible"
                                                          : u"--size-of=outer");
     if (c.at)
       args.push_back(u"--at=" + text::IntToStr(c.at->X) + u"," +

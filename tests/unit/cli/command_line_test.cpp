@@ -33,7 +33,7 @@ TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
   EXPECT_EQ(set.target.title, u"Блокнот");
   EXPECT_EQ(set.size, (base::Size{1280, 720}));
   EXPECT_TRUE(set.lessTaskbar);
-  EXPECT_EQ(set.sizeOf, cli::SizeOf::kClient);
+  EXPECT_EQ(set.sizeOf, sizing::Box::kClient);
   EXPECT_EQ(set.at, (winsys::Point{-8, 0}));
   EXPECT_TRUE(set.restore);
   EXPECT_EQ(set.timeoutMs, 1500u);
@@ -49,6 +49,10 @@ TEST(CommandLineTest, ReadsEachVerbWithItsOptions) {
   EXPECT_TRUE(get.target.underPointer);
   EXPECT_EQ(get.target.titlePart, u"pad");
 
+  // A box reads as the settings file reads it, letter case aside.
+  EXPECT_EQ(Parsed({u"set", u"--foreground", u"1x2", u"--size-of", u"Visible"})
+                .sizeOf,
+            sizing::Box::kVisible);
   EXPECT_EQ(Parsed({u"get", u"--hwnd", u"65578"}).target.window, 0x1002Au);
   EXPECT_EQ(Parsed({u"pick", u"--delay", u"2.5"}).delayMs, 2500u);
   EXPECT_EQ(Parsed({u"pick"}).delayMs, cli::kDefaultPickDelayMs);

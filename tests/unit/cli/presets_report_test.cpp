@@ -4,8 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
+#include <string>
+
 #include "base/utf8.h"
+#include "cli/help.h"
 #include "core/presets/settings_reader.h"
+#include "core/presets/settings_schema.h"
 
 namespace {
 
@@ -100,6 +105,23 @@ TEST(PresetsReportTest, JsonHoldsEveryRuleWithNullForAMatchNotGiven) {
                "title": null, "titleHas": null,
                "class": "Chrome_WidgetWin_1", "existing": true}])"));
   EXPECT_TRUE(json["faults"].empty());
+}
+
+// The help of `presets` is written by hand: each key of the schema must be
+// in it, as its JSON names it.
+template <typename Values>
+void ExpectHelpNames(std::span<const presets::KeyRow<Values>> rows) {
+  const std::u16string help = cli::HelpText(cli::Verb::kPresets);
+  for (const presets::KeyRow<Values>& row : rows)
+    EXPECT_NE(help.find(u"\"" + std::u16string(row.json) + u"\""),
+              std::u16string::npos)
+        << text::EncodeUtf8(row.json);
+}
+
+TEST(PresetsReportTest, TheHelpNamesEveryKeyOfEverySectionAsJsonDoes) {
+  ExpectHelpNames(presets::PresetKeys());
+  ExpectHelpNames(presets::RuleKeys());
+  ExpectHelpNames(presets::ResidentKeys());
 }
 
 }  // namespace

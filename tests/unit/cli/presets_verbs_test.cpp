@@ -122,7 +122,7 @@ TEST_F(PresetsVerbsTest, SavePresetMakesTheUsersFileFromTheTemplate) {
   EXPECT_EQ(saved.name, u"Моё видео");
   EXPECT_EQ(saved.sizes,
             (std::vector<presets::SizeSpec>{{{784, false}, {561, false}}}));
-  EXPECT_EQ(saved.box, presets::Box::kClient);
+  EXPECT_EQ(saved.box, sizing::Box::kClient);
   EXPECT_EQ(saved.place, (sizing::Placement{sizing::InWorkArea{
                              sizing::Align::kEnd, sizing::Align::kStart}}));
   EXPECT_EQ(saved.hotkey,

@@ -9,9 +9,9 @@
 
 namespace {
 
-using presets::Box;
 using presets::Preset;
 using presets::SizeSpec;
+using sizing::Box;
 using sizing::ResizeOutcome;
 using winsys::Rect;
 

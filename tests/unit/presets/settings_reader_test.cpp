@@ -32,13 +32,13 @@ void PrintTo(const Rule& rule, std::ostream* out) {
 
 namespace {
 
-using presets::Box;
 using presets::Hotkey;
 using presets::Length;
 using presets::Preset;
 using presets::ReadSettings;
 using presets::Settings;
 using presets::SizeSpec;
+using sizing::Box;
 
 SizeSpec Pixels(std::int32_t w, std::int32_t h) {
   return {{w, false}, {h, false}};
@@ -456,6 +456,25 @@ TEST(SettingsReaderTest,
   for (const presets::Fault& fault : read.faults)
     ADD_FAILURE() << text::EncodeUtf8(presets::FaultText(u"", fault));
   EXPECT_EQ(read.rules.size(), 1u);
+}
+
+// What names a preset (set --preset, a rule) learns from the reading why
+// it did not load: its first section, and its first leaving-out fault.
+TEST(SettingsReaderTest, NamesEachPresetLeftOutWithItsHeaderAndFirstFault) {
+  const Settings read = ReadSettings(
+      "[preset Good]\nsize = 10x10\n"
+      "[preset Bad]\nbox = inner\nsize = 0x0\n"
+      "[preset BAD]\nsize = 10x10\n"
+      "[preset Sizeless]\nhotkey = Ctrl+Alt+1\n"
+      "[preset Keyless]\nsize = 10x10\nhotkey = Ctrl+Nothing\n");
+  const std::vector<presets::LeftOut> expected = {
+      {u"Bad", 3, u"нет такой рамки «inner»: нужно outer, client или visible"},
+      {u"Sizeless", 8, u"нет ключа size"},
+  };
+  EXPECT_EQ(read.leftOut, expected);
+  EXPECT_EQ(presets::FindLeftOut(read.leftOut, u"bad"), &read.leftOut[0]);
+  EXPECT_EQ(presets::FindLeftOut(read.leftOut, u"good"), nullptr);
+  EXPECT_EQ(presets::FindPreset(read.presets, u"KEYLESS"), &read.presets[1]);
 }
 
 }  // namespace

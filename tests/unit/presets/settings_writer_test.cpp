@@ -20,7 +20,7 @@ Preset Sized(std::u16string name, std::int32_t w, std::int32_t h) {
 Preset Everything() {
   Preset p = Sized(u"a", 3, 4);
   p.sizes.push_back({{50, true}, {100, true}});
-  p.box = presets::Box::kVisible;
+  p.box = sizing::Box::kVisible;
   p.place = winsys::Point{-1, 2};
   p.lessTaskbar = true;
   p.restore = false;
