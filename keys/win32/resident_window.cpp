@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "base/path.h"
+#include "base/win32/window_procedure.h"
 #include "core/presets/hotkey.h"
-#include "core/presets/settings_reader.h"
+#include "core/presets/settings_file.h"
 // windows.h names ReplaceFileW so; the core's function is its own.
 #undef ReplaceFile
 #include "core/presets/settings_store.h"
@@ -81,7 +82,8 @@ bool ResidentWindow::Create() {
   icon_ = ::LoadIconW(instance_, L"MAINICON");
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = &ResidentWindow::Procedure;
+  windowClass.lpfnWndProc =
+      base::BoundWindowProcedure<ResidentWindow, &ResidentWindow::Handle>;
   windowClass.hInstance = instance_;
   // No class icon: the window is never shown, and a class icon would have
   // its small copy made at every start.
@@ -100,23 +102,12 @@ bool ResidentWindow::Create() {
   return true;
 }
 
-LRESULT CALLBACK ResidentWindow::Procedure(HWND h, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<ResidentWindow*>(
-        reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_.Reset(h);
-    ::SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self =
-      reinterpret_cast<ResidentWindow*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
-  if (!self) return ::DefWindowProcW(h, message, wParam, lParam);
-  return self->Handle(message, wParam, lParam);
-}
-
-LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  const HWND h = window_.Get();
+LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
+                               LPARAM lParam) {
   switch (message) {
+    case WM_NCCREATE:
+      window_.Reset(h);
+      break;
     case WM_CREATE:
       hotkeys_ = std::make_unique<SystemHotkeys>(h);
       resident_ = std::make_unique<Resident>(ws_, *hotkeys_);
@@ -168,7 +159,6 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       ::PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:
-      ::SetWindowLongPtrW(h, GWLP_USERDATA, 0);
       window_.Release();
       break;
     default:
@@ -238,28 +228,27 @@ void ResidentWindow::WatchFolder() {
 
 void ResidentWindow::ReadSettingsFile(bool evenIfSame) {
   const std::u16string path = ToU16(settingsPath_);
-  std::string bytes;
-  winsys::FileStamp stamp;
-  const winsys::FileError error = fs_.ReadFile(path, bytes, stamp);
+  const presets::SettingsFileReading reading =
+      presets::ReadSettingsFile(fs_, path);
+  const winsys::FileError error = reading.error;
   if (error == winsys::FileError::kBusy) {
     ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
     return;
   }
-  // No file: no presets, until one is made.
-  if (error != winsys::FileError::kNone) bytes.clear();
   if (!evenIfSame && error == winsys::FileError::kNone && readStamp_ &&
-      *readStamp_ == stamp)
+      *readStamp_ == reading.stamp)
     return;
   winsys::FileStamp after;
   if (error == winsys::FileError::kNone &&
       (fs_.GetStamp(path, after) != winsys::FileError::kNone ||
-       after != stamp)) {
+       after != reading.stamp)) {
     // Caught while it is written: read it once it is whole.
     ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
     return;
   }
-  readStamp_ = stamp;
-  const presets::Settings settings = presets::ReadSettings(bytes);
+  readStamp_ = reading.stamp;
+  // No file: no presets, until one is made.
+  const presets::Settings& settings = reading.settings;
   Show(resident_->Load(settings, path));
   rules_->Load(settings);
   UpdateTooltip();

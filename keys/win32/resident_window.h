@@ -56,9 +56,7 @@ class ResidentWindow {
   int Run();
 
  private:
-  static LRESULT CALLBACK Procedure(HWND h, UINT message, WPARAM wParam,
-                                    LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
   void AddIcon();
   void UpdateTooltip();
