@@ -8,21 +8,19 @@
 
 #include "base/path.h"
 #include "base/win32/window_procedure.h"
-#include "core/presets/hotkey.h"
 #include "core/presets/settings_file.h"
 // windows.h names ReplaceFileW so; the core's function is its own.
 #undef ReplaceFile
 #include "core/presets/settings_store.h"
 #include "core/presets/settings_template.h"
 #include "keys/key_target.h"
+#include "keys/win32/resident_menu.h"
 #include "keys/win32/start_with_windows.h"
 
 namespace keys {
 
 namespace {
 
-constexpr UINT kIconMessage = WM_APP + 1;
-constexpr UINT kIconId = 1;
 constexpr UINT_PTR kReadTimer = 1;
 constexpr UINT_PTR kRulesTimer = 2;
 constexpr UINT_PTR kCutShortTimer = 3;
@@ -35,18 +33,6 @@ constexpr UINT kReadDelayMs = 150;
 // click or posted message ends the wait at once.
 constexpr unsigned kKeyWaitMs = 1000;
 
-// The menu's items: the presets from kFirstPreset on, in the file's order.
-enum Item : UINT {
-  kUndoItem = 1,
-  kMainWindowItem,
-  kSettingsFileItem,
-  kReadAgainItem,
-  kFaultsItem,
-  kStartWithWindowsItem,
-  kExitItem,
-  kFirstPreset = 100,
-};
-
 std::wstring ToWide(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
 }
@@ -56,13 +42,6 @@ std::u16string ToU16(std::wstring_view text) {
 }
 
 HWND ToHwnd(winsys::Handle h) { return reinterpret_cast<HWND>(h); }
-
-template <std::size_t N>
-void CopyCut(wchar_t (&into)[N], std::u16string_view text) {
-  const std::size_t n = std::min(text.size(), N - 1);
-  std::copy_n(text.begin(), n, into);
-  into[n] = L'\0';
-}
 
 std::wstring FolderOf(const std::wstring& path) {
   return ToWide(base::FolderOf(ToU16(path)));
@@ -79,7 +58,6 @@ ResidentWindow::ResidentWindow(HINSTANCE instance, std::wstring settingsPath,
 ResidentWindow::~ResidentWindow() { window_.Reset(); }
 
 bool ResidentWindow::Create() {
-  icon_ = ::LoadIconW(instance_, L"MAINICON");
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc =
@@ -109,6 +87,8 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
       window_.Reset(h);
       break;
     case WM_CREATE:
+      icon_ =
+          std::make_unique<NotifyIcon>(h, ::LoadIconW(instance_, L"MAINICON"));
       hotkeys_ = std::make_unique<SystemHotkeys>(h);
       resident_ = std::make_unique<Resident>(ws_, *hotkeys_);
       rules_ = std::make_unique<RulesAtWork>(
@@ -118,9 +98,7 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
       // call to the shell (each takes tens of milliseconds under Wine); the
       // first reading's notices are said once the icon is there.
       ReadSettingsFile(true);
-      starting_ = false;
-      AddIcon();
-      for (const Notice& notice : std::exchange(unsaid_, {})) Show(notice);
+      icon_->Add(resident_->Tooltip());
       WatchFolder();
       return 0;
     case WM_HOTKEY:
@@ -146,13 +124,7 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
       ::DestroyWindow(h);
       return 0;
     case WM_DESTROY:
-      if (iconShown_) {
-        NOTIFYICONDATAW data = {};
-        data.cbSize = sizeof(data);
-        data.hWnd = h;
-        data.uID = kIconId;
-        ::Shell_NotifyIconW(NIM_DELETE, &data);
-      }
+      icon_.reset();
       // Its own keys, and only those, go with it.
       rules_.reset();
       resident_.reset();
@@ -163,8 +135,8 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
       break;
     default:
       if (message == taskbarCreated_ && message != 0) {
-        iconShown_ = false;
-        AddIcon();
+        icon_->Forget();
+        icon_->Add(resident_->Tooltip());
         return 0;
       }
       if (message == wakeMessage_ && message != 0) {
@@ -177,43 +149,8 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
   return ::DefWindowProcW(h, message, wParam, lParam);
 }
 
-void ResidentWindow::AddIcon() {
-  NOTIFYICONDATAW data = {};
-  data.cbSize = sizeof(data);
-  data.hWnd = window_.Get();
-  data.uID = kIconId;
-  data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
-  data.uCallbackMessage = kIconMessage;
-  data.hIcon = icon_;
-  CopyCut(data.szTip, resident_->Tooltip());
-  iconShown_ = ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE ||
-               // A shell that says it came back, though it still shows it.
-               ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
-}
-
-void ResidentWindow::UpdateTooltip() {
-  if (!iconShown_) return;
-  NOTIFYICONDATAW data = {};
-  data.cbSize = sizeof(data);
-  data.hWnd = window_.Get();
-  data.uID = kIconId;
-  data.uFlags = NIF_TIP;
-  CopyCut(data.szTip, resident_->Tooltip());
-  ::Shell_NotifyIconW(NIM_MODIFY, &data);
-}
-
 void ResidentWindow::Show(const std::optional<Notice>& notice) {
-  if (notice && starting_) unsaid_.push_back(*notice);
-  if (!notice || !iconShown_) return;
-  NOTIFYICONDATAW data = {};
-  data.cbSize = sizeof(data);
-  data.hWnd = window_.Get();
-  data.uID = kIconId;
-  data.uFlags = NIF_INFO;
-  data.dwInfoFlags = NIIF_INFO;
-  CopyCut(data.szInfoTitle, notice->title);
-  CopyCut(data.szInfo, notice->text);
-  ::Shell_NotifyIconW(NIM_MODIFY, &data);
+  if (notice) icon_->Say(*notice);
 }
 
 void ResidentWindow::WatchFolder() {
@@ -251,7 +188,7 @@ void ResidentWindow::ReadSettingsFile(bool evenIfSame) {
   const presets::Settings& settings = reading.settings;
   Show(resident_->Load(settings, path));
   rules_->Load(settings);
-  UpdateTooltip();
+  icon_->SetTooltip(resident_->Tooltip());
 }
 
 sizing::Deadline ResidentWindow::Deadline() {
@@ -284,41 +221,12 @@ void ResidentWindow::OpenMenu(bool full) {
   if (menuOpen_) return;
   // Before the menu takes the foreground.
   const HWND target = ToHwnd(KeyTarget(ws_));
-  OwnedMenu menu(::CreatePopupMenu());
-  if (!menu) return;
-  const HMENU m = menu.Get();
   // The file may be read again while the menu is open: an item gives the
   // preset that it showed.
   const std::vector<presets::Preset> all = resident_->Presets();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    std::u16string text = all[i].name;
-    if (all[i].hotkey) text += u"\t" + presets::HotkeyText(*all[i].hotkey);
-    ::AppendMenuW(m, MF_STRING, kFirstPreset + i, ToWide(text).c_str());
-  }
-  if (all.empty()) ::AppendMenuW(m, MF_STRING | MF_GRAYED, 0, L"Пресетов нет");
-  ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-  ::AppendMenuW(m, MF_STRING, kUndoItem, L"Отменить последнее изменение");
-  if (full) {
-    ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(m, MF_STRING, kMainWindowItem, L"Открыть главное окно");
-    ::AppendMenuW(m, MF_STRING, kSettingsFileItem, L"Открыть файл настроек");
-    ::AppendMenuW(m, MF_STRING, kReadAgainItem, L"Перечитать настройки");
-    if (!resident_->Faults().empty())
-      ::AppendMenuW(m, MF_STRING, kFaultsItem, L"Ошибки в настройках…");
-    ::AppendMenuW(m, MF_STRING | (StartsWithWindows() ? MF_CHECKED : 0),
-                  kStartWithWindowsItem, L"Запускать вместе с Windows");
-    ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(m, MF_STRING, kExitItem, L"Выход");
-  }
-  POINT at = {};
-  ::GetCursorPos(&at);
-  // A menu of a window that is not in the foreground would not close when
-  // the user clicks elsewhere.
-  ::SetForegroundWindow(window_.Get());
   menuOpen_ = true;
-  const UINT item = static_cast<UINT>(
-      ::TrackPopupMenuEx(m, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
-                         at.x, at.y, window_.Get(), nullptr));
+  const UINT item =
+      ChooseFromMenu(window_.Get(), all, full, !resident_->Faults().empty());
   menuOpen_ = false;
   if (target) ::SetForegroundWindow(target);
   Choose(item, target, all);
@@ -331,7 +239,7 @@ void ResidentWindow::Choose(UINT item, HWND target,
                             const std::vector<presets::Preset>& shown) {
   const auto handle = reinterpret_cast<winsys::Handle>(target);
   switch (item) {
-    case 0:
+    case kNoItem:
       return;
     case kUndoItem:
       Show(resident_->Undo(Deadline()));

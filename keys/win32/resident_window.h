@@ -13,6 +13,7 @@
 #include "keys/notices.h"
 #include "keys/resident.h"
 #include "keys/win32/message_clock.h"
+#include "keys/win32/notify_icon.h"
 #include "keys/win32/rules_at_work.h"
 #include "keys/win32/system_hotkeys.h"
 #include "winsys/file_system.h"
@@ -25,11 +26,6 @@ struct CloseChangeNotification {
   void operator()(HANDLE h) const { ::FindCloseChangeNotification(h); }
 };
 using OwnedChangeWatch = base::Owned<HANDLE, CloseChangeNotification>;
-
-struct DestroyMenuHandle {
-  void operator()(HMENU h) const { ::DestroyMenu(h); }
-};
-using OwnedMenu = base::Owned<HMENU, DestroyMenuHandle>;
 
 struct DestroyWindowHandle {
   void operator()(HWND h) const { ::DestroyWindow(h); }
@@ -58,8 +54,6 @@ class ResidentWindow {
  private:
   LRESULT Handle(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
-  void AddIcon();
-  void UpdateTooltip();
   void Show(const std::optional<Notice>& notice);
   void WatchFolder();
   // Reads the file when it has changed since the last reading; a file that
@@ -80,22 +74,17 @@ class ResidentWindow {
   OwnedWindow window_;
   UINT taskbarCreated_ = 0;
   UINT wakeMessage_ = 0;
-  bool iconShown_ = false;
-  // At start the file is read before the icon is added, and what it has
-  // to say waits for the icon.
-  bool starting_ = true;
-  std::vector<Notice> unsaid_;
   bool menuOpen_ = false;
   bool followingCutShort_ = false;
   winsys::Win32WindowSystem ws_;
   winsys::Win32FileSystem fs_;
   MessageClock clock_;
+  std::unique_ptr<NotifyIcon> icon_;
   std::unique_ptr<SystemHotkeys> hotkeys_;
   std::unique_ptr<Resident> resident_;
   std::unique_ptr<RulesAtWork> rules_;
   OwnedChangeWatch watch_;
   std::optional<winsys::FileStamp> readStamp_;
-  HICON icon_ = nullptr;  // a resource icon, shared, never destroyed
 };
 
 }  // namespace keys
