@@ -501,6 +501,26 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
   EXPECT_EQ(Resident(), 0) << "none started";
 }
 
+// Its statuses are sizer-cli's: 2 for a bad command line, which sizer-cli
+// would refuse as well, 4 when there is none running to end.
+TEST_P(KeysTest, ABadCommandLineIsStatusTwoAndQuitWithNoneRunningFour) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--config"}, 2},   {{"--config="}, 2}, {{"--config", "--quit"}, 2},
+      {{"--quit=yes"}, 2}, {{"--bogus"}, 2},   {{"--quit"}, 4},
+  };
+  for (const Case& each : cases) {
+    ChildProcess keys = StartKeys(each.arguments);
+    int status = -1;
+    ASSERT_TRUE(keys.WaitForExit(kLongWait, &status)) << each.arguments[0];
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == each.status)
+        << each.arguments[0] << " gave " << status;
+  }
+}
+
 // Under Wine the shell cannot restart: its taskbar is the virtual
 // desktop's own process, with which every window of the desktop goes. So
 // the test plays its part, as the shell does it on Windows.
