@@ -61,14 +61,12 @@ std::optional<Options> ReadOptions() {
   return options;
 }
 
-std::wstring SettingsPath(const Options& options,
-                          const std::u16string& executable) {
+std::u16string SettingsPath(const Options& options,
+                            const std::u16string& executable) {
   const presets::SettingsFolders folders{
       base::FolderOf(executable), winsys::EnvironmentVariable(L"APPDATA")};
   winsys::Win32FileSystem fs;
-  const std::u16string path =
-      presets::LocateSettings(fs, options.config, folders).path;
-  return std::wstring(path.begin(), path.end());
+  return presets::LocateSettings(fs, options.config, folders).path;
 }
 
 // The mutex's name holds the session: one program for each user session.

@@ -8,11 +8,6 @@
 
 #include "base/path.h"
 #include "base/win32/window_procedure.h"
-#include "core/presets/settings_file.h"
-// windows.h names ReplaceFileW so; the core's function is its own.
-#undef ReplaceFile
-#include "core/presets/settings_store.h"
-#include "core/presets/settings_template.h"
 #include "keys/key_target.h"
 #include "keys/win32/resident_menu.h"
 #include "keys/win32/start_with_windows.h"
@@ -26,9 +21,6 @@ constexpr UINT_PTR kRulesTimer = 2;
 constexpr UINT_PTR kCutShortTimer = 3;
 // How often the answers to keys' waits cut short are looked for.
 constexpr UINT kCutShortEveryMs = 50;
-// Long enough for an editor to finish saving; a file still changing then
-// is read again after as long.
-constexpr UINT kReadDelayMs = 150;
 // How long a key's resize waits for the window's program at most; any key,
 // click or posted message ends the wait at once.
 constexpr unsigned kKeyWaitMs = 1000;
@@ -49,7 +41,7 @@ std::wstring FolderOf(const std::wstring& path) {
 
 }  // namespace
 
-ResidentWindow::ResidentWindow(HINSTANCE instance, std::wstring settingsPath,
+ResidentWindow::ResidentWindow(HINSTANCE instance, std::u16string settingsPath,
                                std::wstring executable)
     : instance_(instance),
       settingsPath_(std::move(settingsPath)),
@@ -89,6 +81,8 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
     case WM_CREATE:
       icon_ =
           std::make_unique<NotifyIcon>(h, ::LoadIconW(instance_, L"MAINICON"));
+      settings_ = std::make_unique<SettingsWatch>(fs_, std::move(settingsPath_),
+                                                  h, kReadTimer);
       hotkeys_ = std::make_unique<SystemHotkeys>(h);
       resident_ = std::make_unique<Resident>(ws_, *hotkeys_);
       rules_ = std::make_unique<RulesAtWork>(
@@ -97,9 +91,9 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
       // The file first, so that the icon is added with its tooltip in one
       // call to the shell (each takes tens of milliseconds under Wine); the
       // first reading's notices are said once the icon is there.
-      ReadSettingsFile(true);
+      LoadSettings(true);
       icon_->Add(resident_->Tooltip());
-      WatchFolder();
+      settings_->Watch();
       return 0;
     case WM_HOTKEY:
       OnKey(static_cast<int>(wParam));
@@ -110,9 +104,9 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
       return 0;
     case WM_TIMER:
       if (rules_->OnTimer(wParam)) return 0;
-      if (wParam == kReadTimer) {
-        ::KillTimer(h, kReadTimer);
-        ReadSettingsFile(false);
+      if (settings_->IsItsTimer(wParam)) {
+        ::KillTimer(h, wParam);
+        LoadSettings(false);
       }
       if (wParam == kCutShortTimer) {
         for (const Notice& notice : resident_->Settle(clock_.NowMs()))
@@ -140,7 +134,7 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
         return 0;
       }
       if (message == wakeMessage_ && message != 0) {
-        ReadSettingsFile(true);
+        LoadSettings(true);
         OpenMenu(true);
         return 0;
       }
@@ -153,41 +147,11 @@ void ResidentWindow::Show(const std::optional<Notice>& notice) {
   if (notice) icon_->Say(*notice);
 }
 
-void ResidentWindow::WatchFolder() {
-  // Editors save by writing, by renaming, or by replacing the file: each
-  // shows as a change in its folder.
-  watch_.Reset(::FindFirstChangeNotificationW(
-      FolderOf(settingsPath_).c_str(), FALSE,
-      FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
-          FILE_NOTIFY_CHANGE_SIZE));
-  if (watch_.Get() == INVALID_HANDLE_VALUE) watch_.Release();
-}
-
-void ResidentWindow::ReadSettingsFile(bool evenIfSame) {
-  const std::u16string path = ToU16(settingsPath_);
-  const presets::SettingsFileReading reading =
-      presets::ReadSettingsFile(fs_, path);
-  const winsys::FileError error = reading.error;
-  if (error == winsys::FileError::kBusy) {
-    ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
-    return;
-  }
-  if (!evenIfSame && error == winsys::FileError::kNone && readStamp_ &&
-      *readStamp_ == reading.stamp)
-    return;
-  winsys::FileStamp after;
-  if (error == winsys::FileError::kNone &&
-      (fs_.GetStamp(path, after) != winsys::FileError::kNone ||
-       after != reading.stamp)) {
-    // Caught while it is written: read it once it is whole.
-    ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
-    return;
-  }
-  readStamp_ = reading.stamp;
-  // No file: no presets, until one is made.
-  const presets::Settings& settings = reading.settings;
-  Show(resident_->Load(settings, path));
-  rules_->Load(settings);
+void ResidentWindow::LoadSettings(bool evenIfSame) {
+  const std::optional<presets::Settings> settings = settings_->Read(evenIfSame);
+  if (!settings) return;
+  Show(resident_->Load(*settings, settings_->Path()));
+  rules_->Load(*settings);
   icon_->SetTooltip(resident_->Tooltip());
 }
 
@@ -251,13 +215,13 @@ void ResidentWindow::Choose(UINT item, HWND target,
                       nullptr, SW_SHOWNORMAL);
       return;
     case kSettingsFileItem:
-      OpenSettingsFile();
+      settings_->Open();
       return;
     case kReadAgainItem:
-      ReadSettingsFile(true);
+      LoadSettings(true);
       return;
     case kFaultsItem:
-      Show(FaultsNotice(ToU16(settingsPath_), resident_->Faults(), {}));
+      Show(FaultsNotice(settings_->Path(), resident_->Faults(), {}));
       return;
     case kStartWithWindowsItem:
       SetStartWithWindows(!StartsWithWindows(), executable_);
@@ -284,26 +248,14 @@ void ResidentWindow::FollowCutShortWaits() {
   followingCutShort_ = follow;
 }
 
-void ResidentWindow::OpenSettingsFile() {
-  const std::u16string path = ToU16(settingsPath_);
-  winsys::FileStamp stamp;
-  if (fs_.GetStamp(path, stamp) == winsys::FileError::kNotFound) {
-    fs_.CreateFolders(base::FolderOf(path));
-    presets::ReplaceFile(fs_, path, presets::SettingsTemplate());
-  }
-  ::ShellExecuteW(nullptr, L"open", settingsPath_.c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
-}
-
 int ResidentWindow::Run() {
   while (true) {
-    const HANDLE watch = watch_.Get();
+    const HANDLE watch = settings_->Changes();
     const DWORD count = watch ? 1 : 0;
     const DWORD woke = ::MsgWaitForMultipleObjectsEx(
         count, &watch, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (count && woke == WAIT_OBJECT_0) {
-      ::FindNextChangeNotification(watch);
-      ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
+      settings_->Changed();
       continue;
     }
     MSG message;

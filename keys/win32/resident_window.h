@@ -15,17 +15,13 @@
 #include "keys/win32/message_clock.h"
 #include "keys/win32/notify_icon.h"
 #include "keys/win32/rules_at_work.h"
+#include "keys/win32/settings_watch.h"
 #include "keys/win32/system_hotkeys.h"
 #include "winsys/file_system.h"
 #include "winsys/win32/win32_file_system.h"
 #include "winsys/win32/win32_window_system.h"
 
 namespace keys {
-
-struct CloseChangeNotification {
-  void operator()(HANDLE h) const { ::FindCloseChangeNotification(h); }
-};
-using OwnedChangeWatch = base::Owned<HANDLE, CloseChangeNotification>;
 
 struct DestroyWindowHandle {
   void operator()(HWND h) const { ::DestroyWindow(h); }
@@ -40,7 +36,7 @@ inline constexpr wchar_t kWakeMessageName[] = L"SizerKeysWake";
 
 class ResidentWindow {
  public:
-  ResidentWindow(HINSTANCE instance, std::wstring settingsPath,
+  ResidentWindow(HINSTANCE instance, std::u16string settingsPath,
                  std::wstring executable);
   ~ResidentWindow();
   ResidentWindow(const ResidentWindow&) = delete;
@@ -55,21 +51,18 @@ class ResidentWindow {
   LRESULT Handle(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
   void Show(const std::optional<Notice>& notice);
-  void WatchFolder();
-  // Reads the file when it has changed since the last reading; a file that
-  // is locked or still being written is read again shortly after.
-  void ReadSettingsFile(bool evenIfSame);
+  // Gives a new reading of the file to the keys, the rules and the icon.
+  void LoadSettings(bool evenIfSame);
   void OnKey(int id);
   void OpenMenu(bool full);
   void Choose(UINT item, HWND target,
               const std::vector<presets::Preset>& shown);
-  void OpenSettingsFile();
   sizing::Deadline Deadline();
   // Looks for the answers of keys' waits cut short while any is unsettled.
   void FollowCutShortWaits();
 
   HINSTANCE instance_;
-  std::wstring settingsPath_;
+  std::u16string settingsPath_;  // until the watch takes it
   std::wstring executable_;
   OwnedWindow window_;
   UINT taskbarCreated_ = 0;
@@ -80,11 +73,10 @@ class ResidentWindow {
   winsys::Win32FileSystem fs_;
   MessageClock clock_;
   std::unique_ptr<NotifyIcon> icon_;
+  std::unique_ptr<SettingsWatch> settings_;
   std::unique_ptr<SystemHotkeys> hotkeys_;
   std::unique_ptr<Resident> resident_;
   std::unique_ptr<RulesAtWork> rules_;
-  OwnedChangeWatch watch_;
-  std::optional<winsys::FileStamp> readStamp_;
 };
 
 }  // namespace keys
