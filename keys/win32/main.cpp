@@ -15,9 +15,11 @@
 #include "core/command_line/exit_status.h"
 #include "core/command_line/shared_options.h"
 #include "core/presets/settings_location.h"
+#include "keys/win32/message_clock.h"
 #include "keys/win32/resident_window.h"
 #include "winsys/win32/this_program.h"
 #include "winsys/win32/win32_file_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 namespace {
 
@@ -61,12 +63,11 @@ std::optional<Options> ReadOptions() {
   return options;
 }
 
-std::u16string SettingsPath(const Options& options,
+std::u16string SettingsPath(winsys::FileSystem& files, const Options& options,
                             const std::u16string& executable) {
   const presets::SettingsFolders folders{
       base::FolderOf(executable), winsys::EnvironmentVariable(L"APPDATA")};
-  winsys::Win32FileSystem fs;
-  return presets::LocateSettings(fs, options.config, folders).path;
+  return presets::LocateSettings(files, options.config, folders).path;
 }
 
 // The mutex's name holds the session: one program for each user session.
@@ -106,8 +107,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
     return Status(ExitStatus::kDone);
   }
   const std::u16string executable = winsys::ExecutablePath();
+  winsys::Win32WindowSystem windows;
+  winsys::Win32FileSystem files;
+  keys::MessageClock clock;
   keys::ResidentWindow window(
-      instance, SettingsPath(*options, executable),
+      instance, {windows, files, clock},
+      SettingsPath(files, *options, executable),
       std::wstring(executable.begin(), executable.end()));
   // The system would not make its window.
   if (!window.Create()) return Status(ExitStatus::kRefused);

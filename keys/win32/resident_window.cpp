@@ -41,11 +41,15 @@ std::wstring FolderOf(const std::wstring& path) {
 
 }  // namespace
 
-ResidentWindow::ResidentWindow(HINSTANCE instance, std::u16string settingsPath,
+ResidentWindow::ResidentWindow(HINSTANCE instance, ResidentSystems systems,
+                               std::u16string settingsPath,
                                std::wstring executable)
     : instance_(instance),
       settingsPath_(std::move(settingsPath)),
-      executable_(std::move(executable)) {}
+      executable_(std::move(executable)),
+      ws_(systems.windows),
+      fs_(systems.files),
+      clock_(systems.clock) {}
 
 ResidentWindow::~ResidentWindow() { window_.Reset(); }
 

@@ -12,14 +12,13 @@
 #include "base/owned.h"
 #include "keys/notices.h"
 #include "keys/resident.h"
-#include "keys/win32/message_clock.h"
 #include "keys/win32/notify_icon.h"
 #include "keys/win32/rules_at_work.h"
 #include "keys/win32/settings_watch.h"
 #include "keys/win32/system_hotkeys.h"
+#include "winsys/clock.h"
 #include "winsys/file_system.h"
-#include "winsys/win32/win32_file_system.h"
-#include "winsys/win32/win32_window_system.h"
+#include "winsys/winsys.h"
 
 namespace keys {
 
@@ -34,10 +33,17 @@ inline constexpr wchar_t kReadyTitle[] = L"sizer-keys";
 // Posted by a second start: read the settings again and open the menu.
 inline constexpr wchar_t kWakeMessageName[] = L"SizerKeysWake";
 
+// The program's systems are its entry point's, which outlive the window.
+struct ResidentSystems {
+  winsys::WindowSystem& windows;
+  winsys::FileSystem& files;
+  winsys::Clock& clock;  // cut short by any message, as MessageClock's
+};
+
 class ResidentWindow {
  public:
-  ResidentWindow(HINSTANCE instance, std::u16string settingsPath,
-                 std::wstring executable);
+  ResidentWindow(HINSTANCE instance, ResidentSystems systems,
+                 std::u16string settingsPath, std::wstring executable);
   ~ResidentWindow();
   ResidentWindow(const ResidentWindow&) = delete;
   ResidentWindow& operator=(const ResidentWindow&) = delete;
@@ -69,9 +75,9 @@ class ResidentWindow {
   UINT wakeMessage_ = 0;
   bool menuOpen_ = false;
   bool followingCutShort_ = false;
-  winsys::Win32WindowSystem ws_;
-  winsys::Win32FileSystem fs_;
-  MessageClock clock_;
+  winsys::WindowSystem& ws_;
+  winsys::FileSystem& fs_;
+  winsys::Clock& clock_;
   std::unique_ptr<NotifyIcon> icon_;
   std::unique_ptr<SettingsWatch> settings_;
   std::unique_ptr<SystemHotkeys> hotkeys_;
