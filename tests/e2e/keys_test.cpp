@@ -491,6 +491,11 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
       {{"--quit"}, 4},            // none running
       {{"--no-such-option"}, 2},  // a bad command line
       {{"--config"}, 2},          // an option without its value
+      // read as sizer-cli reads them: an empty path, an option for a
+      // value, a value for a flag
+      {{"--config="}, 2},
+      {{"--config", "--quit"}, 2},
+      {{"--quit=yes"}, 2},
   };
   for (const Case& c : cases) {
     ChildProcess run = StartKeys(c.arguments);
@@ -499,26 +504,6 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
         << c.arguments[0] << ": " << status;
   }
   EXPECT_EQ(Resident(), 0) << "none started";
-}
-
-// Its statuses are sizer-cli's: 2 for a bad command line, which sizer-cli
-// would refuse as well, 4 when there is none running to end.
-TEST_P(KeysTest, ABadCommandLineIsStatusTwoAndQuitWithNoneRunningFour) {
-  struct Case {
-    std::vector<std::string> arguments;
-    int status;
-  };
-  const Case cases[] = {
-      {{"--config"}, 2},   {{"--config="}, 2}, {{"--config", "--quit"}, 2},
-      {{"--quit=yes"}, 2}, {{"--bogus"}, 2},   {{"--quit"}, 4},
-  };
-  for (const Case& each : cases) {
-    ChildProcess keys = StartKeys(each.arguments);
-    int status = -1;
-    ASSERT_TRUE(keys.WaitForExit(kLongWait, &status)) << each.arguments[0];
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == each.status)
-        << each.arguments[0] << " gave " << status;
-  }
 }
 
 // Under Wine the shell cannot restart: its taskbar is the virtual
