@@ -6,6 +6,7 @@
 #include "cli/option_table.h"
 #include "cli/text_format.h"
 #include "cli/verb_table.h"
+#include "core/command_line/shared_options.h"
 
 namespace cli {
 
@@ -71,8 +72,9 @@ std::variant<Command, UsageError> ParseVerb(
       positional.emplace_back(argument);
       continue;
     }
-    const std::size_t equals = argument.find(u'=');
-    const TextView name = argument.substr(0, equals);
+    const command_line::OptionArgument split =
+        command_line::SplitOption(argument);
+    const TextView name = split.name;
     const OptionEntry* option = FindOption(name);
     if (!option) return Error(u"неизвестный параметр " + Quoted(name));
     if (!TakesOption(verb, *option))
@@ -81,21 +83,15 @@ std::variant<Command, UsageError> ParseVerb(
     if (!seen.insert(option).second)
       return Error(u"параметр " + Quoted(name) + u" указан дважды");
     if (!option->read) {
-      if (equals != TextView::npos)
+      if (split.value)
         return Error(u"параметр " + Quoted(name) + u" не принимает значения");
       option->mark(command);
       continue;
     }
-    TextView value;
-    if (equals != TextView::npos) {
-      value = argument.substr(equals + 1);
-    } else if (i + 1 < arguments.size() &&
-               TextView(arguments[i + 1]).substr(0, 2) != u"--") {
-      value = arguments[++i];
-    } else {
-      return Error(u"у параметра " + Quoted(name) + u" нет значения");
-    }
-    if (std::optional<Text> wrong = option->read(value, command))
+    const std::optional<TextView> value =
+        command_line::TakeValue(split, arguments, i);
+    if (!value) return Error(u"у параметра " + Quoted(name) + u" нет значения");
+    if (std::optional<Text> wrong = option->read(*value, command))
       return Error(std::move(*wrong));
   }
 

@@ -1,34 +1,12 @@
-// What sizer-cli's exit status says: one meaning each. A status stays this
-// type through every verb; only the program's entry point makes it a
-// number.
+// sizer-cli's exit statuses: those it shares with sizer-keys.
 #pragma once
 
-#include <span>
+#include "core/command_line/exit_status.h"
 
 namespace cli {
 
-enum class ExitStatus {
-  kDone = 0,          // done exactly as asked
-  kUsageError = 2,    // the command line is wrong; nothing was done
-  kOtherSize = 3,     // the window took another size than asked
-  kNoMatch = 4,       // no window matches
-  kSeveralMatch = 5,  // several windows match; none was touched
-  kNotAnswering = 6,  // its program does not answer; the resize is queued
-  kRefused = 7,       // the system refused
-  kClosed = 8,        // the window closed meanwhile
-  // the settings file has faults, or cannot be read or written
-  kSettingsFaults = 9,
-  // Ctrl+C ended a wait: 128 and the interrupt's signal number, which
-  // shells and scripts already read as "interrupted".
-  kInterrupted = 130,
-};
-
-struct StatusMeaning {
-  ExitStatus status;
-  const char16_t* meaning;  // one line of the help, Russian
-};
-
-// Every status, in the help's order.
-std::span<const StatusMeaning> StatusMeanings();
+using command_line::ExitStatus;
+using command_line::StatusMeaning;
+using command_line::StatusMeanings;
 
 }  // namespace cli

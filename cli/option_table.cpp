@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/handle_number.h"
+#include "core/command_line/shared_options.h"
 #include "core/presets/preset_values.h"
 #include "core/presets/settings_writer.h"
 
@@ -138,9 +139,7 @@ std::optional<Text> ReadDelay(TextView value, Command& command) {
 }
 
 std::optional<Text> ReadConfig(TextView value, Command& command) {
-  if (value.empty()) return u"пустой путь в «--config»";
-  command.config = Text(value);
-  return {};
+  return command_line::ReadConfig(value, command.config);
 }
 
 std::optional<Text> ReadPresetName(TextView value, Command& command) {
@@ -262,7 +261,7 @@ constexpr OptionEntry kOptions[] = {
      .help = u"размер, рамка, место, панель задач и восстановление из\n"
              u"пресета файла настроек; РАЗМЕР и параметры командной строки\n"
              u"заменяют заданное в нём"},
-    {.name = u"--config",
+    {.name = command_line::kConfigOption,
      .value = u"ПУТЬ",
      .verbs = kSet | kSave | VerbsOf({Verb::kPresets}),
      .read = ReadConfig,

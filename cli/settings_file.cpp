@@ -1,6 +1,6 @@
 #include "cli/settings_file.h"
 
-#include "core/presets/settings_reader.h"
+#include "core/presets/settings_file.h"
 
 namespace cli {
 
@@ -8,11 +8,8 @@ LoadedSettings LoadSettings(const Command& command, const Console& console) {
   LoadedSettings loaded;
   loaded.location =
       presets::LocateSettings(console.files, command.config, console.folders);
-  winsys::FileStamp stamp;
-  loaded.error =
-      console.files.ReadFile(loaded.location.path, loaded.bytes, stamp);
-  if (loaded.error == winsys::FileError::kNone)
-    loaded.settings = presets::ReadSettings(loaded.bytes);
+  static_cast<presets::SettingsFileReading&>(loaded) =
+      presets::ReadSettingsFile(console.files, loaded.location.path);
   return loaded;
 }
 

@@ -5,17 +5,14 @@
 
 #include "cli/command.h"
 #include "cli/console.h"
-#include "core/presets/preset.h"
+#include "core/presets/settings_file.h"
 #include "core/presets/settings_location.h"
 #include "winsys/file_system.h"
 
 namespace cli {
 
-struct LoadedSettings {
+struct LoadedSettings : presets::SettingsFileReading {
   presets::SettingsLocation location;
-  winsys::FileError error = winsys::FileError::kNone;  // kNotFound: none
-  std::string bytes;
-  presets::Settings settings;
 };
 
 // The file that --config or the location rule names, read.

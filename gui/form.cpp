@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/win32/wide.h"
+#include "base/win32/window_procedure.h"
 #include "gui/application.h"
 #include "gui/control.h"
 #include "gui/timer.h"
@@ -48,9 +49,9 @@ POINT PlaceOnScreen(HWND window, Bounds laidOut, int width, int height) {
 
 Form::Form(Application& application, const wchar_t* className, Bounds bounds)
     : application_(application) {
-  RegisterWindowClass(
-      application.Instance(), className,
-      {WindowProc, true, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
+  RegisterWindowClass(application.Instance(), className,
+                      {base::BoundWindowProcedure<Form, &Form::Dispatch>, true,
+                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   ::CreateWindowExW(WS_EX_CONTROLPARENT, className, L"",
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, bounds.left,
                     bounds.top, bounds.width, bounds.height, nullptr, nullptr,
@@ -102,27 +103,15 @@ void Form::RemoveTimer(UINT_PTR id) {
   timers_[id - 1] = nullptr;
 }
 
-LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                  LPARAM lParam) {
-  Form* form;
-  if (message == WM_NCCREATE) {
-    auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    form = static_cast<Form*>(creation->lpCreateParams);
-    form->window_ = window;
-    ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(form));
-  } else {
-    form = reinterpret_cast<Form*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-  }
-  if (!form) return ::DefWindowProcW(window, message, wParam, lParam);
+LRESULT Form::Dispatch(HWND window, UINT message, WPARAM wParam,
+                       LPARAM lParam) {
+  if (message == WM_NCCREATE) window_ = window;
   if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    form->window_ = nullptr;
+    window_ = nullptr;
     return ::DefWindowProcW(window, message, wParam, lParam);
   }
   LRESULT result = 0;
-  form->application_.Guard(
-      [&] { result = form->HandleMessage(message, wParam, lParam); });
+  application_.Guard([&] { result = HandleMessage(message, wParam, lParam); });
   return result;
 }
 

@@ -12,9 +12,14 @@
 #include "base/owned.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "core/command_line/exit_status.h"
+#include "core/command_line/shared_options.h"
 #include "core/presets/settings_location.h"
+#include "keys/win32/message_clock.h"
 #include "keys/win32/resident_window.h"
+#include "winsys/win32/this_program.h"
 #include "winsys/win32/win32_file_system.h"
+#include "winsys/win32/win32_window_system.h"
 
 namespace {
 
@@ -27,16 +32,10 @@ struct LocalFreeOwner {
   void operator()(wchar_t** p) const { ::LocalFree(p); }
 };
 
-// Exit statuses, as sizer-cli's: 0 done, 2 a bad command line, 4 no
-// running program to end.
-constexpr int kDone = 0;
-constexpr int kUsage = 2;
-constexpr int kNoneRunning = 4;
-constexpr int kFailed = 1;
-
+// The options: --quit, and those sizer-cli takes too.
 struct Options {
   bool quit = false;
-  std::optional<std::wstring> config;
+  std::optional<std::u16string> config;
 };
 
 std::optional<Options> ReadOptions() {
@@ -44,55 +43,31 @@ std::optional<Options> ReadOptions() {
   const base::Owned<wchar_t**, LocalFreeOwner> argv(
       ::CommandLineToArgvW(::GetCommandLineW(), &count));
   if (!argv) return std::nullopt;
+  std::vector<std::u16string> arguments;
+  for (int i = 1; i < count; ++i)
+    arguments.emplace_back(reinterpret_cast<const char16_t*>(argv.Get()[i]));
   Options options;
-  for (int i = 1; i < count; ++i) {
-    const std::wstring argument = argv.Get()[i];
-    if (argument == L"--quit") {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const command_line::OptionArgument option =
+        command_line::SplitOption(arguments[i]);
+    if (option.name == u"--quit" && !option.value) {
       options.quit = true;
-    } else if (argument == L"--config" && i + 1 < count &&
-               argv.Get()[i + 1][0] != L'\0') {
-      options.config = argv.Get()[++i];
-    } else if (argument.starts_with(L"--config=") && argument.size() > 9) {
-      options.config = argument.substr(9);
-    } else {
-      return std::nullopt;
+      continue;
     }
+    if (option.name != command_line::kConfigOption) return std::nullopt;
+    const std::optional<std::u16string_view> value =
+        command_line::TakeValue(option, arguments, i);
+    if (!value || command_line::ReadConfig(*value, options.config))
+      return std::nullopt;
   }
   return options;
 }
 
-std::wstring ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  while (true) {
-    const DWORD n = ::GetModuleFileNameW(nullptr, path.data(),
-                                         static_cast<DWORD>(path.size()));
-    if (n < path.size()) {
-      path.resize(n);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
-std::u16string Environment(const wchar_t* name) {
-  const DWORD size = ::GetEnvironmentVariableW(name, nullptr, 0);
-  if (size == 0) return {};
-  std::wstring value(size, L'\0');
-  value.resize(::GetEnvironmentVariableW(name, value.data(), size));
-  return std::u16string(value.begin(), value.end());
-}
-
-std::wstring SettingsPath(const Options& options,
-                          const std::wstring& executable) {
-  std::optional<std::u16string> given;
-  if (options.config)
-    given = std::u16string(options.config->begin(), options.config->end());
-  const std::u16string exe(executable.begin(), executable.end());
-  const presets::SettingsFolders folders{base::FolderOf(exe),
-                                         Environment(L"APPDATA")};
-  winsys::Win32FileSystem fs;
-  const std::u16string path = presets::LocateSettings(fs, given, folders).path;
-  return std::wstring(path.begin(), path.end());
+std::u16string SettingsPath(winsys::FileSystem& files, const Options& options,
+                            const std::u16string& executable) {
+  const presets::SettingsFolders folders{
+      base::FolderOf(executable), winsys::EnvironmentVariable(L"APPDATA")};
+  return presets::LocateSettings(files, options.config, folders).path;
 }
 
 // The mutex's name holds the session: one program for each user session.
@@ -104,19 +79,22 @@ std::wstring MutexName() {
   return L"Local\\sizer-keys-" + std::wstring(number.begin(), number.end());
 }
 
+int Status(command_line::ExitStatus status) { return static_cast<int>(status); }
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
+  using command_line::ExitStatus;
   const std::optional<Options> options = ReadOptions();
-  if (!options) return kUsage;
+  if (!options) return Status(ExitStatus::kUsageError);
   const OwnedHandle mutex(::CreateMutexW(nullptr, FALSE, MutexName().c_str()));
   const bool first = mutex && ::GetLastError() != ERROR_ALREADY_EXISTS;
   if (!first || options->quit) {
     const HWND running = ::FindWindowW(keys::kResidentClass, nullptr);
     if (options->quit) {
-      if (!running) return kNoneRunning;
+      if (!running) return Status(ExitStatus::kNoMatch);
       ::PostMessageW(running, WM_CLOSE, 0, 0);
-      return kDone;
+      return Status(ExitStatus::kDone);
     }
     if (running) {
       DWORD process = 0;
@@ -126,11 +104,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
       ::PostMessageW(running, ::RegisterWindowMessageW(keys::kWakeMessageName),
                      0, 0);
     }
-    return kDone;
+    return Status(ExitStatus::kDone);
   }
-  const std::wstring executable = ExecutablePath();
-  keys::ResidentWindow window(instance, SettingsPath(*options, executable),
-                              executable);
-  if (!window.Create()) return kFailed;
+  const std::u16string executable = winsys::ExecutablePath();
+  winsys::Win32WindowSystem windows;
+  winsys::Win32FileSystem files;
+  keys::MessageClock clock;
+  keys::ResidentWindow window(
+      instance, {windows, files, clock},
+      SettingsPath(files, *options, executable),
+      std::wstring(executable.begin(), executable.end()));
+  // The system would not make its window.
+  if (!window.Create()) return Status(ExitStatus::kRefused);
   return window.Run();
 }

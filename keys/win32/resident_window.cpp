@@ -7,44 +7,23 @@
 #include <utility>
 
 #include "base/path.h"
-#include "core/presets/hotkey.h"
-#include "core/presets/settings_reader.h"
-// windows.h names ReplaceFileW so; the core's function is its own.
-#undef ReplaceFile
-#include "core/presets/settings_store.h"
-#include "core/presets/settings_template.h"
+#include "base/win32/window_procedure.h"
 #include "keys/key_target.h"
+#include "keys/win32/resident_menu.h"
 #include "keys/win32/start_with_windows.h"
 
 namespace keys {
 
 namespace {
 
-constexpr UINT kIconMessage = WM_APP + 1;
-constexpr UINT kIconId = 1;
 constexpr UINT_PTR kReadTimer = 1;
 constexpr UINT_PTR kRulesTimer = 2;
 constexpr UINT_PTR kCutShortTimer = 3;
 // How often the answers to keys' waits cut short are looked for.
 constexpr UINT kCutShortEveryMs = 50;
-// Long enough for an editor to finish saving; a file still changing then
-// is read again after as long.
-constexpr UINT kReadDelayMs = 150;
 // How long a key's resize waits for the window's program at most; any key,
 // click or posted message ends the wait at once.
 constexpr unsigned kKeyWaitMs = 1000;
-
-// The menu's items: the presets from kFirstPreset on, in the file's order.
-enum Item : UINT {
-  kUndoItem = 1,
-  kMainWindowItem,
-  kSettingsFileItem,
-  kReadAgainItem,
-  kFaultsItem,
-  kStartWithWindowsItem,
-  kExitItem,
-  kFirstPreset = 100,
-};
 
 std::wstring ToWide(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
@@ -56,32 +35,29 @@ std::u16string ToU16(std::wstring_view text) {
 
 HWND ToHwnd(winsys::Handle h) { return reinterpret_cast<HWND>(h); }
 
-template <std::size_t N>
-void CopyCut(wchar_t (&into)[N], std::u16string_view text) {
-  const std::size_t n = std::min(text.size(), N - 1);
-  std::copy_n(text.begin(), n, into);
-  into[n] = L'\0';
-}
-
 std::wstring FolderOf(const std::wstring& path) {
   return ToWide(base::FolderOf(ToU16(path)));
 }
 
 }  // namespace
 
-ResidentWindow::ResidentWindow(HINSTANCE instance, std::wstring settingsPath,
+ResidentWindow::ResidentWindow(HINSTANCE instance, ResidentSystems systems,
+                               std::u16string settingsPath,
                                std::wstring executable)
     : instance_(instance),
       settingsPath_(std::move(settingsPath)),
-      executable_(std::move(executable)) {}
+      executable_(std::move(executable)),
+      ws_(systems.windows),
+      fs_(systems.files),
+      clock_(systems.clock) {}
 
 ResidentWindow::~ResidentWindow() { window_.Reset(); }
 
 bool ResidentWindow::Create() {
-  icon_ = ::LoadIconW(instance_, L"MAINICON");
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = &ResidentWindow::Procedure;
+  windowClass.lpfnWndProc =
+      base::BoundWindowProcedure<ResidentWindow, &ResidentWindow::Handle>;
   windowClass.hInstance = instance_;
   // No class icon: the window is never shown, and a class icon would have
   // its small copy made at every start.
@@ -100,24 +76,17 @@ bool ResidentWindow::Create() {
   return true;
 }
 
-LRESULT CALLBACK ResidentWindow::Procedure(HWND h, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<ResidentWindow*>(
-        reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_.Reset(h);
-    ::SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self =
-      reinterpret_cast<ResidentWindow*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
-  if (!self) return ::DefWindowProcW(h, message, wParam, lParam);
-  return self->Handle(message, wParam, lParam);
-}
-
-LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  const HWND h = window_.Get();
+LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
+                               LPARAM lParam) {
   switch (message) {
+    case WM_NCCREATE:
+      window_.Reset(h);
+      break;
     case WM_CREATE:
+      icon_ =
+          std::make_unique<NotifyIcon>(h, ::LoadIconW(instance_, L"MAINICON"));
+      settings_ = std::make_unique<SettingsWatch>(fs_, std::move(settingsPath_),
+                                                  h, kReadTimer);
       hotkeys_ = std::make_unique<SystemHotkeys>(h);
       resident_ = std::make_unique<Resident>(ws_, *hotkeys_);
       rules_ = std::make_unique<RulesAtWork>(
@@ -126,11 +95,9 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The file first, so that the icon is added with its tooltip in one
       // call to the shell (each takes tens of milliseconds under Wine); the
       // first reading's notices are said once the icon is there.
-      ReadSettingsFile(true);
-      starting_ = false;
-      AddIcon();
-      for (const Notice& notice : std::exchange(unsaid_, {})) Show(notice);
-      WatchFolder();
+      LoadSettings(true);
+      icon_->Add(resident_->Tooltip());
+      settings_->Watch();
       return 0;
     case WM_HOTKEY:
       OnKey(static_cast<int>(wParam));
@@ -141,9 +108,9 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TIMER:
       if (rules_->OnTimer(wParam)) return 0;
-      if (wParam == kReadTimer) {
-        ::KillTimer(h, kReadTimer);
-        ReadSettingsFile(false);
+      if (settings_->IsItsTimer(wParam)) {
+        ::KillTimer(h, wParam);
+        LoadSettings(false);
       }
       if (wParam == kCutShortTimer) {
         for (const Notice& notice : resident_->Settle(clock_.NowMs()))
@@ -155,30 +122,23 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       ::DestroyWindow(h);
       return 0;
     case WM_DESTROY:
-      if (iconShown_) {
-        NOTIFYICONDATAW data = {};
-        data.cbSize = sizeof(data);
-        data.hWnd = h;
-        data.uID = kIconId;
-        ::Shell_NotifyIconW(NIM_DELETE, &data);
-      }
+      icon_.reset();
       // Its own keys, and only those, go with it.
       rules_.reset();
       resident_.reset();
       ::PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:
-      ::SetWindowLongPtrW(h, GWLP_USERDATA, 0);
       window_.Release();
       break;
     default:
       if (message == taskbarCreated_ && message != 0) {
-        iconShown_ = false;
-        AddIcon();
+        icon_->Forget();
+        icon_->Add(resident_->Tooltip());
         return 0;
       }
       if (message == wakeMessage_ && message != 0) {
-        ReadSettingsFile(true);
+        LoadSettings(true);
         OpenMenu(true);
         return 0;
       }
@@ -187,82 +147,16 @@ LRESULT ResidentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProcW(h, message, wParam, lParam);
 }
 
-void ResidentWindow::AddIcon() {
-  NOTIFYICONDATAW data = {};
-  data.cbSize = sizeof(data);
-  data.hWnd = window_.Get();
-  data.uID = kIconId;
-  data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
-  data.uCallbackMessage = kIconMessage;
-  data.hIcon = icon_;
-  CopyCut(data.szTip, resident_->Tooltip());
-  iconShown_ = ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE ||
-               // A shell that says it came back, though it still shows it.
-               ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
-}
-
-void ResidentWindow::UpdateTooltip() {
-  if (!iconShown_) return;
-  NOTIFYICONDATAW data = {};
-  data.cbSize = sizeof(data);
-  data.hWnd = window_.Get();
-  data.uID = kIconId;
-  data.uFlags = NIF_TIP;
-  CopyCut(data.szTip, resident_->Tooltip());
-  ::Shell_NotifyIconW(NIM_MODIFY, &data);
-}
-
 void ResidentWindow::Show(const std::optional<Notice>& notice) {
-  if (notice && starting_) unsaid_.push_back(*notice);
-  if (!notice || !iconShown_) return;
-  NOTIFYICONDATAW data = {};
-  data.cbSize = sizeof(data);
-  data.hWnd = window_.Get();
-  data.uID = kIconId;
-  data.uFlags = NIF_INFO;
-  data.dwInfoFlags = NIIF_INFO;
-  CopyCut(data.szInfoTitle, notice->title);
-  CopyCut(data.szInfo, notice->text);
-  ::Shell_NotifyIconW(NIM_MODIFY, &data);
+  if (notice) icon_->Say(*notice);
 }
 
-void ResidentWindow::WatchFolder() {
-  // Editors save by writing, by renaming, or by replacing the file: each
-  // shows as a change in its folder.
-  watch_.Reset(::FindFirstChangeNotificationW(
-      FolderOf(settingsPath_).c_str(), FALSE,
-      FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
-          FILE_NOTIFY_CHANGE_SIZE));
-  if (watch_.Get() == INVALID_HANDLE_VALUE) watch_.Release();
-}
-
-void ResidentWindow::ReadSettingsFile(bool evenIfSame) {
-  const std::u16string path = ToU16(settingsPath_);
-  std::string bytes;
-  winsys::FileStamp stamp;
-  const winsys::FileError error = fs_.ReadFile(path, bytes, stamp);
-  if (error == winsys::FileError::kBusy) {
-    ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
-    return;
-  }
-  // No file: no presets, until one is made.
-  if (error != winsys::FileError::kNone) bytes.clear();
-  if (!evenIfSame && error == winsys::FileError::kNone && readStamp_ &&
-      *readStamp_ == stamp)
-    return;
-  winsys::FileStamp after;
-  if (error == winsys::FileError::kNone &&
-      (fs_.GetStamp(path, after) != winsys::FileError::kNone ||
-       after != stamp)) {
-    // Caught while it is written: read it once it is whole.
-    ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
-    return;
-  }
-  readStamp_ = stamp;
-  const presets::Settings settings = presets::ReadSettings(bytes);
-  Show(resident_->Load(settings, path));
-  rules_->Load(settings);
-  UpdateTooltip();
+void ResidentWindow::LoadSettings(bool evenIfSame) {
+  const std::optional<presets::Settings> settings = settings_->Read(evenIfSame);
+  if (!settings) return;
+  Show(resident_->Load(*settings, settings_->Path()));
+  rules_->Load(*settings);
+  icon_->SetTooltip(resident_->Tooltip());
 }
 
 sizing::Deadline ResidentWindow::Deadline() {
@@ -295,41 +189,12 @@ void ResidentWindow::OpenMenu(bool full) {
   if (menuOpen_) return;
   // Before the menu takes the foreground.
   const HWND target = ToHwnd(KeyTarget(ws_));
-  OwnedMenu menu(::CreatePopupMenu());
-  if (!menu) return;
-  const HMENU m = menu.Get();
   // The file may be read again while the menu is open: an item gives the
   // preset that it showed.
   const std::vector<presets::Preset> all = resident_->Presets();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    std::u16string text = all[i].name;
-    if (all[i].hotkey) text += u"\t" + presets::HotkeyText(*all[i].hotkey);
-    ::AppendMenuW(m, MF_STRING, kFirstPreset + i, ToWide(text).c_str());
-  }
-  if (all.empty()) ::AppendMenuW(m, MF_STRING | MF_GRAYED, 0, L"Пресетов нет");
-  ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-  ::AppendMenuW(m, MF_STRING, kUndoItem, L"Отменить последнее изменение");
-  if (full) {
-    ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(m, MF_STRING, kMainWindowItem, L"Открыть главное окно");
-    ::AppendMenuW(m, MF_STRING, kSettingsFileItem, L"Открыть файл настроек");
-    ::AppendMenuW(m, MF_STRING, kReadAgainItem, L"Перечитать настройки");
-    if (!resident_->Faults().empty())
-      ::AppendMenuW(m, MF_STRING, kFaultsItem, L"Ошибки в настройках…");
-    ::AppendMenuW(m, MF_STRING | (StartsWithWindows() ? MF_CHECKED : 0),
-                  kStartWithWindowsItem, L"Запускать вместе с Windows");
-    ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(m, MF_STRING, kExitItem, L"Выход");
-  }
-  POINT at = {};
-  ::GetCursorPos(&at);
-  // A menu of a window that is not in the foreground would not close when
-  // the user clicks elsewhere.
-  ::SetForegroundWindow(window_.Get());
   menuOpen_ = true;
-  const UINT item = static_cast<UINT>(
-      ::TrackPopupMenuEx(m, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
-                         at.x, at.y, window_.Get(), nullptr));
+  const UINT item =
+      ChooseFromMenu(window_.Get(), all, full, !resident_->Faults().empty());
   menuOpen_ = false;
   if (target) ::SetForegroundWindow(target);
   Choose(item, target, all);
@@ -342,7 +207,7 @@ void ResidentWindow::Choose(UINT item, HWND target,
                             const std::vector<presets::Preset>& shown) {
   const auto handle = reinterpret_cast<winsys::Handle>(target);
   switch (item) {
-    case 0:
+    case kNoItem:
       return;
     case kUndoItem:
       Show(resident_->Undo(Deadline()));
@@ -354,13 +219,13 @@ void ResidentWindow::Choose(UINT item, HWND target,
                       nullptr, SW_SHOWNORMAL);
       return;
     case kSettingsFileItem:
-      OpenSettingsFile();
+      settings_->Open();
       return;
     case kReadAgainItem:
-      ReadSettingsFile(true);
+      LoadSettings(true);
       return;
     case kFaultsItem:
-      Show(FaultsNotice(ToU16(settingsPath_), resident_->Faults(), {}));
+      Show(FaultsNotice(settings_->Path(), resident_->Faults(), {}));
       return;
     case kStartWithWindowsItem:
       SetStartWithWindows(!StartsWithWindows(), executable_);
@@ -387,26 +252,14 @@ void ResidentWindow::FollowCutShortWaits() {
   followingCutShort_ = follow;
 }
 
-void ResidentWindow::OpenSettingsFile() {
-  const std::u16string path = ToU16(settingsPath_);
-  winsys::FileStamp stamp;
-  if (fs_.GetStamp(path, stamp) == winsys::FileError::kNotFound) {
-    fs_.CreateFolders(base::FolderOf(path));
-    presets::ReplaceFile(fs_, path, presets::SettingsTemplate());
-  }
-  ::ShellExecuteW(nullptr, L"open", settingsPath_.c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
-}
-
 int ResidentWindow::Run() {
   while (true) {
-    const HANDLE watch = watch_.Get();
+    const HANDLE watch = settings_->Changes();
     const DWORD count = watch ? 1 : 0;
     const DWORD woke = ::MsgWaitForMultipleObjectsEx(
         count, &watch, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (count && woke == WAIT_OBJECT_0) {
-      ::FindNextChangeNotification(watch);
-      ::SetTimer(window_.Get(), kReadTimer, kReadDelayMs, nullptr);
+      settings_->Changed();
       continue;
     }
     MSG message;

@@ -12,24 +12,15 @@
 #include "base/owned.h"
 #include "keys/notices.h"
 #include "keys/resident.h"
-#include "keys/win32/message_clock.h"
+#include "keys/win32/notify_icon.h"
 #include "keys/win32/rules_at_work.h"
+#include "keys/win32/settings_watch.h"
 #include "keys/win32/system_hotkeys.h"
+#include "winsys/clock.h"
 #include "winsys/file_system.h"
-#include "winsys/win32/win32_file_system.h"
-#include "winsys/win32/win32_window_system.h"
+#include "winsys/winsys.h"
 
 namespace keys {
-
-struct CloseChangeNotification {
-  void operator()(HANDLE h) const { ::FindCloseChangeNotification(h); }
-};
-using OwnedChangeWatch = base::Owned<HANDLE, CloseChangeNotification>;
-
-struct DestroyMenuHandle {
-  void operator()(HMENU h) const { ::DestroyMenu(h); }
-};
-using OwnedMenu = base::Owned<HMENU, DestroyMenuHandle>;
 
 struct DestroyWindowHandle {
   void operator()(HWND h) const { ::DestroyWindow(h); }
@@ -42,10 +33,17 @@ inline constexpr wchar_t kReadyTitle[] = L"sizer-keys";
 // Posted by a second start: read the settings again and open the menu.
 inline constexpr wchar_t kWakeMessageName[] = L"SizerKeysWake";
 
+// The program's systems are its entry point's, which outlive the window.
+struct ResidentSystems {
+  winsys::WindowSystem& windows;
+  winsys::FileSystem& files;
+  winsys::Clock& clock;  // cut short by any message, as MessageClock's
+};
+
 class ResidentWindow {
  public:
-  ResidentWindow(HINSTANCE instance, std::wstring settingsPath,
-                 std::wstring executable);
+  ResidentWindow(HINSTANCE instance, ResidentSystems systems,
+                 std::u16string settingsPath, std::wstring executable);
   ~ResidentWindow();
   ResidentWindow(const ResidentWindow&) = delete;
   ResidentWindow& operator=(const ResidentWindow&) = delete;
@@ -56,48 +54,35 @@ class ResidentWindow {
   int Run();
 
  private:
-  static LRESULT CALLBACK Procedure(HWND h, UINT message, WPARAM wParam,
-                                    LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
-  void AddIcon();
-  void UpdateTooltip();
   void Show(const std::optional<Notice>& notice);
-  void WatchFolder();
-  // Reads the file when it has changed since the last reading; a file that
-  // is locked or still being written is read again shortly after.
-  void ReadSettingsFile(bool evenIfSame);
+  // Gives a new reading of the file to the keys, the rules and the icon.
+  void LoadSettings(bool evenIfSame);
   void OnKey(int id);
   void OpenMenu(bool full);
   void Choose(UINT item, HWND target,
               const std::vector<presets::Preset>& shown);
-  void OpenSettingsFile();
   sizing::Deadline Deadline();
   // Looks for the answers of keys' waits cut short while any is unsettled.
   void FollowCutShortWaits();
 
   HINSTANCE instance_;
-  std::wstring settingsPath_;
+  std::u16string settingsPath_;  // until the watch takes it
   std::wstring executable_;
   OwnedWindow window_;
   UINT taskbarCreated_ = 0;
   UINT wakeMessage_ = 0;
-  bool iconShown_ = false;
-  // At start the file is read before the icon is added, and what it has
-  // to say waits for the icon.
-  bool starting_ = true;
-  std::vector<Notice> unsaid_;
   bool menuOpen_ = false;
   bool followingCutShort_ = false;
-  winsys::Win32WindowSystem ws_;
-  winsys::Win32FileSystem fs_;
-  MessageClock clock_;
+  winsys::WindowSystem& ws_;
+  winsys::FileSystem& fs_;
+  winsys::Clock& clock_;
+  std::unique_ptr<NotifyIcon> icon_;
+  std::unique_ptr<SettingsWatch> settings_;
   std::unique_ptr<SystemHotkeys> hotkeys_;
   std::unique_ptr<Resident> resident_;
   std::unique_ptr<RulesAtWork> rules_;
-  OwnedChangeWatch watch_;
-  std::optional<winsys::FileStamp> readStamp_;
-  HICON icon_ = nullptr;  // a resource icon, shared, never destroyed
 };
 
 }  // namespace keys

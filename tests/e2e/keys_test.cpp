@@ -491,6 +491,11 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
       {{"--quit"}, 4},            // none running
       {{"--no-such-option"}, 2},  // a bad command line
       {{"--config"}, 2},          // an option without its value
+      // read as sizer-cli reads them: an empty path, an option for a
+      // value, a value for a flag
+      {{"--config="}, 2},
+      {{"--config", "--quit"}, 2},
+      {{"--quit=yes"}, 2},
   };
   for (const Case& c : cases) {
     ChildProcess run = StartKeys(c.arguments);

@@ -1,6 +1,6 @@
-#include "cli/exit_status.h"
+#include "core/command_line/exit_status.h"
 
-namespace cli {
+namespace command_line {
 
 namespace {
 
@@ -35,4 +35,4 @@ constexpr StatusMeaning kMeanings[] = {
 
 std::span<const StatusMeaning> StatusMeanings() { return kMeanings; }
 
-}  // namespace cli
+}  // namespace command_line

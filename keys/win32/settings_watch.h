@@ -1,0 +1,53 @@
+// sizer-keys' settings file: read when it has changed, its folder watched
+// without polling, and opened for the user, made from the template first.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "base/owned.h"
+#include "core/presets/preset.h"
+#include "winsys/file_system.h"
+
+namespace keys {
+
+struct CloseChangeNotification {
+  void operator()(HANDLE h) const { ::FindCloseChangeNotification(h); }
+};
+using OwnedChangeWatch = base::Owned<HANDLE, CloseChangeNotification>;
+
+class SettingsWatch {
+ public:
+  // The timer `timer` of `window` is this one's: a reading put off.
+  SettingsWatch(winsys::FileSystem& files, std::u16string path, HWND window,
+                UINT_PTR timer);
+
+  const std::u16string& Path() const { return path_; }
+  bool IsItsTimer(UINT_PTR timer) const { return timer == timer_; }
+
+  // A new reading: always when `evenIfSame`, else only when the file has
+  // changed since the last. None while the file is locked or still being
+  // written: it is read again shortly after, at its timer.
+  std::optional<presets::Settings> Read(bool evenIfSame);
+  // Starts watching the file's folder.
+  void Watch();
+  // What the message loop waits on besides messages; null when unwatched.
+  HANDLE Changes() const { return watch_.Get(); }
+  // The folder changed: the file is read once a save has had time to end.
+  void Changed();
+  void Open();
+
+ private:
+  void ReadLater();
+
+  winsys::FileSystem& files_;
+  std::u16string path_;
+  HWND window_;
+  UINT_PTR timer_;
+  OwnedChangeWatch watch_;
+  std::optional<winsys::FileStamp> readStamp_;
+};
+
+}  // namespace keys
