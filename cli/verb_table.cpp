@@ -19,6 +19,9 @@ std::optional<Text> ReadSize(const std::vector<Text>& values,
     return u"не указан размер: нужно ШИРИНАxВЫСОТА или ШИРИНА ВЫСОТА";
   if (values.size() > 2) return u"лишний аргумент " + Quoted(values[2]);
   if (values.size() == 1) {
+    if (const auto height = sizing::HexXHeight(values[0]))
+      return u"размер " + Quoted(values[0]) + u" не читается: " +
+             sizing::HexXHeightWhy(*height);
     const std::optional<base::Size> size = sizing::ParseSizePair(values[0]);
     if (!size)
       return u"размер " + Quoted(values[0]) +
@@ -94,13 +97,16 @@ constexpr VerbEntry kVerbs[] = {
          u"обратно.\n"
          u"РАЗМЕР: ШИРИНАxВЫСОТА или ШИРИНА ВЫСОТА; числа как в полях "
          u"главного окна\n"
-         u"(десятичные или шестнадцатеричные: $1F4, 0x1F4); между ними\n"
-         u"x, × или русская х; можно и одним аргументом: \"1280 x 720\".\n"
+         u"(десятичные или шестнадцатеричные: $1F4, 0x1F4, и x тоже —\n"
+         u"знак шестнадцатеричного: x1F4); между ними x, × или русская х;\n"
+         u"можно и одним аргументом: \"1280 x 720\". Высота, что начинается\n"
+         u"с x сразу после них (640xx480), — ошибка (код 2): пишите 0x или $.\n"
          u"JSON при кодах 0 и 3 — объект {\"handle\", \"requested\":\n"
          u"{\"width\", \"height\"}, \"actual\": {\"width\", \"height\"}},\n"
          u"где задано место, с \"left\" и \"top\" в обоих; при коде 6\n"
-         u"без \"actual\" (изменение в очереди); при коде 5 — массив\n"
-         u"подходящих окон, как в list; при остальных кодах ничего.",
+         u"(изменение в очереди) и 130 (Ctrl+C прервал ожидание изменения)\n"
+         u"то же без \"actual\"; при коде 5 — массив подходящих окон, как\n"
+         u"в list; при остальных кодах ничего.",
      .examples =
          u"sizer-cli set --title-has Блокнот 1280x720\n"
          u"sizer-cli set --foreground 800 600 --size-of client --center",

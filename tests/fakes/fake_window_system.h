@@ -168,6 +168,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   bool IsTopLevel(winsys::Handle h) override;
   bool IsMinimized(winsys::Handle h) override;
   bool IsMaximized(winsys::Handle h) override;
+  bool RestoredRect(winsys::Handle h, winsys::Rect& rect) override;
   bool IsHung(winsys::Handle h) override;
   bool GetClientRect(winsys::Handle h, winsys::Rect& rect) override;
   bool VisibleFrame(winsys::Handle h, winsys::Rect& rect) override;
