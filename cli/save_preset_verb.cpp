@@ -56,7 +56,14 @@ std::variant<base::Size, ExitStatus> SizeToSave(const Command& command,
               u"его; сохраните внешний (--size-of outer) или "
               u"восстановите окно; ничего не записано");
     winsys::Rect restored;
-    if (!ws.RestoredRect(h, restored)) return ReportClosed(console);
+    if (!ws.RestoredRect(h, restored)) {
+      if (!ws.IsWindow(h)) return ReportClosed(console);
+      return Report(console, ExitStatus::kRefused,
+                    u"окно " + state +
+                        u", а система не сообщает размер восстановленного "
+                        u"окна; восстановите окно и сохраните снова; ничего "
+                        u"не записано");
+    }
     console.err.Write(u"sizer-cli: окно " + state +
                       u"; сохраняется размер восстановленного окна\n");
     return base::SizeOf(restored);

@@ -134,9 +134,9 @@ TEST_P(PresetsTest, PresetsJsonOfAMissingFileSaysItIsNotThere) {
 }
 
 // Wine's minimised window is 160 x 24 at -32000, -32000, its maximised one
-// the screen: neither is saved, the size it has when restored is.
-TEST_P(PresetsTest,
-       SavePresetOfAMinimisedOrMaximisedWindowSavesItsRestoredSize) {
+// the screen, and Wine does not tell another program's window's restored
+// rectangle: neither state's size is saved, and nothing is written.
+TEST_P(PresetsTest, SavePresetNeverSavesAMinimisedOrMaximisedWindowsSize) {
   TargetProgram& target = session_.Target();
   const Hwnd window =
       target.Open("state save", WindowOptions::At(40, 60, 500, 300));
@@ -146,24 +146,28 @@ TEST_P(PresetsTest,
     const unsigned style =
         std::string(state) == "minimize" ? 0x20000000 : 0x01000000;
     ASSERT_TRUE(WaitUntil([&] { return target.Info(window).style & style; }));
-    fs::remove(File());
     const CliResult refused = WithFile(
         {"save-preset", "s", "--title", "state save", "--size-of", "client"});
     EXPECT_EQ(refused.status, kUsageError) << Shown(refused);
-    EXPECT_FALSE(fs::exists(File()));
-    const CliResult saved =
+    const CliResult outer =
         WithFile({"save-preset", "s", "--title", "state save"});
-    EXPECT_EQ(saved.status, kDone) << Shown(saved);
-    EXPECT_NE(saved.err.find("сохраняется размер восстановленного окна"),
-              std::string::npos)
-        << saved.err;
-    EXPECT_NE(ReadBytes(File()).find("[preset s]\r\nsize = 500x300\r\n"),
-              std::string::npos)
-        << ReadBytes(File());
+    EXPECT_EQ(outer.status, 7) << Shown(outer);
+    EXPECT_NE(
+        outer.err.find("система не сообщает размер восстановленного окна"),
+        std::string::npos)
+        << outer.err;
+    ASSERT_FALSE(fs::exists(File()));
     target.ShowAs(window, "restore");
     ASSERT_TRUE(
         WaitUntil([&] { return !(target.Info(window).style & 0x21000000); }));
   }
+  // Restored, its own size is saved.
+  const CliResult saved =
+      WithFile({"save-preset", "s", "--title", "state save"});
+  EXPECT_EQ(saved.status, kDone) << Shown(saved);
+  EXPECT_NE(ReadBytes(File()).find("[preset s]\r\nsize = 500x300\r\n"),
+            std::string::npos)
+      << ReadBytes(File());
 }
 
 TEST_P(PresetsTest, APortableCopyInACyrillicFolderReadsTheFileBesideIt) {

@@ -343,7 +343,7 @@ std::u16string FakeWindowSystem::ProcessName(winsys::ProcessId process) {
 
 bool FakeWindowSystem::RestoredRect(winsys::Handle h, winsys::Rect& rect) {
   const FakeWindow* w = Find(h);
-  if (!w) return false;
+  if (!w || !w->placementTold) return false;
   rect = w->minimized || w->maximized ? w->restored : w->rect;
   return true;
 }

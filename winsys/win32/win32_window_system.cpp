@@ -220,6 +220,13 @@ bool Win32WindowSystem::RestoredRect(Handle h, Rect& rect) {
   WINDOWPLACEMENT placement = {};
   placement.length = sizeof placement;
   if (!::GetWindowPlacement(ToHwnd(h), &placement)) return false;
+  // Wine answers for another program's window with the present rectangle:
+  // a minimised or maximised window's tells nothing of its normal one.
+  RECT now;
+  if ((::IsIconic(ToHwnd(h)) || ::IsZoomed(ToHwnd(h))) &&
+      ::GetWindowRect(ToHwnd(h), &now) &&
+      ::EqualRect(&now, &placement.rcNormalPosition))
+    return false;
   rect = ToRect(placement.rcNormalPosition);
   // A top-level window that is no tool window has it in workspace
   // coordinates: from the corner of its monitor's work area.

@@ -180,6 +180,15 @@ TEST_F(PresetsVerbsTest,
         << std::string(Out().begin(), Out().end());
     EXPECT_EQ(Files().Contents(kUserFile),
               std::string(kGood) + "\r\n[preset b]\r\nsize = 640x480\r\n");
+    // Where the system does not tell it, nothing is saved.
+    Files().Put(kUserFile, kGood);
+    w.placementTold = false;
+    EXPECT_EQ(Run({u"save-preset", u"b", u"--title", u"Видео"}),
+              Status::kRefused);
+    EXPECT_TRUE(Has(Err(), u"система не сообщает размер восстановленного окна"))
+        << std::string(Err().begin(), Err().end());
+    EXPECT_EQ(Files().Contents(kUserFile), kGood);
+    w.placementTold = true;
   }
 }
 
