@@ -73,7 +73,7 @@ std::variant<Command, UsageError> ParseVerb(
     }
     const std::size_t equals = argument.find(u'=');
     const TextView name = argument.substr(0, equals);
-    const OptionEntry* option = FindOption(name);
+    const OptionEntry* option = FindOption(name, verb.verb);
     if (!option) return Error(u"неизвестный параметр " + Quoted(name));
     if (!TakesOption(verb, *option))
       return Error(u"параметр " + Quoted(name) + u" не относится к команде " +

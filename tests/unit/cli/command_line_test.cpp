@@ -225,4 +225,21 @@ TEST(CommandLineTest, TheVerbsThatNeedAWindowAreThoseThatMustNameIt) {
   }
 }
 
+// An option that means another thing to another verb says so in that
+// verb's help; what set's JSON and size take is told where it is used.
+TEST(CommandLineTest, EachVerbsHelpSaysWhatItsOptionsMeanToIt) {
+  const std::u16string set = cli::HelpText(cli::Verb::kSet);
+  const std::u16string save = cli::HelpText(cli::Verb::kSavePreset);
+  EXPECT_NE(set.find(u"ждать программу окна"), std::u16string::npos);
+  EXPECT_EQ(set.find(u"блокировку"), std::u16string::npos);
+  EXPECT_NE(save.find(u"ждать файл настроек"), std::u16string::npos);
+  EXPECT_EQ(save.find(u"программу окна"), std::u16string::npos);
+  EXPECT_NE(set.find(u"x1F4"), std::u16string::npos);
+  EXPECT_NE(set.find(u"640xx480"), std::u16string::npos);
+  EXPECT_NE(set.find(u"и 130"), std::u16string::npos);
+  EXPECT_EQ(Parsed({u"save-preset", u"a", u"--foreground", u"--timeout", u"0"})
+                .timeoutMs,
+            0u);
+}
+
 }  // namespace
