@@ -41,17 +41,17 @@ std::optional<Text> HotkeyHolder(const presets::Settings& settings,
 std::variant<base::Size, ExitStatus> SizeToSave(const Command& command,
                                                 winsys::WindowSystem& ws,
                                                 winsys::Handle h,
-                                                presets::Box& box,
+                                                sizing::Box& box,
                                                 const Console& console) {
   const bool minimized = ws.IsMinimized(h);
   if (minimized || ws.IsMaximized(h)) {
     const Text state = minimized ? u"свёрнуто" : u"развёрнуто";
-    if (command.sizeOf != SizeOf::kOuter)
+    if (command.sizeOf != sizing::Box::kOuter)
       return Report(
           console, ExitStatus::kUsageError,
           u"окно " + state + u": размер " +
-              (command.sizeOf == SizeOf::kClient ? u"клиентской области"
-                                                 : u"видимой рамки") +
+              (command.sizeOf == sizing::Box::kClient ? u"клиентской области"
+                                                      : u"видимой рамки") +
               u" восстановленного окна не узнать, не восстановив "
               u"его; сохраните внешний (--size-of outer) или "
               u"восстановите окно; ничего не записано");
