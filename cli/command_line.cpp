@@ -75,7 +75,7 @@ std::variant<Command, UsageError> ParseVerb(
     const command_line::OptionArgument split =
         command_line::SplitOption(argument);
     const TextView name = split.name;
-    const OptionEntry* option = FindOption(name);
+    const OptionEntry* option = FindOption(name, verb.verb);
     if (!option) return Error(u"неизвестный параметр " + Quoted(name));
     if (!TakesOption(verb, *option))
       return Error(u"параметр " + Quoted(name) + u" не относится к команде " +

@@ -247,10 +247,9 @@ constexpr OptionEntry kOptions[] = {
      .help = u"сначала восстановить свёрнутое или развёрнутое окно"},
     {.name = u"--timeout",
      .value = u"МС",
-     .verbs = kSet | kSave,
+     .verbs = kSet,
      .read = ReadTimeout,
-     .help = u"ждать программу окна (save-preset: файл настроек, занятый\n"
-             u"другой программой) всего не дольше: от 0 до 3600000 мс\n"
+     .help = u"ждать программу окна всего не дольше: от 0 до 3600000 мс\n"
              u"(по умолчанию 5000); 0 — не ждать, только поставить\n"
              u"в очередь; меньше 20 мс может не хватить и программе,\n"
              u"что отвечает сразу"},
@@ -282,6 +281,13 @@ constexpr OptionEntry kOptions[] = {
      .verbs = kSave,
      .read = ReadHotkey,
      .help = u"клавиши пресета для sizer-keys, например Ctrl+Alt+1"},
+    {.name = u"--timeout",
+     .value = u"МС",
+     .verbs = kSave,
+     .read = ReadTimeout,
+     .help = u"ждать файл настроек, занятый другой программой (его\n"
+             u"блокировку), не дольше: от 0 до 3600000 мс (по умолчанию\n"
+             u"5000); 0 — не ждать: занят — код 9"},
     {.name = u"--replace",
      .verbs = kSave,
      .mark = [](Command& c) { c.replace = true; },
@@ -298,10 +304,14 @@ constexpr OptionEntry kOptions[] = {
 
 std::span<const OptionEntry> Options() { return kOptions; }
 
-const OptionEntry* FindOption(std::u16string_view name) {
-  for (const OptionEntry& option : kOptions)
-    if (name == option.name) return &option;
-  return nullptr;
+const OptionEntry* FindOption(std::u16string_view name, Verb verb) {
+  const OptionEntry* first = nullptr;
+  for (const OptionEntry& option : kOptions) {
+    if (name != option.name) continue;
+    if (Contains(option.verbs, verb)) return &option;
+    if (!first) first = &option;
+  }
+  return first;
 }
 
 }  // namespace cli

@@ -50,7 +50,9 @@ struct OptionEntry {
 
 std::span<const OptionEntry> Options();
 
-// The option of that name ("--json"); null when there is none.
-const OptionEntry* FindOption(std::u16string_view name);
+// The option of that name ("--json") that `verb` takes, where one has a
+// row for each verb with a meaning of its own (--timeout); else the first
+// of that name; null when there is none.
+const OptionEntry* FindOption(std::u16string_view name, Verb verb);
 
 }  // namespace cli

@@ -18,14 +18,28 @@ ExitStatus RunPresets(const Command& command, winsys::WindowSystem&,
                           : LocationLine(loaded.location, exists));
     return exists ? ExitStatus::kDone : ExitStatus::kNoMatch;
   }
-  if (!exists)
+  // JSON comes at every status: a file that is not there or cannot be read
+  // has nothing in it, and the reason is its one fault.
+  if (!exists) {
+    if (command.json)
+      console.out.Write(PresetsJson(loaded.location, false, {}));
     return Report(
         console, ExitStatus::kNoMatch,
         u"файла настроек нет: " + PrintableTitle(loaded.location.path));
-  if (loaded.error != winsys::FileError::kNone)
-    return Report(console, ExitStatus::kSettingsFaults,
-                  u"файл настроек " + PrintableTitle(loaded.location.path) +
-                      u" не читается: " + FileErrorWords(loaded.error));
+  }
+  if (loaded.error != winsys::FileError::kNone) {
+    const std::u16string why = u"не читается: " + FileErrorWords(loaded.error);
+    if (command.json) {
+      presets::Settings unread;
+      presets::Fault unreadable;
+      unreadable.why = u"файл " + why;
+      unread.faults.push_back(unreadable);
+      console.out.Write(PresetsJson(loaded.location, true, unread));
+    }
+    return Report(
+        console, ExitStatus::kSettingsFaults,
+        u"файл настроек " + PrintableTitle(loaded.location.path) + u" " + why);
+  }
   console.out.Write(command.json
                         ? PresetsJson(loaded.location, true, loaded.settings)
                         : PresetLines(loaded.settings));

@@ -1,4 +1,5 @@
 #include <optional>
+#include <variant>
 
 #include "base/text.h"
 #include "cli/settings_file.h"
@@ -33,6 +34,49 @@ std::optional<Text> HotkeyHolder(const presets::Settings& settings,
   return {};
 }
 
+// The size the window has in its normal state: a minimised window's icon
+// or a maximised window's screen is no size to give it again. Only its
+// outer box is known then, as no frame of its normal state can be measured
+// without restoring it.
+std::variant<base::Size, ExitStatus> SizeToSave(const Command& command,
+                                                winsys::WindowSystem& ws,
+                                                winsys::Handle h,
+                                                sizing::Box& box,
+                                                const Console& console) {
+  const bool minimized = ws.IsMinimized(h);
+  if (minimized || ws.IsMaximized(h)) {
+    const Text state = minimized ? u"свёрнуто" : u"развёрнуто";
+    if (command.sizeOf != sizing::Box::kOuter)
+      return Report(
+          console, ExitStatus::kUsageError,
+          u"окно " + state + u": размер " +
+              (command.sizeOf == sizing::Box::kClient ? u"клиентской области"
+                                                      : u"видимой рамки") +
+              u" восстановленного окна не узнать, не восстановив "
+              u"его; сохраните внешний (--size-of outer) или "
+              u"восстановите окно; ничего не записано");
+    winsys::Rect restored;
+    if (!ws.RestoredRect(h, restored)) {
+      if (!ws.IsWindow(h)) return ReportClosed(console);
+      return Report(console, ExitStatus::kRefused,
+                    u"окно " + state +
+                        u", а система не сообщает размер восстановленного "
+                        u"окна; восстановите окно и сохраните снова; ничего "
+                        u"не записано");
+    }
+    console.err.Write(u"sizer-cli: окно " + state +
+                      u"; сохраняется размер восстановленного окна\n");
+    return base::SizeOf(restored);
+  }
+  const std::optional<base::Size> size = sizing::MeasureBoxSize(ws, h, box);
+  if (!size) return ReportClosed(console);
+  if (box != command.sizeOf)
+    console.err.Write(
+        u"sizer-cli: система не сообщает видимую рамку окна; сохраняется "
+        u"внешний размер\n");
+  return *size;
+}
+
 }  // namespace
 
 ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
@@ -40,14 +84,12 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
   presets::Preset preset;
   preset.name = *command.preset;
   preset.box = command.sizeOf;
-  const std::optional<base::Size> size =
-      sizing::MeasureBoxSize(ws, h, preset.box);
-  if (!size) return ReportClosed(console);
-  if (preset.box != command.sizeOf)
-    console.err.Write(
-        u"sizer-cli: система не сообщает видимую рамку окна; сохраняется "
-        u"внешний размер\n");
-  preset.sizes = {{{size->width, false}, {size->height, false}}};
+  const std::variant<base::Size, ExitStatus> measured =
+      SizeToSave(command, ws, h, preset.box, console);
+  if (const ExitStatus* status = std::get_if<ExitStatus>(&measured))
+    return *status;
+  const base::Size size = std::get<base::Size>(measured);
+  preset.sizes = {{{size.width, false}, {size.height, false}}};
   preset.place = command.place.value_or(sizing::Placement{});
   preset.hotkey = command.hotkey;
 

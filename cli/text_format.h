@@ -7,9 +7,10 @@
 namespace cli {
 
 // A title for a person's eyes on one line, as it is: control characters
-// shown as their pictures (␀ to ␟, ␡); those without one that break a line
-// or turn the text's direction as <U+XXXX> (U+0080 to U+009F, U+061C,
-// U+200E, U+200F, U+2028 to U+202E, U+2066 to U+2069); unpaired
+// shown as their pictures (␀ to ␟, ␡); those without one that break a line,
+// show as nothing or turn the text's direction as <U+XXXX> (the C1
+// controls U+0080 to U+009F, U+2028, U+2029, and every format character,
+// category Cf, as U+200B, U+FEFF, U+00AD, U+202E or <U+E0001>); unpaired
 // surrogates as U+FFFD.
 std::u16string PrintableTitle(std::u16string_view title);
 

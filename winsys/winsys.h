@@ -122,6 +122,12 @@ class WindowSystem {
   // IsIconic and IsZoomed.
   virtual bool IsMinimized(Handle h) = 0;
   virtual bool IsMaximized(Handle h) = 0;
+  // GetWindowPlacement's rcNormalPosition on the screen: the rectangle h
+  // has in its normal state, the one a restore gives a minimised or
+  // maximised window; false when h names no window or the system does not
+  // tell it (Wine, for another program's window, answers with the present
+  // rectangle).
+  virtual bool RestoredRect(Handle h, Rect& rect) = 0;
   // IsHungAppWindow: whether h's program has stopped answering.
   virtual bool IsHung(Handle h) = 0;
   // GetClientRect: the client area, at 0, 0; false when h names no window.

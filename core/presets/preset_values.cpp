@@ -120,6 +120,9 @@ ValueOrWhy<std::vector<SizeSpec>> ParseSizeList(TextView text) {
     const std::size_t comma = text.find(u',', start);
     const TextView item = text::Trim(text.substr(start, comma - start));
     if (item.empty()) return Text(u"пустой размер в списке через запятую");
+    if (const auto height = sizing::HexXHeight(item))
+      return u"размер " + Quoted(item) + u" не читается: " +
+             sizing::HexXHeightWhy(*height);
     const std::optional<SizeSpec> wanted = ReadSizeSpec(item);
     if (!wanted)
       return u"размер " + Quoted(item) +

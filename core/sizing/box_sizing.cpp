@@ -117,6 +117,7 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
   // A move may take the window onto a monitor of another scale, where it
   // resizes itself for the new scale (or the system scales it).
   const unsigned scaleBefore = corner ? ws.MonitorDpi(h) : 0;
+  result.askedCorner = corner;
   if (!ResizeThenMeasure(ws, h, corner, outer, deadline, box, m, result))
     return result;
 

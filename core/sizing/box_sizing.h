@@ -24,11 +24,13 @@ struct BoxResult {
   ResizeOutcome outcome = ResizeOutcome::kApplied;
   // The box measured: the outer box where no visible frame is reported.
   Box measured = Box::kOuter;
-  // With kApplied, read back once the resize was made: the box's size, the
-  // placed box's top-left corner, and where that corner was to stand when
-  // a place was asked (in the work area: the place for the size it has).
+  // With kApplied, read back once the resize was made: the box's size and
+  // the placed box's top-left corner.
   base::Size size;
   winsys::Point corner;
+  // Where that corner was to stand when a place was asked (in the work
+  // area: the place for the size it has, or with another outcome than
+  // kApplied for the size asked), whatever the outcome once it was measured.
   std::optional<winsys::Point> askedCorner;
 };
 

@@ -317,6 +317,22 @@ TEST_P(CliTest, ToAConsoleEveryTitleShowsRightWhateverItsCodePage) {
   EXPECT_NE(output.find("Заголовок: " + title), std::string::npos) << output;
 }
 
+// Titles that differ only by what shows as nothing look different.
+TEST_P(CliTest, TextShowsEveryInvisibleFormatCharacterOfATitle) {
+  const std::u16string titles[] = {u"AB", u"A\u200BB", u"A\u2060B", u"\uFEFFAB",
+                                   u"A\u00ADB"};
+  for (const std::u16string& title : titles) Target().Open(ToUtf8(title));
+  const CliResult result = Cli({"list"});
+  ASSERT_EQ(result.status, kDone) << Shown(result);
+  for (const char* shown : {" AB\n", "A<U+200B>B\n", "A<U+2060>B\n",
+                            "<U+FEFF>AB\n", "A<U+00AD>B\n"})
+    EXPECT_NE(result.out.find(shown), std::string::npos) << shown << "\n"
+                                                         << result.out;
+  for (const char* raw :
+       {"\xE2\x80\x8B", "\xE2\x81\xA0", "\xEF\xBB\xBF", "\xC2\xAD"})
+    EXPECT_EQ(result.out.find(raw), std::string::npos) << result.out;
+}
+
 TEST_P(CliTest, AWindowItsProgramLimitsTakesAnotherSize) {
   const Hwnd window = OpenAt("limited");
   Target().LimitSize(window, 500, 400);
@@ -515,6 +531,20 @@ TEST_P(CliTest, AWindowLimitedByItsProgramIsCentredAsItIs) {
   EXPECT_LE(std::abs(bounds.CenterX() - work.CenterX()), 1) << work << bounds;
   EXPECT_LE(std::abs(bounds.CenterY() - work.CenterY()), 1) << work << bounds;
   EXPECT_EQ(result.err.find("не там"), std::string::npos) << result.err;
+}
+
+// Nothing is read back from a program that does not answer; the place
+// asked is told as the size is.
+TEST_P(CliTest, SetJsonOfAQueuedResizeHoldsThePlaceAsked) {
+  OpenAt("hung place");
+  Target().Hang(4000);
+  const CliResult result = Cli({"set", "--title", "hung place", "640x480",
+                                "--at", "10,20", "--json", "--timeout", "500"});
+  EXPECT_EQ(result.status, kNotAnswering) << Shown(result);
+  const Json json = Json::parse(result.out);
+  EXPECT_EQ(json["requested"],
+            Json({{"width", 640}, {"height", 480}, {"left", 10}, {"top", 20}}));
+  EXPECT_FALSE(json.contains("actual"));
 }
 
 TEST_P(CliTest, AMinimisedWindowSizedWithoutRestoreSaysRestoreWouldRestoreIt) {
@@ -716,12 +746,17 @@ INSTANTIATE_TEST_SUITE_P(
             BadCase{"SizeTooLarge",
                     {"set", "--title", "untouched", "800", "2147483648"},
                     kUsageError},
+            // A doubled separator, not the height x480 in hexadecimal.
+            BadCase{"SizeDoubledSeparator",
+                    {"set", "--title", "untouched", "640xx480"},
+                    kUsageError},
             BadCase{"SizeLetters",
                     {"set", "--title", "untouched", "широкоxвысоко"},
                     kUsageError},
             BadCase{"NoTarget", {"set", "800x600"}, kUsageError},
             // As a script's empty variable gives them.
-            BadCase{"EmptyWholeTitle", {"set", "--title", "", "1x1"}, kUsageError},
+            BadCase{
+                "EmptyWholeTitle", {"set", "--title", "", "1x1"}, kUsageError},
             BadCase{
                 "EmptyTitlePart", {"set", "--title-has=", "1x1"}, kUsageError},
             BadCase{

@@ -12,8 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "bench/bench_environment.h"
 #include "bench/cli_program.h"
+#include "bench/wait_until.h"
 #include "sizer_session.h"
 #include "test_names.h"
 
@@ -117,6 +120,54 @@ TEST_P(PresetsTest, ABadFileNamesEachFaultByLineAndStillListsTheGoodOnes) {
   EXPECT_EQ(json.status, kSettingsFaults);
   EXPECT_NE(json.out.find("\"name\": \"Запись\""), std::string::npos);
   EXPECT_NE(json.out.find("\"line\": 6"), std::string::npos) << json.out;
+}
+
+// A script reads the same object whatever became of the file.
+TEST_P(PresetsTest, PresetsJsonOfAMissingFileSaysItIsNotThere) {
+  const CliResult json = WithFile({"presets", "--json"});
+  EXPECT_EQ(json.status, 4) << Shown(json);
+  const nlohmann::json read = nlohmann::json::parse(json.out);
+  EXPECT_EQ(read["exists"], false);
+  EXPECT_EQ(read["file"], WindowsPath(File()));
+  EXPECT_TRUE(read["presets"].empty());
+  EXPECT_NE(json.err.find("файла настроек нет"), std::string::npos);
+}
+
+// Wine's minimised window is 160 x 24 at -32000, -32000, its maximised one
+// the screen, and Wine does not tell another program's window's restored
+// rectangle: neither state's size is saved, and nothing is written.
+TEST_P(PresetsTest, SavePresetNeverSavesAMinimisedOrMaximisedWindowsSize) {
+  TargetProgram& target = session_.Target();
+  const Hwnd window =
+      target.Open("state save", WindowOptions::At(40, 60, 500, 300));
+  for (const char* state : {"minimize", "maximize"}) {
+    SCOPED_TRACE(state);
+    target.ShowAs(window, state);
+    const unsigned style =
+        std::string(state) == "minimize" ? 0x20000000 : 0x01000000;
+    ASSERT_TRUE(WaitUntil([&] { return target.Info(window).style & style; }));
+    const CliResult refused = WithFile(
+        {"save-preset", "s", "--title", "state save", "--size-of", "client"});
+    EXPECT_EQ(refused.status, kUsageError) << Shown(refused);
+    const CliResult outer =
+        WithFile({"save-preset", "s", "--title", "state save"});
+    EXPECT_EQ(outer.status, 7) << Shown(outer);
+    EXPECT_NE(
+        outer.err.find("система не сообщает размер восстановленного окна"),
+        std::string::npos)
+        << outer.err;
+    ASSERT_FALSE(fs::exists(File()));
+    target.ShowAs(window, "restore");
+    ASSERT_TRUE(
+        WaitUntil([&] { return !(target.Info(window).style & 0x21000000); }));
+  }
+  // Restored, its own size is saved.
+  const CliResult saved =
+      WithFile({"save-preset", "s", "--title", "state save"});
+  EXPECT_EQ(saved.status, kDone) << Shown(saved);
+  EXPECT_NE(ReadBytes(File()).find("[preset s]\r\nsize = 500x300\r\n"),
+            std::string::npos)
+      << ReadBytes(File());
 }
 
 TEST_P(PresetsTest, APortableCopyInACyrillicFolderReadsTheFileBesideIt) {

@@ -60,6 +60,7 @@ winsys::FileError FakeFileSystem::ReadFile(const std::u16string& path,
                                            std::string& bytes,
                                            winsys::FileStamp& stamp) {
   std::lock_guard<std::mutex> guard(mutex_);
+  if (Fails(failRead, path)) return failRead->error;
   const auto found = files_.find(path);
   if (found == files_.end()) return winsys::FileError::kNotFound;
   if (Fails(failRead, path)) return failRead->error;

@@ -341,6 +341,13 @@ std::u16string FakeWindowSystem::ProcessName(winsys::ProcessId process) {
   return it == processNames.end() ? std::u16string() : it->second;
 }
 
+bool FakeWindowSystem::RestoredRect(winsys::Handle h, winsys::Rect& rect) {
+  const FakeWindow* w = Find(h);
+  if (!w || !w->placementTold) return false;
+  rect = w->minimized || w->maximized ? w->restored : w->rect;
+  return true;
+}
+
 bool FakeWindowSystem::Restore(winsys::Handle h) {
   FakeWindow* w = Find(h);
   if (!w) return false;

@@ -42,6 +42,9 @@ struct FakeWindow {
   bool maximized = false;
   winsys::Rect restored{};  // the rectangle a restore gives it
   bool restores = true;     // false: a restore leaves it in its state
+  // false: the system does not tell `restored` (Wine, of another program's
+  // window).
+  bool placementTold = true;
   // How far the client area lies inside the rectangle on each side.
   winsys::Rect border{};
   // A menu bar that wraps onto a second line in an outer width below
@@ -168,6 +171,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   bool IsTopLevel(winsys::Handle h) override;
   bool IsMinimized(winsys::Handle h) override;
   bool IsMaximized(winsys::Handle h) override;
+  bool RestoredRect(winsys::Handle h, winsys::Rect& rect) override;
   bool IsHung(winsys::Handle h) override;
   bool GetClientRect(winsys::Handle h, winsys::Rect& rect) override;
   bool VisibleFrame(winsys::Handle h, winsys::Rect& rect) override;

@@ -216,6 +216,32 @@ bool Win32WindowSystem::IsMaximized(Handle h) {
   return ::IsZoomed(ToHwnd(h)) != FALSE;
 }
 
+bool Win32WindowSystem::RestoredRect(Handle h, Rect& rect) {
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof placement;
+  if (!::GetWindowPlacement(ToHwnd(h), &placement)) return false;
+  // Wine answers for another program's window with the present rectangle:
+  // a minimised or maximised window's tells nothing of its normal one.
+  RECT now;
+  if ((::IsIconic(ToHwnd(h)) || ::IsZoomed(ToHwnd(h))) &&
+      ::GetWindowRect(ToHwnd(h), &now) &&
+      ::EqualRect(&now, &placement.rcNormalPosition))
+    return false;
+  rect = ToRect(placement.rcNormalPosition);
+  // A top-level window that is no tool window has it in workspace
+  // coordinates: from the corner of its monitor's work area.
+  if (::GetWindowLongPtrW(ToHwnd(h), GWL_EXSTYLE) & WS_EX_TOOLWINDOW)
+    return true;
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  HMONITOR monitor = ::MonitorFromWindow(ToHwnd(h), MONITOR_DEFAULTTONEAREST);
+  if (!monitor || !::GetMonitorInfoW(monitor, &info)) return true;
+  const int dx = info.rcWork.left - info.rcMonitor.left;
+  const int dy = info.rcWork.top - info.rcMonitor.top;
+  rect = Rect{rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
+  return true;
+}
+
 bool Win32WindowSystem::IsHung(Handle h) {
   return ::IsHungAppWindow(ToHwnd(h)) != FALSE;
 }

@@ -44,6 +44,7 @@ class Win32WindowSystem final : public WindowSystem {
   bool IsTopLevel(Handle h) override;
   bool IsMinimized(Handle h) override;
   bool IsMaximized(Handle h) override;
+  bool RestoredRect(Handle h, Rect& rect) override;
   bool IsHung(Handle h) override;
   bool GetClientRect(Handle h, Rect& rect) override;
   bool VisibleFrame(Handle h, Rect& rect) override;

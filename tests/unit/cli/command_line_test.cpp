@@ -98,6 +98,31 @@ TEST(CommandLineTest, ReadsTheSizeByTheNumberRule) {
   }
 }
 
+// A height that begins with the number rule's x right after the separator
+// is a doubled separator more often than a number: refused, with what to
+// write instead. An x elsewhere stays the rule's, as in the main window.
+TEST(CommandLineTest, RefusesAHeightThatBeginsWithXAfterTheSeparator) {
+  const std::u16string refused[] = {u"640xx480",   u"640XX480",   u"640xX1E0",
+                                    u"640 x x480", u"640x -x480", u"640хx480",
+                                    u"640×X480",   u"x280xx1E0"};
+  for (const std::u16string& size : refused) {
+    SCOPED_TRACE(std::string(size.begin(), size.end()));
+    const auto parsed = Parse({u"set", u"--foreground", size});
+    const UsageError* error = std::get_if<UsageError>(&parsed);
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->message.find(u"«" + size + u"»"), std::u16string::npos);
+    EXPECT_NE(error->message.find(u"0x"), std::u16string::npos);
+    EXPECT_NE(error->message.find(u"$"), std::u16string::npos);
+  }
+  const auto doubled = Parse({u"set", u"--foreground", u"640xx480"});
+  EXPECT_NE(std::get<UsageError>(doubled).message.find(
+                u"пишите 480 или 0x480 ($480)"),
+            std::u16string::npos);
+  // Two arguments are the two fields: the height's x is the rule's.
+  EXPECT_EQ(Parsed({u"set", u"--foreground", u"640", u"x1E0"}).size,
+            (base::Size{640, 480}));
+}
+
 struct ErrorCase {
   std::vector<std::u16string> args;
   std::u16string named;  // what the message must name
@@ -198,6 +223,23 @@ TEST(CommandLineTest, TheVerbsThatNeedAWindowAreThoseThatMustNameIt) {
     EXPECT_NE(verb.run == nullptr, verb.runOnWindow == nullptr) << shown;
     EXPECT_TRUE(!verb.beforeChoice || verb.NeedsWindow()) << shown;
   }
+}
+
+// An option that means another thing to another verb says so in that
+// verb's help; what set's JSON and size take is told where it is used.
+TEST(CommandLineTest, EachVerbsHelpSaysWhatItsOptionsMeanToIt) {
+  const std::u16string set = cli::HelpText(cli::Verb::kSet);
+  const std::u16string save = cli::HelpText(cli::Verb::kSavePreset);
+  EXPECT_NE(set.find(u"ждать программу окна"), std::u16string::npos);
+  EXPECT_EQ(set.find(u"блокировку"), std::u16string::npos);
+  EXPECT_NE(save.find(u"ждать файл настроек"), std::u16string::npos);
+  EXPECT_EQ(save.find(u"программу окна"), std::u16string::npos);
+  EXPECT_NE(set.find(u"x1F4"), std::u16string::npos);
+  EXPECT_NE(set.find(u"640xx480"), std::u16string::npos);
+  EXPECT_NE(set.find(u"и 130"), std::u16string::npos);
+  EXPECT_EQ(Parsed({u"save-preset", u"a", u"--foreground", u"--timeout", u"0"})
+                .timeoutMs,
+            0u);
 }
 
 }  // namespace

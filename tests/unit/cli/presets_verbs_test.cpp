@@ -72,6 +72,28 @@ TEST_F(PresetsVerbsTest, PresetsListsAWholeFileAndSaysWhenThereIsNone) {
   EXPECT_TRUE(Err().empty());
 }
 
+// A script reads the same object whatever became of the file.
+TEST_F(PresetsVerbsTest, PresetsJsonAnswersAtEveryStatus) {
+  EXPECT_EQ(Run({u"presets", u"--json"}), Status::kNoMatch);
+  EXPECT_TRUE(Has(Out(), u"\"exists\": false, \"presets\": [], "))
+      << std::string(Out().begin(), Out().end());
+  EXPECT_TRUE(Has(Out(), u"\"rules\": [], \"faults\": []}\n"));
+  EXPECT_TRUE(Has(Err(), u"файла настроек нет"));
+  Files().Put(kUserFile, kGood);
+  Files().failRead = {u"sizer.ini", winsys::FileError::kDenied};
+  EXPECT_EQ(Run({u"presets", u"--json"}), Status::kSettingsFaults);
+  EXPECT_TRUE(Has(Out(), u"\"exists\": true, \"presets\": [], "))
+      << std::string(Out().begin(), Out().end());
+  EXPECT_TRUE(Has(Out(),
+                  u"\"faults\": [{\"line\": 0, \"section\": \"\", "
+                  u"\"key\": \"\", \"value\": \"\", \"why\": \"файл "
+                  u"не читается: доступ запрещён"));
+  EXPECT_TRUE(Has(Err(), u"не читается: доступ запрещён"));
+  // Text output stays as it was: the reason on standard error only.
+  EXPECT_EQ(Run({u"presets"}), Status::kSettingsFaults);
+  EXPECT_TRUE(Out().empty());
+}
+
 TEST_F(PresetsVerbsTest, AFileWithFaultsNamesThemAndStillListsTheGoodOnes) {
   Files().Put(kUserFile,
               std::string(kGood) + "[preset Плохой]\r\nsize = 0x0\r\n");
@@ -127,6 +149,47 @@ TEST_F(PresetsVerbsTest, SavePresetMakesTheUsersFileFromTheTemplate) {
                              sizing::Align::kEnd, sizing::Align::kStart}}));
   EXPECT_EQ(saved.hotkey,
             (presets::Hotkey{presets::kModCtrl | presets::kModShift, '9'}));
+}
+
+// A minimised window's icon or a maximised window's screen is never saved:
+// the outer size it has when restored is, and it says so; a box whose
+// frame cannot be measured in that state is refused.
+TEST_F(PresetsVerbsTest,
+       SavePresetOfAMinimisedOrMaximisedWindowSavesItsRestoredSize) {
+  for (const bool minimized : {true, false}) {
+    SCOPED_TRACE(minimized ? "minimised" : "maximised");
+    fakes::FakeWindow& w = ws.Window(window);
+    w.minimized = minimized;
+    w.maximized = !minimized;
+    w.restored = {200, 100, 840, 580};
+    w.rect =
+        minimized ? fakes::kMinimizedRect : winsys::Rect{-8, -8, 1288, 992};
+    Files().Put(kUserFile, kGood);
+    EXPECT_EQ(Run({u"save-preset", u"b", u"--title", u"Видео", u"--size-of",
+                   u"client"}),
+              Status::kUsageError);
+    EXPECT_TRUE(Has(Err(), u"--size-of outer"))
+        << std::string(Err().begin(), Err().end());
+    EXPECT_EQ(Files().Contents(kUserFile), kGood);
+    EXPECT_EQ(Run({u"save-preset", u"b", u"--title", u"Видео"}), Status::kDone);
+    EXPECT_TRUE(Has(Err(), minimized ? u"окно свёрнуто; сохраняется размер "
+                                       u"восстановленного окна"
+                                     : u"окно развёрнуто; сохраняется размер "
+                                       u"восстановленного окна"));
+    EXPECT_TRUE(Has(Out(), u"size = 640x480"))
+        << std::string(Out().begin(), Out().end());
+    EXPECT_EQ(Files().Contents(kUserFile),
+              std::string(kGood) + "\r\n[preset b]\r\nsize = 640x480\r\n");
+    // Where the system does not tell it, nothing is saved.
+    Files().Put(kUserFile, kGood);
+    w.placementTold = false;
+    EXPECT_EQ(Run({u"save-preset", u"b", u"--title", u"Видео"}),
+              Status::kRefused);
+    EXPECT_TRUE(Has(Err(), u"система не сообщает размер восстановленного окна"))
+        << std::string(Err().begin(), Err().end());
+    EXPECT_EQ(Files().Contents(kUserFile), kGood);
+    w.placementTold = true;
+  }
 }
 
 TEST_F(PresetsVerbsTest, SavePresetRefusesATakenNameOrKeyAndWritesNothing) {

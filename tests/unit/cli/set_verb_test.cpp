@@ -3,6 +3,7 @@
 // a real desktop does not give on demand.
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "cli/handle_number.h"
 #include "tests/support/case_name.h"
 #include "tests/unit/cli/cli_fixture.h"
@@ -197,6 +198,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoWaitCase{"AnsweredAlready", true, Status::kDone},
                       NoWaitCase{"NotAnswering", false, Status::kNotAnswering}),
     test_support::CaseName());
+
+// Without an answer there is nothing read back, but the place asked is
+// told as the size is.
+TEST_F(CliTest, SetsJsonWithoutAnAnswerStillHoldsThePlaceAsked) {
+  ws.Window(notepad).answers = false;
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--at", u"10,20",
+                 u"--json", u"--timeout", u"100"}),
+            Status::kNotAnswering);
+  EXPECT_EQ(Out(), u"{\"handle\": " +
+                       text::IntToStr(cli::HandleNumber(notepad)) +
+                       u", \"requested\": {\"width\": 640, \"height\": 480, "
+                       u"\"left\": 10, \"top\": 20}}\n");
+  console.clock.interruptAtWait = console.clock.waits + 2;
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--center",
+                 u"--json", u"--timeout", u"40000"}),
+            Status::kInterrupted);
+  // Centred in the work area, 1280 x 984, for the size asked.
+  EXPECT_TRUE(Has(Out(),
+                  u"\"requested\": {\"width\": 640, \"height\": "
+                  u"480, \"left\": 320, \"top\": 252}}\n"))
+      << std::string(Out().begin(), Out().end());
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--at", u"5,6",
+                 u"--timeout", u"100"}),
+            Status::kNotAnswering);
+  EXPECT_EQ(Out(), u"Задано: 640 x 480, место 5, 6\n");
+}
 
 TEST_F(CliTest, CtrlCEndsSetsWaitForAProgramThatDoesNotAnswer) {
   ws.Window(notepad).answers = false;
