@@ -20,6 +20,9 @@ bool Matches(winsys::WindowSystem& ws, winsys::Handle h,
         !text::ContainsIgnoringCase(listed, *filter.titlePart))
       return false;
   }
+  // The program is asked of only where the filter names one: its class
+  // name and process are two more calls a window, a sixth of a plain list.
+  if (!filter.process && !filter.processName) return true;
   const winsys::ProcessId process = selection::AppProcessId(ws, h);
   if (filter.process && process != *filter.process) return false;
   if (filter.processName &&
