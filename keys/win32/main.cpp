@@ -15,8 +15,13 @@
 #include "core/command_line/exit_status.h"
 #include "core/command_line/shared_options.h"
 #include "core/presets/settings_location.h"
+#include "keys/resident.h"
 #include "keys/win32/message_clock.h"
+#include "keys/win32/notify_icon.h"
 #include "keys/win32/resident_window.h"
+#include "keys/win32/rules_at_work.h"
+#include "keys/win32/settings_watch.h"
+#include "keys/win32/system_hotkeys.h"
 #include "winsys/win32/this_program.h"
 #include "winsys/win32/win32_file_system.h"
 #include "winsys/win32/win32_window_system.h"
@@ -110,11 +115,24 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
   winsys::Win32WindowSystem windows;
   winsys::Win32FileSystem files;
   keys::MessageClock clock;
+  // First: the parts below are made for its window.
   keys::ResidentWindow window(
-      instance, {windows, files, clock},
-      SettingsPath(files, *options, executable),
-      std::wstring(executable.begin(), executable.end()));
+      instance, std::wstring(executable.begin(), executable.end()));
   // The system would not make its window.
   if (!window.Create()) return Status(ExitStatus::kRefused);
-  return window.Run();
+  const HWND hidden = window.Handle();
+  keys::NotifyIcon icon(hidden, ::LoadIconW(instance, L"MAINICON"));
+  keys::SettingsWatch settings(files, SettingsPath(files, *options, executable),
+                               hidden, keys::kSettingsTimer);
+  keys::SystemHotkeys hotkeys(hidden);
+  keys::Resident resident(windows, hotkeys);
+  keys::RulesAtWork rules(
+      hidden, keys::kRulesTimer, windows, resident, clock, keys::kKeyWaitMs,
+      [&icon](const keys::Notice& notice) { icon.Say(notice); });
+  const int status =
+      window.Run({windows, clock, icon, settings, resident, rules});
+  // The icon goes first; then, as they were made, the rules, the resident,
+  // whose keys go with it, and the window last.
+  icon.Remove();
+  return status;
 }

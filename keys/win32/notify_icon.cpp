@@ -18,10 +18,11 @@ void CopyCut(wchar_t (&into)[N], std::u16string_view text) {
 
 }  // namespace
 
-NotifyIcon::~NotifyIcon() {
+void NotifyIcon::Remove() {
   if (!shown_) return;
   NOTIFYICONDATAW data = Data(0);
   ::Shell_NotifyIconW(NIM_DELETE, &data);
+  shown_ = false;
 }
 
 NOTIFYICONDATAW NotifyIcon::Data(UINT flags) const {

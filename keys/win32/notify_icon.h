@@ -19,13 +19,14 @@ class NotifyIcon {
  public:
   // `icon` is a resource icon, shared, never destroyed.
   NotifyIcon(HWND window, HICON icon) : window_(window), icon_(icon) {}
-  ~NotifyIcon();
+  ~NotifyIcon() { Remove(); }
   NotifyIcon(const NotifyIcon&) = delete;
   NotifyIcon& operator=(const NotifyIcon&) = delete;
 
   // Adds the icon with its tooltip in one call to the shell; again when
   // the shell has come back. What was said before the first is said then.
   void Add(std::u16string_view tooltip);
+  void Remove();
   // The shell has lost it.
   void Forget() { shown_ = false; }
   void SetTooltip(std::u16string_view tooltip);

@@ -16,14 +16,9 @@ namespace keys {
 
 namespace {
 
-constexpr UINT_PTR kReadTimer = 1;
-constexpr UINT_PTR kRulesTimer = 2;
 constexpr UINT_PTR kCutShortTimer = 3;
 // How often the answers to keys' waits cut short are looked for.
 constexpr UINT kCutShortEveryMs = 50;
-// How long a key's resize waits for the window's program at most; any key,
-// click or posted message ends the wait at once.
-constexpr unsigned kKeyWaitMs = 1000;
 
 std::wstring ToWide(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
@@ -41,15 +36,8 @@ std::wstring FolderOf(const std::wstring& path) {
 
 }  // namespace
 
-ResidentWindow::ResidentWindow(HINSTANCE instance, ResidentSystems systems,
-                               std::u16string settingsPath,
-                               std::wstring executable)
-    : instance_(instance),
-      settingsPath_(std::move(settingsPath)),
-      executable_(std::move(executable)),
-      ws_(systems.windows),
-      fs_(systems.files),
-      clock_(systems.clock) {}
+ResidentWindow::ResidentWindow(HINSTANCE instance, std::wstring executable)
+    : instance_(instance), executable_(std::move(executable)) {}
 
 ResidentWindow::~ResidentWindow() { window_.Reset(); }
 
@@ -69,11 +57,7 @@ bool ResidentWindow::Create() {
   // windows hear that the taskbar came back.
   ::CreateWindowExW(WS_EX_TOOLWINDOW, kResidentClass, L"", WS_POPUP, 0, 0, 0, 0,
                     nullptr, nullptr, instance_, this);
-  if (!window_) return false;
-  // Titled once its keys are registered and its icon shown: what is looked
-  // for by whoever waits for it to be ready.
-  ::SetWindowTextW(window_.Get(), kReadyTitle);
-  return true;
+  return static_cast<bool>(window_);
 }
 
 LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
@@ -82,99 +66,88 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
     case WM_NCCREATE:
       window_.Reset(h);
       break;
-    case WM_CREATE:
-      icon_ =
-          std::make_unique<NotifyIcon>(h, ::LoadIconW(instance_, L"MAINICON"));
-      settings_ = std::make_unique<SettingsWatch>(fs_, std::move(settingsPath_),
-                                                  h, kReadTimer);
-      hotkeys_ = std::make_unique<SystemHotkeys>(h);
-      resident_ = std::make_unique<Resident>(ws_, *hotkeys_);
-      rules_ = std::make_unique<RulesAtWork>(
-          h, kRulesTimer, ws_, *resident_, clock_, kKeyWaitMs,
-          [this](const Notice& notice) { Show(notice); });
-      // The file first, so that the icon is added with its tooltip in one
-      // call to the shell (each takes tens of milliseconds under Wine); the
-      // first reading's notices are said once the icon is there.
-      LoadSettings(true);
-      icon_->Add(resident_->Tooltip());
-      settings_->Watch();
-      return 0;
-    case WM_HOTKEY:
-      OnKey(static_cast<int>(wParam));
-      return 0;
-    case kIconMessage:
-      if (LOWORD(lParam) == WM_LBUTTONUP) OpenMenu(false);
-      if (LOWORD(lParam) == WM_RBUTTONUP) OpenMenu(true);
-      return 0;
-    case WM_TIMER:
-      if (rules_->OnTimer(wParam)) return 0;
-      if (settings_->IsItsTimer(wParam)) {
-        ::KillTimer(h, wParam);
-        LoadSettings(false);
-      }
-      if (wParam == kCutShortTimer) {
-        for (const Notice& notice : resident_->Settle(clock_.NowMs()))
-          Show(notice);
-        FollowCutShortWaits();
-      }
-      return 0;
     case WM_CLOSE:
-      ::DestroyWindow(h);
-      return 0;
-    case WM_DESTROY:
-      icon_.reset();
-      // Its own keys, and only those, go with it.
-      rules_.reset();
-      resident_.reset();
+      // Its entry point ends the parts, then the window.
       ::PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:
       window_.Release();
       break;
     default:
-      if (message == taskbarCreated_ && message != 0) {
-        icon_->Forget();
-        icon_->Add(resident_->Tooltip());
-        return 0;
-      }
-      if (message == wakeMessage_ && message != 0) {
-        LoadSettings(true);
-        OpenMenu(true);
-        return 0;
-      }
+      if (parts_ && Dispatch(message, wParam, lParam)) return 0;
       break;
   }
   return ::DefWindowProcW(h, message, wParam, lParam);
 }
 
+bool ResidentWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HOTKEY:
+      OnKey(static_cast<int>(wParam));
+      return true;
+    case kIconMessage:
+      if (LOWORD(lParam) == WM_LBUTTONUP) OpenMenu(false);
+      if (LOWORD(lParam) == WM_RBUTTONUP) OpenMenu(true);
+      return true;
+    case WM_TIMER:
+      if (parts_->rules.OnTimer(wParam)) return true;
+      if (parts_->settings.IsItsTimer(wParam)) {
+        ::KillTimer(window_.Get(), wParam);
+        LoadSettings(false);
+      }
+      if (wParam == kCutShortTimer) {
+        for (const Notice& notice :
+             parts_->resident.Settle(parts_->clock.NowMs()))
+          Show(notice);
+        FollowCutShortWaits();
+      }
+      return true;
+    default:
+      break;
+  }
+  if (message == taskbarCreated_ && message != 0) {
+    parts_->icon.Forget();
+    parts_->icon.Add(parts_->resident.Tooltip());
+    return true;
+  }
+  if (message == wakeMessage_ && message != 0) {
+    LoadSettings(true);
+    OpenMenu(true);
+    return true;
+  }
+  return false;
+}
+
 void ResidentWindow::Show(const std::optional<Notice>& notice) {
-  if (notice) icon_->Say(*notice);
+  if (notice) parts_->icon.Say(*notice);
 }
 
 void ResidentWindow::LoadSettings(bool evenIfSame) {
-  const std::optional<presets::Settings> settings = settings_->Read(evenIfSame);
+  const std::optional<presets::Settings> settings =
+      parts_->settings.Read(evenIfSame);
   if (!settings) return;
-  Show(resident_->Load(*settings, settings_->Path()));
-  rules_->Load(*settings);
-  icon_->SetTooltip(resident_->Tooltip());
+  Show(parts_->resident.Load(*settings, parts_->settings.Path()));
+  parts_->rules.Load(*settings);
+  parts_->icon.SetTooltip(parts_->resident.Tooltip());
 }
 
 sizing::Deadline ResidentWindow::Deadline() {
-  return {clock_, clock_.NowMs() + kKeyWaitMs};
+  return {parts_->clock, parts_->clock.NowMs() + kKeyWaitMs};
 }
 
 void ResidentWindow::OnKey(int id) {
-  const Binding* key = resident_->Key(id);
+  const Binding* key = parts_->resident.Key(id);
   if (!key) return;
   switch (key->action) {
     case Action::kPreset: {
       const presets::Preset preset = key->preset;
-      Show(resident_->Apply(KeyTarget(ws_), preset, Deadline()));
+      Show(parts_->resident.Apply(KeyTarget(parts_->windows), preset,
+                                  Deadline()));
       FollowCutShortWaits();
       return;
     }
     case Action::kUndo:
-      Show(resident_->Undo(Deadline()));
+      Show(parts_->resident.Undo(Deadline()));
       FollowCutShortWaits();
       return;
     case Action::kMenu:
@@ -188,13 +161,13 @@ void ResidentWindow::OpenMenu(bool full) {
   // handled inside the menu's own loop: one menu at a time.
   if (menuOpen_) return;
   // Before the menu takes the foreground.
-  const HWND target = ToHwnd(KeyTarget(ws_));
+  const HWND target = ToHwnd(KeyTarget(parts_->windows));
   // The file may be read again while the menu is open: an item gives the
   // preset that it showed.
-  const std::vector<presets::Preset> all = resident_->Presets();
+  const std::vector<presets::Preset> all = parts_->resident.Presets();
   menuOpen_ = true;
-  const UINT item =
-      ChooseFromMenu(window_.Get(), all, full, !resident_->Faults().empty());
+  const UINT item = ChooseFromMenu(window_.Get(), all, full,
+                                   !parts_->resident.Faults().empty());
   menuOpen_ = false;
   if (target) ::SetForegroundWindow(target);
   Choose(item, target, all);
@@ -210,7 +183,7 @@ void ResidentWindow::Choose(UINT item, HWND target,
     case kNoItem:
       return;
     case kUndoItem:
-      Show(resident_->Undo(Deadline()));
+      Show(parts_->resident.Undo(Deadline()));
       FollowCutShortWaits();
       return;
     case kMainWindowItem:
@@ -219,13 +192,14 @@ void ResidentWindow::Choose(UINT item, HWND target,
                       nullptr, SW_SHOWNORMAL);
       return;
     case kSettingsFileItem:
-      settings_->Open();
+      parts_->settings.Open();
       return;
     case kReadAgainItem:
       LoadSettings(true);
       return;
     case kFaultsItem:
-      Show(FaultsNotice(settings_->Path(), resident_->Faults(), {}));
+      Show(
+          FaultsNotice(parts_->settings.Path(), parts_->resident.Faults(), {}));
       return;
     case kStartWithWindowsItem:
       SetStartWithWindows(!StartsWithWindows(), executable_);
@@ -238,12 +212,12 @@ void ResidentWindow::Choose(UINT item, HWND target,
   }
   const std::size_t index = item - kFirstPreset;
   if (item < kFirstPreset || index >= shown.size()) return;
-  Show(resident_->Apply(handle, shown[index], Deadline()));
+  Show(parts_->resident.Apply(handle, shown[index], Deadline()));
   FollowCutShortWaits();
 }
 
 void ResidentWindow::FollowCutShortWaits() {
-  const bool follow = resident_->Unsettled();
+  const bool follow = parts_->resident.Unsettled();
   // Set once, not again at each key: keys pressed in a row would hold off
   // its ticks.
   if (follow && !followingCutShort_)
@@ -252,14 +226,30 @@ void ResidentWindow::FollowCutShortWaits() {
   followingCutShort_ = follow;
 }
 
-int ResidentWindow::Run() {
+int ResidentWindow::Run(const ResidentParts& parts) {
+  parts_ = &parts;
+  // The file first, so that the icon is added with its tooltip in one call
+  // to the shell (each takes tens of milliseconds under Wine); the first
+  // reading's notices are said once the icon is there.
+  LoadSettings(true);
+  parts.icon.Add(parts.resident.Tooltip());
+  parts.settings.Watch();
+  // Titled once its keys are registered and its icon shown: what is looked
+  // for by whoever waits for it to be ready.
+  ::SetWindowTextW(window_.Get(), kReadyTitle);
+  const int status = Loop();
+  parts_ = nullptr;
+  return status;
+}
+
+int ResidentWindow::Loop() {
   while (true) {
-    const HANDLE watch = settings_->Changes();
+    const HANDLE watch = parts_->settings.Changes();
     const DWORD count = watch ? 1 : 0;
     const DWORD woke = ::MsgWaitForMultipleObjectsEx(
         count, &watch, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (count && woke == WAIT_OBJECT_0) {
-      settings_->Changed();
+      parts_->settings.Changed();
       continue;
     }
     MSG message;

@@ -1,10 +1,10 @@
-// sizer-keys' hidden window: its icon in the notification area, its keys,
-// its menu, and the settings file that it follows.
+// sizer-keys' hidden window, which dispatches its messages to the parts
+// that its entry point makes: its icon in the notification area, its keys,
+// its menu, its rules and the settings file that it follows.
 #pragma once
 
 #include <windows.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +15,7 @@
 #include "keys/win32/notify_icon.h"
 #include "keys/win32/rules_at_work.h"
 #include "keys/win32/settings_watch.h"
-#include "keys/win32/system_hotkeys.h"
 #include "winsys/clock.h"
-#include "winsys/file_system.h"
 #include "winsys/winsys.h"
 
 namespace keys {
@@ -33,28 +31,44 @@ inline constexpr wchar_t kReadyTitle[] = L"sizer-keys";
 // Posted by a second start: read the settings again and open the menu.
 inline constexpr wchar_t kWakeMessageName[] = L"SizerKeysWake";
 
-// The program's systems are its entry point's, which outlive the window.
-struct ResidentSystems {
+// The window's timers: one for each part that sets its own.
+inline constexpr UINT_PTR kSettingsTimer = 1;
+inline constexpr UINT_PTR kRulesTimer = 2;
+// How long a key's resize waits for the window's program at most; any key,
+// click or posted message ends the wait at once.
+inline constexpr unsigned kKeyWaitMs = 1000;
+
+// What the window dispatches its messages to: its entry point's, made once
+// the window is, as they need it, and gone before it.
+struct ResidentParts {
   winsys::WindowSystem& windows;
-  winsys::FileSystem& files;
   winsys::Clock& clock;  // cut short by any message, as MessageClock's
+  NotifyIcon& icon;
+  SettingsWatch& settings;
+  Resident& resident;
+  RulesAtWork& rules;
 };
 
 class ResidentWindow {
  public:
-  ResidentWindow(HINSTANCE instance, ResidentSystems systems,
-                 std::u16string settingsPath, std::wstring executable);
+  ResidentWindow(HINSTANCE instance, std::wstring executable);
   ~ResidentWindow();
   ResidentWindow(const ResidentWindow&) = delete;
   ResidentWindow& operator=(const ResidentWindow&) = delete;
 
   bool Create();
-  // The message loop, which also waits for changes of the settings file's
-  // folder; until the window is closed.
-  int Run();
+  HWND Handle() const { return window_.Get(); }
+  // Gives the parts the file's first reading, shows the icon and watches
+  // the file, then runs the message loop, which also waits for changes of
+  // the settings file's folder, until the window is closed. The messages go
+  // to the parts only meanwhile.
+  int Run(const ResidentParts& parts);
 
  private:
   LRESULT Handle(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+  // False for a message that is not the parts'.
+  bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  int Loop();
 
   void Show(const std::optional<Notice>& notice);
   // Gives a new reading of the file to the keys, the rules and the icon.
@@ -68,21 +82,13 @@ class ResidentWindow {
   void FollowCutShortWaits();
 
   HINSTANCE instance_;
-  std::u16string settingsPath_;  // until the watch takes it
   std::wstring executable_;
   OwnedWindow window_;
   UINT taskbarCreated_ = 0;
   UINT wakeMessage_ = 0;
   bool menuOpen_ = false;
   bool followingCutShort_ = false;
-  winsys::WindowSystem& ws_;
-  winsys::FileSystem& fs_;
-  winsys::Clock& clock_;
-  std::unique_ptr<NotifyIcon> icon_;
-  std::unique_ptr<SettingsWatch> settings_;
-  std::unique_ptr<SystemHotkeys> hotkeys_;
-  std::unique_ptr<Resident> resident_;
-  std::unique_ptr<RulesAtWork> rules_;
+  const ResidentParts* parts_ = nullptr;  // while Run runs
 };
 
 }  // namespace keys
