@@ -67,8 +67,15 @@ LRESULT ResidentWindow::Handle(HWND h, UINT message, WPARAM wParam,
       window_.Reset(h);
       break;
     case WM_CLOSE:
-      // Its entry point ends the parts, then the window.
-      ::PostQuitMessage(0);
+      // The loop ends; its entry point ends the parts, then the window. The
+      // menu's own loop would lose the quit: the menu is ended first, and
+      // the quit posted once it has returned.
+      if (menuOpen_) {
+        closing_ = true;
+        ::EndMenu();
+      } else {
+        ::PostQuitMessage(0);
+      }
       return 0;
     case WM_NCDESTROY:
       window_.Release();
@@ -169,6 +176,7 @@ void ResidentWindow::OpenMenu(bool full) {
   const UINT item = ChooseFromMenu(window_.Get(), all, full,
                                    !parts_->resident.Faults().empty());
   menuOpen_ = false;
+  if (closing_) ::PostQuitMessage(0);
   if (target) ::SetForegroundWindow(target);
   Choose(item, target, all);
   // So that the next click closes the menu at once; posted after the

@@ -87,6 +87,7 @@ class ResidentWindow {
   UINT taskbarCreated_ = 0;
   UINT wakeMessage_ = 0;
   bool menuOpen_ = false;
+  bool closing_ = false;  // while the menu ends
   bool followingCutShort_ = false;
   const ResidentParts* parts_ = nullptr;  // while Run runs
 };

@@ -509,6 +509,22 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
 // Under Wine the shell cannot restart: its taskbar is the virtual
 // desktop's own process, with which every window of the desktop goes. So
 // the test plays its part, as the shell does it on Windows.
+// The menu runs a loop of its own, which would swallow the end of the
+// program's.
+TEST_P(KeysTest, QuitEndsItWhileItsMenuIsOpen) {
+  Start();
+  ChildProcess second = StartKeys({"--config", "Z:" + settings_});
+  int status = -1;
+  ASSERT_TRUE(second.WaitForExit(kLongWait, &status));
+  ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the menu";
+  ChildProcess quit = StartKeys({"--quit"});
+  ASSERT_TRUE(quit.WaitForExit(kLongWait, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(keys_.WaitForExit(kLongWait, &status)) << "it goes on running";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_FALSE(MenuShown());
+}
+
 TEST_P(KeysTest, ItsIconComesBackWhenTheShellSaysTheTaskbarIsMadeAgain) {
   Start();
   int x = 0, y = 0;
