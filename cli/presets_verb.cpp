@@ -40,6 +40,13 @@ ExitStatus RunPresets(const Command& command, winsys::WindowSystem&,
         console, ExitStatus::kSettingsFaults,
         u"файл настроек " + PrintableTitle(loaded.location.path) + u" " + why);
   }
+  if (loaded.text.kind != presets::TextKind::kUtf8) {
+    // Its one fault says what the file is.
+    if (command.json)
+      console.out.Write(PresetsJson(loaded.location, true, loaded.settings));
+    return Report(console, ExitStatus::kSettingsFaults,
+                  *UnreadableText(loaded) + u"; из него ничего не загружено");
+  }
   console.out.Write(command.json
                         ? PresetsJson(loaded.location, true, loaded.settings)
                         : PresetLines(loaded.settings));

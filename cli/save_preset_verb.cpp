@@ -95,6 +95,9 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
 
   const LoadedSettings loaded = LoadSettings(command, console);
   const Text& path = loaded.location.path;
+  if (const std::optional<Text> why = UnreadableText(loaded))
+    return Report(console, ExitStatus::kSettingsFaults,
+                  *why + u"; ничего не записано");
   if (const std::optional<Text> holder = HotkeyHolder(loaded.settings, preset))
     return Report(console, ExitStatus::kUsageError,
                   u"клавиши " + presets::HotkeyText(*command.hotkey) +
@@ -120,6 +123,15 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
       return Report(console, ExitStatus::kSettingsFaults,
                     u"файл настроек " + PrintableTitle(path) +
                         u" занят другой программой; ничего не записано");
+    case presets::SaveOutcome::kNotText:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    u"файл настроек " + PrintableTitle(path) +
+                        u" не читается: " + presets::TextKindWords(saved.text) +
+                        u"; ничего не записано");
+    case presets::SaveOutcome::kReadOnly:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    u"файл настроек " + PrintableTitle(path) +
+                        u" помечен «только для чтения»; ничего не записано");
     case presets::SaveOutcome::kReadFailed:
       return Report(console, ExitStatus::kSettingsFaults,
                     u"файл настроек " + PrintableTitle(path) +

@@ -87,10 +87,8 @@ std::variant<presets::Preset, ExitStatus> NamedPreset(const Command& command,
     return Report(
         console, ExitStatus::kUsageError,
         u"нет пресета «" + name + u"»: файла настроек " + file + u" нет");
-  if (loaded.error != winsys::FileError::kNone)
-    return Report(console, ExitStatus::kSettingsFaults,
-                  u"файл настроек " + file + u" не читается: " +
-                      FileErrorWords(loaded.error));
+  if (const std::optional<std::u16string> why = UnreadableText(loaded))
+    return Report(console, ExitStatus::kSettingsFaults, *why);
   console.err.Write(FaultLines(loaded.location.path, loaded.settings));
   if (const presets::Preset* preset =
           presets::FindPreset(loaded.settings.presets, *command.preset))

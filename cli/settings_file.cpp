@@ -1,5 +1,6 @@
 #include "cli/settings_file.h"
 
+#include "cli/text_format.h"
 #include "core/presets/settings_file.h"
 
 namespace cli {
@@ -11,6 +12,17 @@ LoadedSettings LoadSettings(const Command& command, const Console& console) {
   static_cast<presets::SettingsFileReading&>(loaded) =
       presets::ReadSettingsFile(console.files, loaded.location.path);
   return loaded;
+}
+
+std::optional<std::u16string> UnreadableText(const LoadedSettings& loaded) {
+  const std::u16string file =
+      u"файл настроек " + PrintableTitle(loaded.location.path);
+  if (loaded.error == winsys::FileError::kNotFound) return {};
+  if (loaded.error != winsys::FileError::kNone)
+    return file + u" не читается: " + FileErrorWords(loaded.error);
+  if (loaded.text.kind != presets::TextKind::kUtf8)
+    return file + u" не читается: " + presets::TextKindWords(loaded.text);
+  return {};
 }
 
 std::u16string FileErrorWords(winsys::FileError error) {

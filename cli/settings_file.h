@@ -1,6 +1,7 @@
 // The settings file as sizer-cli's verbs find and read it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/command.h"
@@ -17,6 +18,10 @@ struct LoadedSettings : presets::SettingsFileReading {
 
 // The file that --config or the location rule names, read.
 LoadedSettings LoadSettings(const Command& command, const Console& console);
+
+// Why the file that exists gives nothing to read ("файл настроек PATH не
+// читается: ..."), or nothing when it can be read.
+std::optional<std::u16string> UnreadableText(const LoadedSettings& loaded);
 
 // Why a file could not be read or written, in Russian.
 std::u16string FileErrorWords(winsys::FileError error);

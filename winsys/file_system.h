@@ -18,11 +18,15 @@ enum class FileError {
   kOther,
 };
 
-// When a file was last written and how long it is: a file whose stamp
-// changed was written since it was read.
+// When a file was last written, how long it is and whether it is marked
+// read-only: a file whose stamp changed was written (or marked) since it
+// was read.
 struct FileStamp {
   std::uint64_t writeTime = 0;
   std::uint64_t size = 0;
+  // FILE_ATTRIBUTE_READONLY. Read here, since a replacing move does not
+  // always refuse such a file (under Wine, run as root, it replaces it).
+  bool readOnly = false;
 
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };

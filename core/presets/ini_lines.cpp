@@ -11,16 +11,40 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char16_t c) { return c <= u' '; }
 
+bool IsCommentStart(char16_t c) { return c == u';' || c == u'#'; }
+
+// The closing bracket of a header that a comment follows, "[NAME]  ; why",
+// or npos. A header that ends with its bracket is never read so, since a
+// name may hold "] ;".
+std::size_t BracketBeforeComment(std::u16string_view text) {
+  for (std::size_t close = text.find(u']'); close != std::u16string_view::npos;
+       close = text.find(u']', close + 1)) {
+    std::size_t next = close + 1;
+    while (next < text.size() && IsBlank(text[next])) ++next;
+    if (next < text.size() && IsCommentStart(text[next])) return close;
+  }
+  return std::u16string_view::npos;
+}
+
 void Classify(Line& line) {
   const std::u16string_view text = text::Trim(line.text);
-  if (text.empty()) {
+  if (line.hasNul) {
+    // Not read at all; one that looks like a header still ends the section
+    // before it, so that its keys are not taken for that section's.
+    line.kind = !text.empty() && text[0] == u'[' ? LineKind::kBrokenHeader
+                                                 : LineKind::kOther;
+  } else if (text.empty()) {
     line.kind = LineKind::kBlank;
-  } else if (text[0] == u';' || text[0] == u'#') {
+  } else if (IsCommentStart(text[0])) {
     line.kind = LineKind::kComment;
   } else if (text[0] == u'[') {
-    const bool closed = text.size() >= 2 && text.back() == u']';
-    line.kind = closed ? LineKind::kHeader : LineKind::kBrokenHeader;
-    if (closed) line.header = text::Trim(text.substr(1, text.size() - 2));
+    std::size_t close = text.size() >= 2 && text.back() == u']'
+                            ? text.size() - 1
+                            : BracketBeforeComment(text);
+    line.kind = close == std::u16string_view::npos ? LineKind::kBrokenHeader
+                                                   : LineKind::kHeader;
+    if (line.kind == LineKind::kHeader)
+      line.header = text::Trim(text.substr(1, close - 1));
   } else if (const std::size_t equals = text.find(u'=');
              equals != std::u16string_view::npos) {
     line.kind = LineKind::kEntry;
@@ -47,8 +71,10 @@ std::vector<Line> SplitLines(std::string_view bytes) {
     if (lf != std::string_view::npos && line.end > start &&
         bytes[line.end - 1] == '\r')
       --line.end;
-    line.wellFormed = text::DecodeUtf8(
-        bytes.substr(line.begin, line.end - line.begin), line.text);
+    const std::string_view text =
+        bytes.substr(line.begin, line.end - line.begin);
+    line.wellFormed = text::DecodeUtf8(text, line.text);
+    line.hasNul = text.find('\0') != std::string_view::npos;
     Classify(line);
     lines.push_back(std::move(line));
     if (lf == std::string_view::npos) break;

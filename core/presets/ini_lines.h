@@ -13,10 +13,10 @@ namespace presets {
 enum class LineKind {
   kBlank,
   kComment,       // the first non-blank character is ; or #
-  kHeader,        // [TEXT]
-  kBrokenHeader,  // starts with [ but does not end with ]
+  kHeader,        // [TEXT], perhaps followed by a comment
+  kBrokenHeader,  // starts with [ but does not end with ], or holds a NUL
   kEntry,         // KEY = VALUE
-  kOther,
+  kOther,         // anything else, and any other line that holds a NUL
 };
 
 struct Line {
@@ -25,6 +25,7 @@ struct Line {
   std::size_t end = 0;    // past its last byte, before the line end
   LineKind kind = LineKind::kBlank;
   bool wellFormed = true;  // its bytes are UTF-8
+  bool hasNul = false;     // a NUL is no blank: such a line is a fault
   std::u16string header;   // kHeader: the text inside the brackets, trimmed
   std::u16string key;      // kEntry, trimmed
   std::u16string value;    // kEntry, trimmed

@@ -1,5 +1,6 @@
 #include "core/presets/preset_values.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -130,6 +131,12 @@ ValueOrWhy<std::vector<SizeSpec>> ParseSizeList(TextView text) {
              u"50% x 100%";
     for (const Length& length : {wanted->width, wanted->height})
       if (std::optional<Text> why = LengthFault(length, item)) return *why;
+    // Cycling gives the size after the first equal one: a second one would
+    // hold the window there and leave every size after it unreachable.
+    if (std::find(sizes.begin(), sizes.end(), *wanted) != sizes.end())
+      return u"размер " + Quoted(item) +
+             u" дан в списке дважды: по кругу до размеров после него не "
+             u"дойти";
     sizes.push_back(*wanted);
     if (comma == TextView::npos) return sizes;
     start = comma + 1;

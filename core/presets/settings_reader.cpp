@@ -43,6 +43,9 @@ constexpr SectionWords kPresetWords{u"у пресета", u"пресет ", u" �
 constexpr SectionWords kRuleWords{u"у правила", u"правило ", u" не загружено"};
 constexpr SectionWords kKeysWords{u"в разделе [keys]", {}, {}};
 
+// A line that holds a NUL is not text: perhaps a file in UTF-16.
+constexpr char16_t kNulWhy[] = u"нулевой байт в строке (файл не текстовый?)";
+
 // A hotkey that a section asks for, taken once its section has loaded.
 struct WantedKey {
   int line = 0;
@@ -77,15 +80,18 @@ class Reader {
           mode_ = Mode::kSkipped;
           section_ = line.text;
           AddFault(line, {}, line.text,
-                   u"заголовок раздела без закрывающей «]»; раздел пропущен");
+                   (line.hasNul ? Text(kNulWhy)
+                                : u"заголовок раздела без закрывающей «]»") +
+                       u"; раздел пропущен");
           break;
         case LineKind::kEntry:
           ReadEntry(line);
           break;
         case LineKind::kOther:
           AddFault(line, {}, line.text,
-                   u"строка не вида «ключ = значение» и не заголовок "
-                   u"раздела");
+                   line.hasNul ? Text(kNulWhy) + u"; строка не прочитана"
+                               : u"строка не вида «ключ = значение» и не "
+                                 u"заголовок раздела");
           break;
       }
       if (!line.wellFormed)

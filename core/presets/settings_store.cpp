@@ -29,6 +29,29 @@ struct Attempt {
   SaveResult result;
 };
 
+enum class Replaced { kDone, kChanged, kFailed };
+
+// Writes the temporary file, then moves it over the file if `unchanged`
+// still holds: checked last, so that the time in which another program's
+// write would be lost is only that of the check and the move.
+Replaced Replace(winsys::FileSystem& fs, const std::u16string& path,
+                 std::string_view bytes, const std::function<bool()>& unchanged,
+                 winsys::FileError& error) {
+  const std::u16string temporary = path + kTemporarySuffix;
+  error = fs.WriteFile(temporary, bytes);
+  Replaced replaced = Replaced::kFailed;
+  if (error == winsys::FileError::kNone) {
+    if (!unchanged()) {
+      replaced = Replaced::kChanged;
+    } else {
+      error = fs.MoveReplacing(temporary, path);
+      if (error == winsys::FileError::kNone) return Replaced::kDone;
+    }
+  }
+  fs.RemoveFile(temporary);
+  return replaced;
+}
+
 // One try under the lock.
 Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
                  const SaveRequest& request) {
@@ -40,6 +63,9 @@ Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
     bytes = request.newFileText;
   else if (read != winsys::FileError::kNone)
     return {Next::kFinished, {SaveOutcome::kReadFailed, read}};
+  if (const TextCheck text = CheckText(bytes); text.kind != TextKind::kUtf8)
+    return {Next::kFinished, {.outcome = SaveOutcome::kNotText, .text = text}};
+  if (stamp.readOnly) return {Next::kFinished, {SaveOutcome::kReadOnly}};
   if (!request.replace && HasPresetSection(bytes, request.preset.name))
     return {Next::kFinished, {SaveOutcome::kNameTaken}};
   const std::string saved = WithPreset(bytes, request.preset);
@@ -47,15 +73,22 @@ Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
   // A program that does not take the lock, such as an editor, may have
   // written the file since it was read: read it again rather than lose
   // what it wrote.
-  winsys::FileStamp now;
-  const winsys::FileError changed = fs.GetStamp(path, now);
-  if (created ? changed != winsys::FileError::kNotFound
-              : (changed != winsys::FileError::kNone || now != stamp))
-    return {Next::kAgain, {}};
-  const winsys::FileError error = ReplaceFile(fs, path, saved);
-  if (error == winsys::FileError::kNone)
-    return {Next::kFinished,
-            {SaveOutcome::kSaved, winsys::FileError::kNone, created}};
+  const auto unchanged = [&] {
+    winsys::FileStamp now;
+    const winsys::FileError error = fs.GetStamp(path, now);
+    return created ? error == winsys::FileError::kNotFound
+                   : error == winsys::FileError::kNone && now == stamp;
+  };
+  winsys::FileError error = winsys::FileError::kNone;
+  switch (Replace(fs, path, saved, unchanged, error)) {
+    case Replaced::kDone:
+      return {Next::kFinished,
+              {SaveOutcome::kSaved, winsys::FileError::kNone, created}};
+    case Replaced::kChanged:
+      return {Next::kAgain, {}};
+    case Replaced::kFailed:
+      break;
+  }
   const bool mayPass =
       error == winsys::FileError::kDenied || error == winsys::FileError::kBusy;
   return {mayPass ? Next::kRefused : Next::kFinished,
@@ -67,11 +100,9 @@ Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
 winsys::FileError ReplaceFile(winsys::FileSystem& fs,
                               const std::u16string& path,
                               std::string_view bytes) {
-  const std::u16string temporary = path + kTemporarySuffix;
-  winsys::FileError error = fs.WriteFile(temporary, bytes);
-  if (error == winsys::FileError::kNone)
-    error = fs.MoveReplacing(temporary, path);
-  if (error != winsys::FileError::kNone) fs.RemoveFile(temporary);
+  winsys::FileError error = winsys::FileError::kNone;
+  Replace(
+      fs, path, bytes, [] { return true; }, error);
   return error;
 }
 

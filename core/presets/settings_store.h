@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/presets/preset.h"
+#include "core/presets/text_check.h"
 #include "winsys/file_system.h"
 
 namespace presets {
@@ -22,6 +23,8 @@ enum class SaveOutcome {
   kSaved,
   kNameTaken,  // a preset of that name exists and replacing was not asked
   kBusy,       // another program kept the file locked for the whole wait
+  kNotText,    // the file is not UTF-8 text: never written into
+  kReadOnly,   // the file is marked read-only: never replaced
   kReadFailed,
   kWriteFailed,
 };
@@ -31,6 +34,7 @@ struct SaveResult {
   winsys::FileError error =
       winsys::FileError::kNone;  // for kReadFailed and kWriteFailed
   bool created = false;          // the file did not exist before
+  TextCheck text = {};           // for kNotText: what the file is
 };
 
 struct SaveRequest {
@@ -44,8 +48,9 @@ struct SaveRequest {
 // which every saving program takes: reads the file as it is now, merges the
 // preset in, and replaces the file; made where it does not exist, with its
 // folder. When the lock is held, or the file is written by someone else
-// between the read and the replace, it waits with `wait` and tries again;
-// `wait` gives false when it is time to give up.
+// between the read and the move (its stamp is compared once more, after
+// the temporary file is written, just before the move), it waits with
+// `wait` and tries again; `wait` gives false when it is time to give up.
 SaveResult SavePreset(winsys::FileSystem& fs, const std::u16string& path,
                       const SaveRequest& request,
                       const std::function<bool()>& wait);

@@ -1,10 +1,13 @@
 // The settings file under Wine, both builds: sizer-cli's presets, faults
 // and status 9, save-preset's byte-exact, atomic and concurrent writes, a
-// read-only file, a portable copy in a Cyrillic folder, and set --preset
+// read-only file, files that are no text of ours, a program that appends
+// while saves run, a portable copy in a Cyrillic folder, and set --preset
 // on real windows of another program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +20,7 @@
 #include "bench/bench_environment.h"
 #include "bench/cli_program.h"
 #include "bench/wait_until.h"
+#include "bench/windows_programs.h"
 #include "sizer_session.h"
 #include "test_names.h"
 
@@ -245,6 +249,143 @@ TEST_P(PresetsTest, AReadOnlyFileOrFolderIsNotWrittenAndTheFileStaysWhole) {
   }
   for (const auto& entry : fs::directory_iterator(folder_))
     EXPECT_EQ(entry.path().filename(), "sizer.ini");
+}
+
+// The text as Notepad's "Unicode" saves it: UTF-16 little-endian with its
+// byte-order mark.
+std::string NotepadUnicode(const std::string& utf8) {
+  std::string bytes = "\xFF\xFE";
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    unsigned code = lead;
+    int length = 1;
+    if (lead >= 0xE0) {
+      code = lead & 0x0F;
+      length = 3;
+    } else if (lead >= 0xC0) {
+      code = lead & 0x1F;
+      length = 2;
+    }
+    for (int k = 1; k < length; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    bytes += static_cast<char>(code & 0xFF);
+    bytes += static_cast<char>(code >> 8);
+    i += length;
+  }
+  return bytes;
+}
+
+TEST_P(PresetsTest, AFileThatIsNoTextOfOursIsNeverWrittenNorListed) {
+  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
+  const std::string program = ReadBytes(CliExecutable(GetParam()));
+  ASSERT_FALSE(program.empty());
+  std::string random(3000, '\0');
+  unsigned seed = 12345;
+  for (char& byte : random) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<char>(seed >> 16);
+  }
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"Notepad's Unicode",
+       NotepadUnicode("; мои\r\n[preset Блокнот]\r\nsize = 640x480\r\n"),
+       "файл в UTF-16"},
+      // It holds the template's text among its strings.
+      {"a copy of sizer-cli", program, "не текстовый файл"},
+      {"random bytes", random, "не текстовый файл"},
+      {"a Windows code page", "[preset a]\r\nsize = 1x1\r\n; \xCF\xF0\xE5\r\n",
+       "не в кодировке UTF-8 (строка 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(File(), c.bytes);
+    for (const char* replace : {"--title", "--replace"}) {
+      std::vector<std::string> save = {"save-preset", "Блокнот", "--title",
+                                       "save target"};
+      if (std::string(replace) == "--replace") save.push_back(replace);
+      const CliResult saved = WithFile(save);
+      EXPECT_EQ(saved.status, kSettingsFaults) << Shown(saved);
+      EXPECT_NE(saved.err.find(c.says), std::string::npos) << saved.err;
+      EXPECT_NE(saved.err.find("ничего не записано"), std::string::npos);
+      EXPECT_TRUE(ReadBytes(File()) == c.bytes);
+    }
+    const CliResult listed = WithFile({"presets"});
+    EXPECT_EQ(listed.status, kSettingsFaults) << Shown(listed);
+    EXPECT_EQ(listed.out, "");
+    EXPECT_NE(listed.err.find(c.says), std::string::npos) << listed.err;
+    EXPECT_EQ(listed.err.find("Запись 720p"), std::string::npos) << listed.err;
+    const CliResult json = WithFile({"presets", "--json"});
+    EXPECT_EQ(json.status, kSettingsFaults) << Shown(json);
+    EXPECT_NE(json.out.find("\"presets\": [], "), std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find(c.says), std::string::npos) << json.out;
+    const CliResult set =
+        WithFile({"set", "--title", "save target", "--preset", "Запись 720p"});
+    EXPECT_EQ(set.status, kSettingsFaults) << Shown(set);
+    EXPECT_NE(set.err.find(c.says), std::string::npos) << set.err;
+  }
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.path().filename(), "sizer.ini");
+}
+
+TEST_P(PresetsTest, AFileMarkedReadOnlyKeepsItsBytesAndItsMark) {
+  // Without write bits Wine shows FILE_ATTRIBUTE_READONLY; as root its
+  // replacing move would still go through.
+  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
+  const std::string before = "[preset a]\r\nsize = 1x1\r\n";
+  WriteBytes(File(), before);
+  const fs::perms readOnly =
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(File(), readOnly);
+  for (const char* replace : {"b", "a"}) {
+    const CliResult result = WithFile(
+        {"save-preset", replace, "--title", "save target", "--replace"});
+    EXPECT_EQ(result.status, kSettingsFaults) << Shown(result);
+    EXPECT_NE(result.err.find("помечен «только для чтения»"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all, readOnly);
+  }
+  fs::permissions(File(), fs::perms::owner_write, fs::perm_options::add);
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.path().filename(), "sizer.ini");
+}
+
+TEST_P(PresetsTest, SavesLoseNothingThatAnotherProgramAppendsMeanwhile) {
+  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
+  WriteBytes(File(), "; общий\r\n");
+  std::atomic<bool> saving = true;
+  int appended = 0;
+  // Another program that appends a section every 20 ms, without the lock.
+  std::thread appender([&] {
+    while (saving) {
+      std::ofstream(File(), std::ios::binary | std::ios::app)
+          << "[preset w" << appended++ << "]\r\nsize = 1x1\r\n";
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  constexpr int kSaves = 40;
+  for (int i = 0; i < kSaves; ++i) {
+    const CliResult result = WithFile(
+        {"save-preset", "s" + std::to_string(i), "--title", "save target"});
+    EXPECT_EQ(result.status, kDone) << Shown(result);
+  }
+  saving = false;
+  appender.join();
+  const std::string after = ReadBytes(File());
+  int lost = 0;
+  for (int i = 0; i < appended; ++i)
+    lost += after.find("[preset w" + std::to_string(i) + "]\r\n") ==
+            std::string::npos;
+  EXPECT_EQ(lost, 0) << "of " << appended;
+  for (int i = 0; i < kSaves; ++i)
+    EXPECT_NE(after.find("[preset s" + std::to_string(i) + "]\r\n"),
+              std::string::npos)
+        << i;
 }
 
 TEST_P(PresetsTest, SavePresetsAtTheSameTimeLoseNone) {

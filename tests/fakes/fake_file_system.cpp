@@ -41,6 +41,16 @@ void FakeFileSystem::Put(const std::u16string& path, std::string bytes) {
   PutLocked(path, std::move(bytes));
 }
 
+void FakeFileSystem::SetReadOnly(const std::u16string& path, bool readOnly) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  files_.at(path).readOnly = readOnly;
+}
+
+bool FakeFileSystem::IsReadOnly(const std::u16string& path) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return files_.at(path).readOnly;
+}
+
 std::optional<std::string> FakeFileSystem::Contents(
     const std::u16string& path) const {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -65,7 +75,8 @@ winsys::FileError FakeFileSystem::ReadFile(const std::u16string& path,
   if (found == files_.end()) return winsys::FileError::kNotFound;
   if (Fails(failRead, path)) return failRead->error;
   bytes = found->second.bytes;
-  stamp = {found->second.writeTime, found->second.bytes.size()};
+  stamp = {found->second.writeTime, found->second.bytes.size(),
+           found->second.readOnly};
   return winsys::FileError::kNone;
 }
 
@@ -75,7 +86,8 @@ winsys::FileError FakeFileSystem::GetStamp(const std::u16string& path,
   std::lock_guard<std::mutex> guard(mutex_);
   const auto found = files_.find(path);
   if (found == files_.end()) return winsys::FileError::kNotFound;
-  stamp = {found->second.writeTime, found->second.bytes.size()};
+  stamp = {found->second.writeTime, found->second.bytes.size(),
+           found->second.readOnly};
   return winsys::FileError::kNone;
 }
 

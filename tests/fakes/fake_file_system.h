@@ -26,6 +26,10 @@ class FakeFileSystem : public winsys::FileSystem {
   };
 
   void Put(const std::u16string& path, std::string bytes);
+  // Marks an existing file read-only, or no longer. A move over it still
+  // replaces it, as under Wine run as root: only the stamp tells.
+  void SetReadOnly(const std::u16string& path, bool readOnly);
+  bool IsReadOnly(const std::u16string& path) const;
   std::optional<std::string> Contents(const std::u16string& path) const;
   std::set<std::u16string> Paths() const;
 
@@ -58,6 +62,7 @@ class FakeFileSystem : public winsys::FileSystem {
   struct File {
     std::string bytes;
     std::uint64_t writeTime = 0;
+    bool readOnly = false;
   };
   class Lock;
 

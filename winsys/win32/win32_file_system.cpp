@@ -46,6 +46,7 @@ winsys::FileError StampOf(HANDLE h, winsys::FileStamp& stamp) {
   stamp.writeTime = (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
                     info.ftLastWriteTime.dwLowDateTime;
   stamp.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  stamp.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
   return winsys::FileError::kNone;
 }
 

@@ -32,6 +32,7 @@ void PrintTo(const Rule& rule, std::ostream* out) {
 
 namespace {
 
+using namespace std::string_literals;
 using presets::Hotkey;
 using presets::Length;
 using presets::Preset;
@@ -99,6 +100,11 @@ TEST(SettingsReaderTest, ReadsWellFormedFilesOfEveryShape) {
        "[preset b]\nsize=10x20\n[keys]\nundo = Ctrl+Alt+Z\n"
        "[preset a]\nsize=30x40\n",
        {Sized(u"b", {Pixels(10, 20)}), Sized(u"a", {Pixels(30, 40)})}},
+      {"a comment after a header, and a name that holds ] ;",
+       "[preset F]  ; for recording\n size = 1x2\n[preset b] #x\nsize=3x4\n"
+       "[preset c] ;d]\nsize = 5x6\n[preset e]f] ; g\nsize = 7x8\n",
+       {Sized(u"F", {Pixels(1, 2)}), Sized(u"b", {Pixels(3, 4)}),
+        Sized(u"c] ;d", {Pixels(5, 6)}), Sized(u"e]f", {Pixels(7, 8)})}},
   };
   for (const GoodFile& c : cases) {
     const Settings read = ReadSettings(c.bytes);
@@ -274,6 +280,21 @@ TEST(SettingsReaderTest, NamesEveryFaultWithItsLineAndKeyAndLosesNothingElse) {
        "[keys]\nnotice = all\n",
        {},
        {{2, u"notice", u"undo, menu и notify"}}},
+      {"a size given twice in one cycle leaves the preset out",
+       "[preset a]\nsize = 400x300, 400 x 300, 500x400\n[preset b]\n"
+       "size = 50% x 50%, 10x10, 50%x50%\n[preset c]\nsize = 400x300, "
+       "500x400\n",
+       {u"c"},
+       {{2, u"size", u"«400 x 300» дан в списке дважды"},
+        {4, u"size", u"«50%x50%» дан в списке дважды"}}},
+      {"a NUL is a fault, never a blank",
+       "[preset a]\nsize = 640x480\0\n[preset b]\nsize = 2x2\n\0\0\0\n"
+       "[preset c\0]\nsize = 3x3\n"s,
+       {u"b"},
+       {{1, u"size", u"нет ключа size"},
+        {2, u"", u"нулевой байт"},
+        {5, u"", u"нулевой байт"},
+        {6, u"", u"нулевой байт"}}},
       {"a line that is not UTF-8 is still read",
        "[preset a]\nsize = 1x1\n; \xFF\xFE comment\n[preset b\xC0]\nsize=2x2\n",
        {u"a", u"b\uFFFD"},

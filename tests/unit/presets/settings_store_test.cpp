@@ -152,6 +152,73 @@ TEST_F(SettingsStoreTest, AFileChangedAfterItWasReadIsReadAgainNotOverwritten) {
             (std::vector<std::u16string>{u"a", u"editor", u"b"}));
 }
 
+TEST_F(SettingsStoreTest, AChangeMadeWhileTheNewFileIsWrittenIsNotLost) {
+  fs.Put(kPath, kOld);
+  // A program appends while the temporary file is written and flushed:
+  // the stamp compared before that write would not see it.
+  fs.beforeWrite = [this](const std::u16string&) {
+    fs.Put(kPath, kOld + "[preset appended]\r\nsize = 7x7\r\n");
+  };
+  int waits = 0;
+  const presets::SaveResult result = presets::SavePreset(
+      fs, kPath, {Sized(u"b", 2, 2), false, {}}, [&] { return ++waits < 5; });
+  EXPECT_EQ(result.outcome, SaveOutcome::kSaved);
+  EXPECT_EQ(Names(*fs.Contents(kPath)),
+            (std::vector<std::u16string>{u"a", u"appended", u"b"}));
+  EXPECT_EQ(fs.Paths(), std::set<std::u16string>{kPath});
+}
+
+TEST_F(SettingsStoreTest, NeverWritesIntoAFileThatIsNotOurText) {
+  using presets::TextKind;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    TextKind kind;
+  };
+  const Case cases[] = {
+      {"UTF-16", std::string("\xFF\xFE[\0a\0]\0\r\0\n\0", 12),
+       TextKind::kUtf16},
+      {"a program", std::string("MZ\x90\0\x03\0\0\0[preset a]\r\n", 20),
+       TextKind::kBinary},
+      {"a Windows code page", "; \xCF\xF0\xE5\xF1\xE5\xF2\r\n",
+       TextKind::kOtherEncoding},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeFileSystem local;
+    local.Put(kPath, c.bytes);
+    for (const bool replace : {false, true}) {
+      const presets::SaveResult result = presets::SavePreset(
+          local, kPath, {Sized(u"a", 2, 2), replace, {}}, NoWait);
+      EXPECT_EQ(result.outcome, SaveOutcome::kNotText);
+      EXPECT_EQ(result.text.kind, c.kind);
+      EXPECT_EQ(local.Contents(kPath), c.bytes);
+      EXPECT_EQ(local.Paths(), std::set<std::u16string>{kPath});
+    }
+  }
+}
+
+TEST_F(SettingsStoreTest, NeverReplacesAFileMarkedReadOnly) {
+  // The fake, as Wine run as root, would let the move replace it.
+  fs.Put(kPath, kOld);
+  fs.SetReadOnly(kPath, true);
+  EXPECT_EQ(Save(Sized(u"b", 2, 2)).outcome, SaveOutcome::kReadOnly);
+  EXPECT_EQ(fs.Contents(kPath), kOld);
+  EXPECT_TRUE(fs.IsReadOnly(kPath));
+  EXPECT_EQ(fs.Paths(), std::set<std::u16string>{kPath});
+
+  // Marked so after it was read: seen by the check before the move.
+  fs.SetReadOnly(kPath, false);
+  fs.beforeWrite = [this](const std::u16string&) {
+    fs.SetReadOnly(kPath, true);
+  };
+  const presets::SaveResult result = presets::SavePreset(
+      fs, kPath, {Sized(u"b", 2, 2), false, {}}, [] { return true; });
+  EXPECT_EQ(result.outcome, SaveOutcome::kReadOnly);
+  EXPECT_EQ(fs.Contents(kPath), kOld);
+  EXPECT_TRUE(fs.IsReadOnly(kPath));
+}
+
 TEST_F(SettingsStoreTest,
        WaitsWhileAnotherProgramHoldsTheLockAndGivesUpAtLast) {
   fs.Put(kPath, kOld);
