@@ -1,15 +1,20 @@
 // The settings file under Wine, both builds: sizer-cli's presets, faults
 // and status 9, save-preset's byte-exact, atomic and concurrent writes, a
 // read-only file, files that are no text of ours, a program that appends
-// while saves run, a portable copy in a Cyrillic folder, and set --preset
+// while a save writes, a portable copy in a Cyrillic folder, and set --preset
 // on real windows of another program.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -355,37 +360,96 @@ TEST_P(PresetsTest, AFileMarkedReadOnlyKeepsItsBytesAndItsMark) {
     EXPECT_EQ(entry.path().filename(), "sizer.ini");
 }
 
-TEST_P(PresetsTest, SavesLoseNothingThatAnotherProgramAppendsMeanwhile) {
-  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
-  WriteBytes(File(), "; общий\r\n");
-  std::atomic<bool> saving = true;
-  int appended = 0;
-  // Another program that appends a section every 20 ms, without the lock.
-  std::thread appender([&] {
-    while (saving) {
-      std::ofstream(File(), std::ios::binary | std::ios::app)
-          << "[preset w" << appended++ << "]\r\nsize = 1x1\r\n";
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+// Another program that appends a section to the settings file at the
+// moment a save's temporary file appears: after the save read the file,
+// before the new one is moved over it. Its file is opened beforehand, so
+// that the append is one write.
+class AppendWhenSaved {
+ public:
+  explicit AppendWhenSaved(const fs::path& folder)
+      : inotify_(inotify_init1(IN_NONBLOCK)),
+        watch_(inotify_add_watch(inotify_, folder.c_str(), IN_CREATE)),
+        thread_([this] { Watch(); }) {}
+  ~AppendWhenSaved() {
+    stop_ = true;
+    thread_.join();
+    close(inotify_);
+  }
+  bool Watching() const { return watch_ >= 0; }
+
+  // The next temporary file gets this appended to `file`.
+  void Arm(const fs::path& file, std::string text) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    file_ = open(file.c_str(), O_WRONLY | O_APPEND);
+    text_ = std::move(text);
+  }
+  // Whether it was appended since Arm.
+  bool Disarm() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    const bool appended = text_.empty();
+    if (file_ >= 0) close(file_);
+    file_ = -1;
+    text_.clear();
+    return appended;
+  }
+
+ private:
+  void Watch() {
+    alignas(inotify_event) char buffer[4096];
+    while (!stop_) {
+      pollfd ready{inotify_, POLLIN, 0};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      const ssize_t length = read(inotify_, buffer, sizeof buffer);
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<inotify_event*>(buffer + at);
+        if (event->len && std::string(event->name) == "sizer.ini.tmp") {
+          std::lock_guard<std::mutex> guard(mutex_);
+          if (file_ >= 0 && !text_.empty() &&
+              write(file_, text_.data(), text_.size()) ==
+                  static_cast<ssize_t>(text_.size()))
+            text_.clear();
+        }
+        at += sizeof(inotify_event) + event->len;
+      }
     }
-  });
-  constexpr int kSaves = 40;
+  }
+
+  int inotify_;
+  int watch_;
+  std::atomic<bool> stop_ = false;
+  std::mutex mutex_;
+  int file_ = -1;
+  std::string text_;
+  std::thread thread_;
+};
+
+TEST_P(PresetsTest, AChangeMadeWhileASaveWritesIsReadAgainNotLost) {
+  session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
+  // Long enough that writing and flushing the new file takes far longer
+  // than the other program needs to append once it sees it.
+  std::string comments;
+  while (comments.size() < (8 << 20))
+    comments += "; " + std::string(60, '-') + "\r\n";
+  WriteBytes(File(), comments);
+  AppendWhenSaved other(folder_);
+  ASSERT_TRUE(other.Watching());
+  constexpr int kSaves = 6;
   for (int i = 0; i < kSaves; ++i) {
-    const CliResult result = WithFile(
-        {"save-preset", "s" + std::to_string(i), "--title", "save target"});
+    const std::string n = std::to_string(i);
+    other.Arm(File(), "[preset w" + n + "]\r\nsize = 1x1\r\n");
+    const CliResult result =
+        WithFile({"save-preset", "s" + n, "--title", "save target"});
+    EXPECT_TRUE(other.Disarm()) << i;
     EXPECT_EQ(result.status, kDone) << Shown(result);
   }
-  saving = false;
-  appender.join();
   const std::string after = ReadBytes(File());
-  int lost = 0;
-  for (int i = 0; i < appended; ++i)
-    lost += after.find("[preset w" + std::to_string(i) + "]\r\n") ==
-            std::string::npos;
-  EXPECT_EQ(lost, 0) << "of " << appended;
   for (int i = 0; i < kSaves; ++i)
-    EXPECT_NE(after.find("[preset s" + std::to_string(i) + "]\r\n"),
-              std::string::npos)
-        << i;
+    for (const char* name : {"w", "s"})
+      EXPECT_NE(after.find("[preset " + std::string(name) + std::to_string(i) +
+                           "]\r\n"),
+                std::string::npos)
+          << name << i << "\n"
+          << after;
 }
 
 TEST_P(PresetsTest, SavePresetsAtTheSameTimeLoseNone) {

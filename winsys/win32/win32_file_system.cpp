@@ -40,13 +40,18 @@ winsys::FileError LastError() {
   }
 }
 
+winsys::FileStamp StampOf(FILETIME written, DWORD sizeHigh, DWORD sizeLow,
+                          DWORD attributes) {
+  return {(std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime,
+          (std::uint64_t{sizeHigh} << 32) | sizeLow,
+          (attributes & FILE_ATTRIBUTE_READONLY) != 0};
+}
+
 winsys::FileError StampOf(HANDLE h, winsys::FileStamp& stamp) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(h, &info)) return LastError();
-  stamp.writeTime = (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
-                    info.ftLastWriteTime.dwLowDateTime;
-  stamp.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-  stamp.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+  stamp = StampOf(info.ftLastWriteTime, info.nFileSizeHigh, info.nFileSizeLow,
+                  info.dwFileAttributes);
   return winsys::FileError::kNone;
 }
 
@@ -85,12 +90,16 @@ winsys::FileError Win32FileSystem::ReadFile(const std::u16string& path,
   }
 }
 
+// One call, without opening a handle: a save compares the stamp just
+// before its move, and anything written between the two is lost.
 winsys::FileError Win32FileSystem::GetStamp(const std::u16string& path,
                                             winsys::FileStamp& stamp) {
-  const FileHandle file =
-      Open(path, FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING, 0);
-  if (!file) return LastError();
-  return StampOf(file.Get(), stamp);
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(base::Wide(path), GetFileExInfoStandard, &data))
+    return LastError();
+  stamp = StampOf(data.ftLastWriteTime, data.nFileSizeHigh, data.nFileSizeLow,
+                  data.dwFileAttributes);
+  return winsys::FileError::kNone;
 }
 
 winsys::FileError Win32FileSystem::WriteFile(const std::u16string& path,
