@@ -34,6 +34,14 @@ std::optional<Text> HotkeyHolder(const presets::Settings& settings,
   return {};
 }
 
+// The preset of that name, letter case aside, if it loaded.
+const presets::Preset* LoadedPreset(const presets::Settings& settings,
+                                    std::u16string_view name) {
+  for (const presets::Preset& preset : settings.presets)
+    if (text::SameIgnoringCase(preset.name, name)) return &preset;
+  return nullptr;
+}
+
 // The size the window has in its normal state: a minimised window's icon
 // or a maximised window's screen is no size to give it again. Only its
 // outer box is known then, as no frame of its normal state can be measured
@@ -43,18 +51,18 @@ std::variant<base::Size, ExitStatus> SizeToSave(const Command& command,
                                                 winsys::Handle h,
                                                 sizing::Box& box,
                                                 const Console& console) {
+  const sizing::Box asked = box;
   const bool minimized = ws.IsMinimized(h);
   if (minimized || ws.IsMaximized(h)) {
     const Text state = minimized ? u"свёрнуто" : u"развёрнуто";
-    if (command.sizeOf != sizing::Box::kOuter)
-      return Report(
-          console, ExitStatus::kUsageError,
-          u"окно " + state + u": размер " +
-              (command.sizeOf == sizing::Box::kClient ? u"клиентской области"
-                                                      : u"видимой рамки") +
-              u" восстановленного окна не узнать, не восстановив "
-              u"его; сохраните внешний (--size-of outer) или "
-              u"восстановите окно; ничего не записано");
+    if (asked != sizing::Box::kOuter)
+      return Report(console, ExitStatus::kUsageError,
+                    u"окно " + state + u": размер " +
+                        (asked == sizing::Box::kClient ? u"клиентской области"
+                                                       : u"видимой рамки") +
+                        u" восстановленного окна не узнать, не восстановив "
+                        u"его; сохраните внешний (--size-of outer) или "
+                        u"восстановите окно; ничего не записано");
     winsys::Rect restored;
     if (!ws.RestoredRect(h, restored)) {
       if (!ws.IsWindow(h)) return ReportClosed(console);
@@ -70,7 +78,7 @@ std::variant<base::Size, ExitStatus> SizeToSave(const Command& command,
   }
   const std::optional<base::Size> size = sizing::MeasureBoxSize(ws, h, box);
   if (!size) return ReportClosed(console);
-  if (box != command.sizeOf)
+  if (box != asked)
     console.err.Write(
         u"sizer-cli: система не сообщает видимую рамку окна; сохраняется "
         u"внешний размер\n");
@@ -81,23 +89,36 @@ std::variant<base::Size, ExitStatus> SizeToSave(const Command& command,
 
 ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
                          winsys::Handle h, const Console& console) {
-  presets::Preset preset;
-  preset.name = *command.preset;
-  preset.box = command.sizeOf;
-  const std::variant<base::Size, ExitStatus> measured =
-      SizeToSave(command, ws, h, preset.box, console);
-  if (const ExitStatus* status = std::get_if<ExitStatus>(&measured))
-    return *status;
-  const base::Size size = std::get<base::Size>(measured);
-  preset.sizes = {{{size.width, false}, {size.height, false}}};
-  preset.place = command.place.value_or(sizing::Placement{});
-  preset.hotkey = command.hotkey;
-
   const LoadedSettings loaded = LoadSettings(command, console);
   const Text& path = loaded.location.path;
   if (const std::optional<Text> why = UnreadableText(loaded))
     return Report(console, ExitStatus::kSettingsFaults,
                   *why + u"; ничего не записано");
+
+  presets::Preset preset;
+  preset.name = *command.preset;
+  preset.box = command.sizeOf;
+  // A preset replaced keeps every key not given: the size is measured in
+  // its box unless --size-of names one. One that did not load gets the box
+  // written, as its own may be unknown.
+  std::vector<std::u16string_view> keys = {u"size"};
+  const presets::Preset* replaced =
+      command.replace ? LoadedPreset(loaded.settings, preset.name) : nullptr;
+  if (replaced && !command.sizeOfGiven) preset.box = replaced->box;
+  const presets::Box asked = preset.box;
+  const std::variant<base::Size, ExitStatus> measured =
+      SizeToSave(command, ws, h, preset.box, console);
+  if (const ExitStatus* status = std::get_if<ExitStatus>(&measured))
+    return *status;
+  const base::Size size = std::get<base::Size>(measured);
+  if (!replaced || command.sizeOfGiven || preset.box != asked)
+    keys.push_back(u"box");
+  preset.sizes = {{{size.width, false}, {size.height, false}}};
+  preset.place = command.place.value_or(sizing::Placement{});
+  preset.hotkey = command.hotkey;
+
+  if (command.place) keys.push_back(u"place");
+  if (command.hotkey) keys.push_back(u"hotkey");
   if (const std::optional<Text> holder = HotkeyHolder(loaded.settings, preset))
     return Report(console, ExitStatus::kUsageError,
                   u"клавиши " + presets::HotkeyText(*command.hotkey) +
@@ -107,7 +128,7 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
   const std::uint64_t deadline = console.clock.NowMs() + command.timeoutMs;
   const presets::SaveResult saved = presets::SavePreset(
       console.files, path,
-      {preset, command.replace, presets::SettingsTemplate()}, [&] {
+      {preset, command.replace, presets::SettingsTemplate(), keys}, [&] {
         return console.clock.NowMs() < deadline &&
                console.clock.Wait(kLockRetryMs);
       });

@@ -68,7 +68,7 @@ Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
   if (stamp.readOnly) return {Next::kFinished, {SaveOutcome::kReadOnly}};
   if (!request.replace && HasPresetSection(bytes, request.preset.name))
     return {Next::kFinished, {SaveOutcome::kNameTaken}};
-  const std::string saved = WithPreset(bytes, request.preset);
+  const std::string saved = WithPreset(bytes, request.preset, request.keys);
 
   // A program that does not take the lock, such as an editor, may have
   // written the file since it was read: read it again rather than lose

@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/presets/preset.h"
+#include "core/presets/settings_writer.h"
 #include "core/presets/text_check.h"
 #include "winsys/file_system.h"
 
@@ -42,6 +44,9 @@ struct SaveRequest {
   bool replace = false;
   // What a file that does not exist yet starts as: the template.
   std::string_view newFileText;
+  // The keys that the save gives, as WithPreset takes them: a replaced
+  // section keeps every other line.
+  std::vector<std::u16string_view> keys = PresetKeyNames();
 };
 
 // Saves the preset into the file at `path` under the lock file PATH.lock,

@@ -1,5 +1,6 @@
 #include "core/presets/settings_writer.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -12,40 +13,37 @@ namespace presets {
 
 namespace {
 
-struct Span {
-  std::size_t begin = 0;
-  std::size_t end = 0;
+// A preset key's value as the file writes it; none for a hotkey not set.
+struct KeyText {
+  std::u16string_view key;
+  std::optional<std::u16string> value;
+  bool isDefault = false;
 };
 
-std::optional<Span> FindSection(const std::vector<Line>& lines,
-                                std::u16string_view name) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].kind != LineKind::kHeader) continue;
-    const SectionName section = ReadSectionName(lines[i].header);
-    if (section.kind != SectionKind::kPreset ||
-        text::CompareTextIgnoringCase(section.name, name) != 0)
-      continue;
-    Span span{lines[i].begin, lines[i].end};
-    for (std::size_t k = i + 1; k < lines.size() && !lines[k].StartsSection();
-         ++k)
-      if (lines[k].kind != LineKind::kBlank &&
-          lines[k].kind != LineKind::kComment)
-        span.end = lines[k].end;
-    return span;
+std::vector<KeyText> KeyTexts(const Preset& preset) {
+  const Preset defaults;
+  std::vector<KeyText> texts;
+  for (const KeyRow<Preset>& row : PresetKeys()) {
+    KeyValue value = row.show(preset);
+    const bool isDefault =
+        !value.given || value.text == row.show(defaults).text;
+    texts.push_back(
+        {row.key,
+         value.given ? std::optional(std::move(value.text)) : std::nullopt,
+         isDefault});
   }
-  return {};
+  return texts;
 }
 
-// The section's lines, joined by `lineEnd`, without one after the last;
-// only the keys given that differ from a preset's defaults.
-std::string SectionText(const Preset& preset, std::string_view lineEnd) {
-  const Preset defaults;
-  std::u16string text = u"[preset " + preset.name + u"]";
-  for (const KeyRow<Preset>& row : PresetKeys()) {
-    const KeyValue value = row.show(preset);
-    if (value.given && value.text != row.show(defaults).text)
-      text += u"\n" + std::u16string(row.key) + u" = " + value.text;
-  }
+bool IsGiven(std::span<const std::u16string_view> given,
+             std::u16string_view key) {
+  for (const std::u16string_view name : given)
+    if (name == key) return true;
+  return false;
+}
+
+// The text in UTF-8 with the file's line end for each LF.
+std::string FileText(std::u16string_view text, std::string_view lineEnd) {
   std::string bytes;
   for (char c : text::EncodeUtf8(text)) {
     if (c == '\n')
@@ -56,7 +54,144 @@ std::string SectionText(const Preset& preset, std::string_view lineEnd) {
   return bytes;
 }
 
+// A new section's lines, joined by `lineEnd`, without one after the last;
+// only what differs from the defaults besides the size.
+std::string SectionText(const Preset& preset, std::string_view lineEnd) {
+  std::u16string text = u"[preset " + preset.name + u"]";
+  for (const KeyText& key : KeyTexts(preset))
+    if (key.value && !key.isDefault)
+      text += u"\n" + std::u16string(key.key) + u" = " + *key.value;
+  return FileText(text, lineEnd);
+}
+
+// The lines of a section: its header, then up to the next section.
+struct Section {
+  std::size_t header = 0;
+  std::size_t end = 0;
+  std::u16string name;
+};
+
+std::optional<Section> FindSection(const std::vector<Line>& lines,
+                                   std::u16string_view name) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].kind != LineKind::kHeader) continue;
+    SectionName section = ReadSectionName(lines[i].header);
+    if (section.kind != SectionKind::kPreset ||
+        text::CompareTextIgnoringCase(section.name, name) != 0)
+      continue;
+    std::size_t end = i + 1;
+    while (end < lines.size() && !lines[end].StartsSection()) ++end;
+    return Section{i, end, std::move(section.name)};
+  }
+  return {};
+}
+
+// Bytes of the file put in place of others, applied from the last.
+struct Edit {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string bytes;
+};
+
+bool IsBlankByte(char c) {
+  return static_cast<unsigned char>(c) <= static_cast<unsigned char>(' ');
+}
+
+// The header with the name as given, the rest of its line kept.
+Edit RenamedHeader(std::string_view bytes, const Line& header,
+                   std::u16string_view oldName, std::u16string_view newName,
+                   std::string_view lineEnd) {
+  const std::string_view line =
+      bytes.substr(header.begin, header.end - header.begin);
+  std::size_t word = line.find('[') + 1;
+  while (word < line.size() && IsBlankByte(line[word])) ++word;
+  constexpr std::size_t kWordLength = 6;  // "preset"
+  const std::string old = text::EncodeUtf8(oldName);
+  const std::size_t at = line.find(old, word + kWordLength);
+  if (at == std::string_view::npos)  // not UTF-8: written anew
+    return {header.begin, header.end,
+            FileText(u"[preset " + std::u16string(newName) + u"]", lineEnd)};
+  return {header.begin + at, header.begin + at + old.size(),
+          text::EncodeUtf8(newName)};
+}
+
+// The entry's line with a new value: its indent and its key as the file
+// spells them.
+Edit NewValue(std::string_view bytes, const Line& entry,
+              std::u16string_view value) {
+  std::size_t keyEnd = bytes.find('=', entry.begin);
+  while (keyEnd > entry.begin && IsBlankByte(bytes[keyEnd - 1])) --keyEnd;
+  return {keyEnd, entry.end, " = " + text::EncodeUtf8(value)};
+}
+
+// The line and its line end; a last line without one takes the line end
+// before it.
+Edit Removed(std::string_view bytes, const std::vector<Line>& lines,
+             std::size_t i) {
+  if (i + 1 < lines.size()) return {lines[i].begin, lines[i + 1].begin, {}};
+  const bool endsWithLineEnd = lines[i].end < bytes.size();
+  return {
+      endsWithLineEnd ? lines[i].begin : lines[i - 1].end, bytes.size(), {}};
+}
+
+// The section with the given keys' values: each in the line that sets it
+// first, or a line after the section's last key; every other line kept.
+std::string Replaced(std::string_view bytes, const std::vector<Line>& lines,
+                     const Section& section, const Preset& preset,
+                     std::span<const std::u16string_view> given) {
+  const std::string_view lineEnd = LineEndOf(bytes);
+  std::vector<Edit> edits;
+  if (section.name != preset.name)
+    edits.push_back(RenamedHeader(bytes, lines[section.header], section.name,
+                                  preset.name, lineEnd));
+  std::vector<std::size_t> removed;
+  std::vector<const KeyText*> missing;
+  const std::vector<KeyText> keys = KeyTexts(preset);
+  for (const KeyText& key : keys) {
+    if (!IsGiven(given, key.key)) continue;
+    std::optional<std::size_t> found;
+    for (std::size_t i = section.header + 1; i < section.end && !found; ++i)
+      if (lines[i].kind == LineKind::kEntry &&
+          text::SameIgnoringCase(lines[i].key, key.key))
+        found = i;
+    if (found && key.value) {
+      edits.push_back(NewValue(bytes, lines[*found], *key.value));
+    } else if (found) {
+      edits.push_back(Removed(bytes, lines, *found));
+      removed.push_back(*found);
+    } else if (key.value && !key.isDefault) {
+      missing.push_back(&key);
+    }
+  }
+  // The keys that no line sets go after the last key that stays.
+  std::size_t lastKey = section.header;
+  for (std::size_t i = section.header + 1; i < section.end; ++i)
+    if (lines[i].kind == LineKind::kEntry &&
+        std::find(removed.begin(), removed.end(), i) == removed.end())
+      lastKey = i;
+  std::string added;
+  for (const KeyText* key : missing)
+    added += std::string(lineEnd) +
+             text::EncodeUtf8(std::u16string(key->key) + u" = " + *key->value);
+  if (!added.empty())
+    edits.push_back({lines[lastKey].end, lines[lastKey].end, added});
+  // From the last; at one offset, a removal before an insertion.
+  std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
+    return a.begin != b.begin ? a.begin < b.begin : a.end < b.end;
+  });
+  std::string saved(bytes);
+  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit)
+    saved.replace(edit->begin, edit->end - edit->begin, edit->bytes);
+  return saved;
+}
+
 }  // namespace
+
+std::vector<std::u16string_view> PresetKeyNames() {
+  std::vector<std::u16string_view> keys;
+  for (const KeyText& key : KeyTexts(Preset{})) keys.push_back(key.key);
+  return keys;
+}
 
 bool IsPresetName(std::u16string_view name) {
   if (name.empty() || text::Trim(name) != name ||
@@ -80,15 +215,16 @@ bool HasPresetSection(std::string_view bytes, std::u16string_view name) {
 }
 
 std::string WithPreset(std::string_view bytes, const Preset& preset) {
+  return WithPreset(bytes, preset, PresetKeyNames());
+}
+
+std::string WithPreset(std::string_view bytes, const Preset& preset,
+                       std::span<const std::u16string_view> given) {
   const std::vector<Line> lines = SplitLines(bytes);
+  if (const std::optional<Section> section = FindSection(lines, preset.name))
+    return Replaced(bytes, lines, *section, preset, given);
   const std::string_view lineEnd = LineEndOf(bytes);
   const std::string section = SectionText(preset, lineEnd);
-  if (const std::optional<Span> span = FindSection(lines, preset.name)) {
-    std::string saved(bytes.substr(0, span->begin));
-    saved += section;
-    saved += bytes.substr(span->end);
-    return saved;
-  }
   std::string saved(bytes);
   if (lines.empty()) return saved + section + std::string(lineEnd);
   // Keeps the file's shape: a line end after the new section only where

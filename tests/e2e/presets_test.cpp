@@ -238,6 +238,42 @@ TEST_P(PresetsTest, SavePresetKeepsEveryOtherByteOfTheFile) {
     EXPECT_EQ(entry.path().filename(), "sizer.ini");
 }
 
+TEST_P(PresetsTest, ReplaceGivesWhatIsGivenAndKeepsTheRestOfTheSection) {
+  TargetProgram& target = session_.Target();
+  const Hwnd h =
+      target.Open("save target", WindowOptions::At(40, 60, 500, 300));
+  const auto with = [](const std::string& size, const std::string& box,
+                       const std::string& end) {
+    return "; мои\r\n[preset Запись]  ; для видео\r\n; размер\r\nsize = " +
+           size + "\r\nbox = " + box +
+           "\r\nhotkey = Ctrl+Alt+1\r\nrestore = no\r\ntaskbar = yes" + end +
+           "\r\n\r\n[preset Другой]\r\nsize = 2x2\r\n";
+  };
+  WriteBytes(File(), with("1x1", "client", ""));
+  // The size in the section's own box, every other line as it was.
+  const CliResult size = WithFile(
+      {"save-preset", "Запись", "--title", "save target", "--replace"});
+  ASSERT_EQ(size.status, kDone) << Shown(size);
+  const Rect client = target.Info(h).client;
+  EXPECT_EQ(ReadBytes(File()), with(std::to_string(client.Width()) + "x" +
+                                        std::to_string(client.Height()),
+                                    "client", ""));
+  // A box and a place given: the box's line, and the place after the last
+  // key.
+  const CliResult more =
+      WithFile({"save-preset", "Запись", "--title", "save target", "--replace",
+                "--size-of", "outer", "--place", "center"});
+  ASSERT_EQ(more.status, kDone) << Shown(more);
+  EXPECT_EQ(ReadBytes(File()), with("500x300", "outer", "\r\nplace = center"));
+  const CliResult listed = WithFile({"presets"});
+  EXPECT_EQ(listed.status, kDone) << Shown(listed);
+  EXPECT_NE(listed.out.find("Запись: 500x300; рамка outer; место center; "
+                            "панель задач да; восстановить нет; клавиши "
+                            "Ctrl+Alt+1"),
+            std::string::npos)
+      << listed.out;
+}
+
 TEST_P(PresetsTest, AReadOnlyFileOrFolderIsNotWrittenAndTheFileStaysWhole) {
   session_.Target().Open("save target", WindowOptions::At(40, 60, 500, 300));
   const std::string before = "[preset a]\r\nsize = 1x1\r\n";

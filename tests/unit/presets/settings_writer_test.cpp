@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/presets/settings_reader.h"
 
@@ -51,9 +52,9 @@ TEST(SettingsWriterTest, ChangesOnlyThePresetsOwnLines) {
        "\xEF\xBB\xBF[preset a]\r\nsize = 3x4, 50%x100%\r\nbox = visible\r\n"
        "place = -1,2\r\ntaskbar = yes\r\nrestore = no\r\nhotkey = Win+F1\r\n"
        "; stays\r\n"},
-      {"replaces faulty lines of its section too",
+      {"keeps the other lines of its section, faulty ones too",
        "[preset a]\nsize=1x1\nnonsense\n\n[keys]\n", Sized(u"a", 5, 5),
-       "[preset a]\nsize = 5x5\n\n[keys]\n"},
+       "[preset a]\nsize = 5x5\nnonsense\n\n[keys]\n"},
       {"appends after a blank line", "[preset a]\nsize=1x1\n",
        Sized(u"б", 2, 2), "[preset a]\nsize=1x1\n\n[preset б]\nsize = 2x2\n"},
       {"appends to a file without a final line end", "[preset a]\r\nsize=1x1",
@@ -91,6 +92,61 @@ TEST(SettingsWriterTest, ChangesOnlyThePresetsOwnLines) {
     for (const Preset& read : presets::ReadSettings(saved).presets)
       if (read == c.preset) found = true;
     EXPECT_TRUE(found);
+  }
+}
+
+TEST(SettingsWriterTest, AReplacedSectionTakesWhatIsGivenAndKeepsTheRest) {
+  const std::string section =
+      "; before\r\n[preset Запись] ; для видео\r\n"
+      "; размер\r\n  Size=1x1, 2x2\r\nhotkey = Ctrl+Alt+1\r\n"
+      "restore = no\r\ncolour = red\r\ntaskbar = yes\r\n\r\n"
+      "; after\r\n[preset b]\r\nsize=2x2";
+  Preset given = Sized(u"запись", 640, 480);
+  given.box = presets::Box::kClient;
+  given.place = sizing::InWorkArea{};
+  struct Case {
+    const char* what;
+    std::vector<std::u16string_view> keys;
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"the size alone: every other line as it was",
+       {u"size"},
+       section,
+       "; before\r\n[preset запись] ; для видео\r\n"
+       "; размер\r\n  Size = 640x480\r\nhotkey = Ctrl+Alt+1\r\n"
+       "restore = no\r\ncolour = red\r\ntaskbar = yes\r\n\r\n"
+       "; after\r\n[preset b]\r\nsize=2x2"},
+      {"a box and a place that no line sets: after its last key",
+       {u"size", u"box", u"place"},
+       section,
+       "; before\r\n[preset запись] ; для видео\r\n"
+       "; размер\r\n  Size = 640x480\r\nhotkey = Ctrl+Alt+1\r\n"
+       "restore = no\r\ncolour = red\r\ntaskbar = yes\r\nbox = client\r\n"
+       "place = center\r\n\r\n; after\r\n[preset b]\r\nsize=2x2"},
+      {"a box that a line sets: that line, the first of two",
+       {u"size", u"box"},
+       "[preset запись]\nbox = visible\nsize = 1x1\nbox = outer\n",
+       "[preset запись]\nbox = client\nsize = 640x480\nbox = outer\n"},
+      {"a hotkey given as none: its line goes, the last without a line end",
+       {u"size", u"hotkey"},
+       "[preset запись]\r\nsize = 1x1\r\nhotkey = F2",
+       "[preset запись]\r\nsize = 640x480"},
+      {"a hotkey given as none: the first line goes with its line end",
+       {u"size", u"hotkey"},
+       "[preset запись]\nhotkey = F1\nsize = 1x1\nhotkey = F2\n",
+       "[preset запись]\nsize = 640x480\nhotkey = F2\n"},
+      {"every key: a key added after the last key that stays",
+       presets::PresetKeyNames(),
+       "[preset запись]\nsize = 1x1\nhotkey = F1\n; end\n",
+       "[preset запись]\nsize = 640x480\nbox = client\nplace = center\n"
+       "; end\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string saved = presets::WithPreset(c.before, given, c.keys);
+    EXPECT_EQ(saved, c.after);
   }
 }
 
