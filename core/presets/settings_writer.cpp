@@ -124,18 +124,21 @@ Edit NewValue(std::string_view bytes, const Line& entry,
   return {keyEnd, entry.end, " = " + text::EncodeUtf8(value)};
 }
 
-// The line and its line end; a last line without one takes the line end
-// before it.
+// Lines first to last, each with its line end; where the last of the file
+// has none, the line end before them instead.
 Edit Removed(std::string_view bytes, const std::vector<Line>& lines,
-             std::size_t i) {
-  if (i + 1 < lines.size()) return {lines[i].begin, lines[i + 1].begin, {}};
-  const bool endsWithLineEnd = lines[i].end < bytes.size();
-  return {
-      endsWithLineEnd ? lines[i].begin : lines[i - 1].end, bytes.size(), {}};
+             std::size_t first, std::size_t last) {
+  if (last + 1 < lines.size())
+    return {lines[first].begin, lines[last + 1].begin, {}};
+  const bool endsWithLineEnd = lines[last].end < bytes.size();
+  return {endsWithLineEnd ? lines[first].begin : lines[first - 1].end,
+          bytes.size(),
+          {}};
 }
 
 // The section with the given keys' values: each in the line that sets it
-// first, or a line after the section's last key; every other line kept.
+// first, or a line after the section's last key; a hotkey not set takes
+// its lines away; every other line kept.
 std::string Replaced(std::string_view bytes, const std::vector<Line>& lines,
                      const Section& section, const Preset& preset,
                      std::span<const std::u16string_view> given) {
@@ -149,19 +152,27 @@ std::string Replaced(std::string_view bytes, const std::vector<Line>& lines,
   const std::vector<KeyText> keys = KeyTexts(preset);
   for (const KeyText& key : keys) {
     if (!IsGiven(given, key.key)) continue;
-    std::optional<std::size_t> found;
-    for (std::size_t i = section.header + 1; i < section.end && !found; ++i)
+    std::vector<std::size_t> found;
+    for (std::size_t i = section.header + 1; i < section.end; ++i)
       if (lines[i].kind == LineKind::kEntry &&
           text::SameIgnoringCase(lines[i].key, key.key))
-        found = i;
-    if (found && key.value) {
-      edits.push_back(NewValue(bytes, lines[*found], *key.value));
-    } else if (found) {
-      edits.push_back(Removed(bytes, lines, *found));
-      removed.push_back(*found);
-    } else if (key.value && !key.isDefault) {
+        found.push_back(i);
+    // A value not set takes every line of its key away: a second one
+    // would set it once the first is gone.
+    if (!found.empty() && key.value)
+      edits.push_back(NewValue(bytes, lines[found.front()], *key.value));
+    else if (!found.empty())
+      removed.insert(removed.end(), found.begin(), found.end());
+    else if (key.value && !key.isDefault)
       missing.push_back(&key);
-    }
+  }
+  std::sort(removed.begin(), removed.end());
+  for (std::size_t run = 0; run < removed.size();) {
+    std::size_t last = run;
+    while (last + 1 < removed.size() && removed[last + 1] == removed[last] + 1)
+      ++last;
+    edits.push_back(Removed(bytes, lines, removed[run], removed[last]));
+    run = last + 1;
   }
   // The keys that no line sets go after the last key that stays.
   std::size_t lastKey = section.header;

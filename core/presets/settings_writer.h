@@ -27,7 +27,7 @@ std::vector<std::u16string_view> PresetKeyNames();
 // The file with the preset's section. The first section of its name (letter
 // case aside) takes the name as given in its header and the `given` keys'
 // values, each in the line that sets it first (a hotkey not set removes
-// that line), or in a line after the section's last key where none does
+// every line of it), or in a line after the section's last key where none does
 // and the value is not the default; every other line stays as it was.
 // Else the section is appended after the last line, the line end that the
 // file uses. `preset.name` must be IsPresetName.

@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "base/text.h"
+#include "core/presets/ini_lines.h"
 #include "core/presets/settings_reader.h"
 #include "core/presets/settings_writer.h"
 
@@ -21,48 +25,50 @@ bool SameSettings(const presets::Settings& a, const presets::Settings& b) {
   return a.presets == b.presets && a.keys == b.keys && a.rules == b.rules;
 }
 
-// Whether the replaced bytes end the section where its last key ends: the
-// comments and blank lines after it are the next section's, or the file's.
-bool EndsWithItsLastKey(std::string_view replaced, std::string_view after) {
-  if (!after.empty() && !after.starts_with("\n") && !after.starts_with("\r\n"))
-    return false;
-  std::string_view last = replaced.substr(replaced.rfind('\n') + 1);
-  last.remove_prefix(std::min(last.find_first_not_of(" \t"), last.size()));
-  return !last.empty() && last.front() != ';' && last.front() != '#';
+// The bytes of the first section of the preset's name: from its header to
+// the next section.
+std::pair<std::size_t, std::size_t> SectionBytes(std::string_view bytes,
+                                                 std::u16string_view name) {
+  const std::vector<presets::Line> lines = presets::SplitLines(bytes);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].kind != presets::LineKind::kHeader) continue;
+    const presets::SectionName section =
+        presets::ReadSectionName(lines[i].header);
+    if (section.kind != presets::SectionKind::kPreset ||
+        !text::SameIgnoringCase(section.name, name))
+      continue;
+    std::size_t end = i + 1;
+    while (end < lines.size() && !lines[end].StartsSection()) ++end;
+    return {lines[i].begin,
+            end < lines.size() ? lines[end].begin : bytes.size()};
+  }
+  return {bytes.size(), bytes.size()};
 }
 
-// The saved file is the old one with the section's own lines replaced by
-// the preset's, written out as a new file would have them: every byte
-// before and after them kept.
+// Every byte before and after the section kept, and its comments in order.
 bool KeptAroundTheSection(std::string_view bytes, std::string_view saved,
                           const presets::Preset& preset) {
-  std::string section = presets::WithPreset("", preset);
-  while (!section.empty() && (section.back() == '\n' || section.back() == '\r'))
-    section.pop_back();
-  std::string lf;
-  for (std::size_t i = 0; i < section.size(); ++i)
-    if (section.compare(i, 2, "\r\n") != 0) lf += section[i];
-  std::string crlf;
-  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  for (const std::string& text : {lf, crlf}) {
-    if (saved.size() < text.size()) continue;
-    const std::size_t kept = saved.size() - text.size();
-    for (std::size_t at = 0; at <= kept && at <= bytes.size(); ++at) {
-      if (saved.compare(at, text.size(), text) != 0) continue;
-      if (bytes.compare(0, at, saved.substr(0, at)) != 0) break;
-      const std::size_t tail = kept - at;
-      if (tail > bytes.size() - at) continue;
-      const std::size_t end = bytes.size() - tail;
-      if (bytes.substr(end) == saved.substr(at + text.size()) &&
-          EndsWithItsLastKey(bytes.substr(at, end - at), bytes.substr(end)))
-        return true;
-    }
+  const auto [begin, end] = SectionBytes(bytes, preset.name);
+  const std::size_t tail = bytes.size() - end;
+  if (saved.size() < begin + tail ||
+      saved.substr(0, begin) != bytes.substr(0, begin) ||
+      saved.substr(saved.size() - tail) != bytes.substr(end))
+    return false;
+  const std::string_view section =
+      saved.substr(begin, saved.size() - tail - begin);
+  std::size_t at = 0;
+  for (const presets::Line& line :
+       presets::SplitLines(bytes.substr(begin, end - begin))) {
+    if (line.kind != presets::LineKind::kComment) continue;
+    at = section.find(bytes.substr(begin + line.begin, line.end - line.begin),
+                      at);
+    if (at == std::string_view::npos) return false;
   }
-  return false;
+  return true;
 }
 
-// Saving a preset as it loaded changes nothing that loads, and no byte
-// outside its section.
+// Saving a preset as it loaded changes nothing that loads, no byte outside
+// its section and none of its comments.
 void CheckSavedAgain(std::string_view bytes, const presets::Settings& read) {
   const std::size_t limit = std::min<std::size_t>(read.presets.size(), 8);
   for (std::size_t i = 0; i < limit; ++i) {
