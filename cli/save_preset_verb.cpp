@@ -34,14 +34,6 @@ std::optional<Text> HotkeyHolder(const presets::Settings& settings,
   return {};
 }
 
-// The preset of that name, letter case aside, if it loaded.
-const presets::Preset* LoadedPreset(const presets::Settings& settings,
-                                    std::u16string_view name) {
-  for (const presets::Preset& preset : settings.presets)
-    if (text::SameIgnoringCase(preset.name, name)) return &preset;
-  return nullptr;
-}
-
 // The size the window has in its normal state: a minimised window's icon
 // or a maximised window's screen is no size to give it again. Only its
 // outer box is known then, as no frame of its normal state can be measured
@@ -103,9 +95,11 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
   // written, as its own may be unknown.
   std::vector<std::u16string_view> keys = {u"size"};
   const presets::Preset* replaced =
-      command.replace ? LoadedPreset(loaded.settings, preset.name) : nullptr;
+      command.replace
+          ? presets::FindPreset(loaded.settings.presets, preset.name)
+          : nullptr;
   if (replaced && !command.sizeOfGiven) preset.box = replaced->box;
-  const presets::Box asked = preset.box;
+  const sizing::Box asked = preset.box;
   const std::variant<base::Size, ExitStatus> measured =
       SizeToSave(command, ws, h, preset.box, console);
   if (const ExitStatus* status = std::get_if<ExitStatus>(&measured))

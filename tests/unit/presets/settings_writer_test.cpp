@@ -102,7 +102,7 @@ TEST(SettingsWriterTest, AReplacedSectionTakesWhatIsGivenAndKeepsTheRest) {
       "restore = no\r\ncolour = red\r\ntaskbar = yes\r\n\r\n"
       "; after\r\n[preset b]\r\nsize=2x2";
   Preset given = Sized(u"запись", 640, 480);
-  given.box = presets::Box::kClient;
+  given.box = sizing::Box::kClient;
   given.place = sizing::InWorkArea{};
   struct Case {
     const char* what;
