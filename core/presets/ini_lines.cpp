@@ -38,9 +38,9 @@ void Classify(Line& line) {
   } else if (IsCommentStart(text[0])) {
     line.kind = LineKind::kComment;
   } else if (text[0] == u'[') {
-    std::size_t close = text.size() >= 2 && text.back() == u']'
-                            ? text.size() - 1
-                            : BracketBeforeComment(text);
+    const std::size_t close = text.size() >= 2 && text.back() == u']'
+                                  ? text.size() - 1
+                                  : BracketBeforeComment(text);
     line.kind = close == std::u16string_view::npos ? LineKind::kBrokenHeader
                                                    : LineKind::kHeader;
     if (line.kind == LineKind::kHeader)
