@@ -38,8 +38,7 @@ std::optional<Text> HotkeyHolder(const presets::Settings& settings,
 // or a maximised window's screen is no size to give it again. Only its
 // outer box is known then, as no frame of its normal state can be measured
 // without restoring it.
-std::variant<base::Size, ExitStatus> SizeToSave(const Command& command,
-                                                winsys::WindowSystem& ws,
+std::variant<base::Size, ExitStatus> SizeToSave(winsys::WindowSystem& ws,
                                                 winsys::Handle h,
                                                 sizing::Box& box,
                                                 const Console& console) {
@@ -101,7 +100,7 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
   if (replaced && !command.sizeOfGiven) preset.box = replaced->box;
   const sizing::Box asked = preset.box;
   const std::variant<base::Size, ExitStatus> measured =
-      SizeToSave(command, ws, h, preset.box, console);
+      SizeToSave(ws, h, preset.box, console);
   if (const ExitStatus* status = std::get_if<ExitStatus>(&measured))
     return *status;
   const base::Size size = std::get<base::Size>(measured);
