@@ -30,7 +30,9 @@ TEST(SharedOptionsTest, AValueComesAfterItsEqualsSignOrAsTheNextArgument) {
     const std::optional<std::u16string_view> value =
         command_line::TakeValue(option, each.arguments, i);
     ASSERT_EQ(value.has_value(), each.value.has_value());
-    if (value) EXPECT_EQ(*value, *each.value);
+    if (value) {
+      EXPECT_EQ(*value, *each.value);
+    }
     EXPECT_EQ(i, each.next);
   }
 }
