@@ -164,7 +164,13 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
     differs(u"окно приняло другой размер: задано " +
             sizing::SizeWords(asked.size) + u", получено " +
             sizing::SizeWords(got.size));
-  if (!taken.place)
+  if (result.offScreen)
+    differs(u"окно стоит не там, где задано: на месте " +
+            PlaceWords(*asked.place) +
+            u" его заголовок был бы вне всех мониторов; окно не сдвинуто, "
+            u"оно стоит на " +
+            PlaceWords(*got.place));
+  else if (!taken.place)
     differs(u"окно стоит не там, где задано: задано место " +
             PlaceWords(*asked.place) + u", получено " + PlaceWords(*got.place));
   // Its program answered the resize, so the state is the window's own.

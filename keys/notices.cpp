@@ -51,6 +51,13 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
                   u"ограничила его): задано " +
                       sizing::SizeWords(result.asked) + u", получено " +
                       sizing::SizeWords(result.box.size)};
+  if (result.box.offScreen)
+    return Notice{TitleOf(window()),
+                  u"окно не сдвинуто: на месте " +
+                      text::IntToStr(result.box.askedCorner->X) + u"," +
+                      text::IntToStr(result.box.askedCorner->Y) +
+                      u" из пресета «" + preset.name +
+                      u"» его заголовок был бы вне всех экранов"};
   if (!taken.place)
     return Notice{
         TitleOf(window()),

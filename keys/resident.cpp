@@ -1,9 +1,16 @@
 #include "keys/resident.h"
 
+#include "base/text.h"
 #include "core/presets/apply_preset.h"
 #include "core/sizing/box_sizing.h"
 
 namespace keys {
+
+namespace {
+
+constexpr std::size_t kCycledKept = 64;
+
+}  // namespace
 
 std::optional<Notice> Resident::Load(const presets::Settings& settings,
                                      std::u16string_view path) {
@@ -26,7 +33,9 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
   // The rights explain a refusal, and the names go into a notice: both
   // are read after the resize, which they would only delay.
   const presets::PresetResult result = presets::ApplyPreset(
-      ws_, target, preset, deadline, presets::RightsRead::kOnRefusal);
+      ws_, target, preset, deadline, presets::RightsRead::kOnRefusal,
+      LastAskedOf(target, preset));
+  RememberAsked(target, preset, result);
   // A resize that is queued still comes, so it too can be undone.
   if (before && result.outcome != sizing::ResizeOutcome::kGone &&
       result.outcome != sizing::ResizeOutcome::kRefused) {
@@ -73,6 +82,37 @@ std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
   const presets::PresetResult result =
       presets::ApplyPreset(ws_, window, preset, deadline);
   return RuleNotice(notify_, NamesLater(window), preset, result);
+}
+
+std::optional<presets::LastAsked> Resident::LastAskedOf(
+    winsys::Handle target, const presets::Preset& preset) {
+  const auto it = cycled_.find(target);
+  if (it == cycled_.end() ||
+      it->second.process != ws_.WindowProcessId(target) ||
+      !text::SameIgnoringCase(it->second.preset, preset.name))
+    return std::nullopt;
+  return it->second.last;
+}
+
+void Resident::RememberAsked(winsys::Handle target,
+                             const presets::Preset& preset,
+                             const presets::PresetResult& result) {
+  if (preset.sizes.size() < 2 ||
+      result.outcome == sizing::ResizeOutcome::kGone ||
+      result.outcome == sizing::ResizeOutcome::kRefused) {
+    cycled_.erase(target);
+    return;
+  }
+  // A resize still to come is taken to give what was asked.
+  const base::Size got = result.outcome == sizing::ResizeOutcome::kApplied
+                             ? result.box.size
+                             : result.asked;
+  cycled_[target] = {
+      ws_.WindowProcessId(target), preset.name, {result.asked, got}};
+  // The closed windows' go once there are many.
+  if (cycled_.size() > kCycledKept)
+    std::erase_if(
+        cycled_, [&](const auto& entry) { return !ws_.IsWindow(entry.first); });
 }
 
 std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {

@@ -6,8 +6,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "core/presets/cycling.h"
 #include "core/presets/preset.h"
 #include "core/sizing/awaited_resize.h"
 #include "keys/cut_short_waits.h"
@@ -63,6 +65,11 @@ class Resident {
   std::u16string Tooltip() const;
 
  private:
+  // What `preset` last asked of `target`, where it was this preset.
+  std::optional<presets::LastAsked> LastAskedOf(winsys::Handle target,
+                                                const presets::Preset& preset);
+  void RememberAsked(winsys::Handle target, const presets::Preset& preset,
+                     const presets::PresetResult& result);
   // The window's names, read only when a notice is said.
   std::function<WindowNames()> NamesLater(winsys::Handle h);
   // What a key's preset came to, once its cut-short wait has ended so.
@@ -79,6 +86,14 @@ class Resident {
   std::vector<presets::Preset> presets_;
   std::vector<presets::Fault> faults_;
   std::vector<std::u16string> taken_;
+  // What a cycling preset last asked of each window, so that the next key
+  // passes a size the window refused.
+  struct Cycled {
+    winsys::ProcessId process = 0;
+    std::u16string preset;
+    presets::LastAsked last;
+  };
+  std::unordered_map<winsys::Handle, Cycled> cycled_;
 };
 
 }  // namespace keys

@@ -137,6 +137,9 @@ class WindowSystem {
   virtual bool VisibleFrame(Handle h, Rect& rect) = 0;
   // The work area of the monitor that h is on; false when unknown.
   virtual bool WorkArea(Handle h, Rect& rect) = 0;
+  // MonitorFromRect(MONITOR_DEFAULTTONULL): whether any part of `rect`
+  // lies on a monitor.
+  virtual bool OnAMonitor(const Rect& rect) = 0;
   virtual Handle ForegroundWindow() = 0;
   // The file name of the process's executable ("notepad.exe"); empty when
   // it cannot be read.

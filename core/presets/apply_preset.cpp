@@ -25,7 +25,8 @@ PresetResult Ended(PresetResult result, sizing::ResizeOutcome outcome) {
 
 // Restores, picks the size and sizes the box.
 PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
-                   const Preset& preset, const sizing::Deadline& deadline) {
+                   const Preset& preset, const sizing::Deadline& deadline,
+                   const std::optional<LastAsked>& last) {
   PresetResult result;
   if (preset.restore && (ws.IsMinimized(h) || ws.IsMaximized(h))) {
     // A restore that its program has not handled stays queued ahead of
@@ -53,7 +54,7 @@ PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
     const std::optional<base::Size> now =
         sizing::MeasureBoxSize(ws, h, measured);
     if (!now) return Ended(result, sizing::ResizeOutcome::kGone);
-    next = NextSizeIndex(sizes, *now);
+    next = NextSizeIndex(sizes, *now, last);
   }
   result.asked = sizes[next];
   result.box = sizing::SizeBox(ws, h, {result.asked, preset.box, preset.place},
@@ -66,13 +67,14 @@ PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
 
 PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
                          const Preset& preset, const sizing::Deadline& deadline,
-                         RightsRead rights) {
+                         RightsRead rights,
+                         const std::optional<LastAsked>& last) {
   if (rights == RightsRead::kFirst && selection::RunsWithHigherRights(ws, h)) {
     PresetResult result;
     result.higherRights = true;
     return Ended(result, sizing::ResizeOutcome::kRefused);
   }
-  PresetResult result = Tried(ws, h, preset, deadline);
+  PresetResult result = Tried(ws, h, preset, deadline, last);
   if (rights == RightsRead::kOnRefusal &&
       result.outcome == sizing::ResizeOutcome::kRefused)
     result.higherRights = selection::RunsWithHigherRights(ws, h);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/presets/cycling.h"
 #include "core/presets/preset.h"
 #include "core/sizing/awaited_resize.h"
 #include "core/sizing/box_sizing.h"
@@ -38,11 +39,14 @@ enum class RightsRead { kFirst, kOnRefusal };
 
 // Restores h where the preset says so and it is minimised or maximised,
 // picks the preset's size for the work area of h's monitor (cycling from
-// the size its box has now, so that it reads the window, not a memory),
+// the size its box has now, or from `last`),
 // then sizes and places the box and reads it back, all within the
 // deadline.
+// A cycle goes on from `last`, what this preset last asked of h, where the
+// caller remembers it (see NextSizeIndex).
 PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
                          const Preset& preset, const sizing::Deadline& deadline,
-                         RightsRead rights = RightsRead::kFirst);
+                         RightsRead rights = RightsRead::kFirst,
+                         const std::optional<LastAsked>& last = {});
 
 }  // namespace presets

@@ -33,7 +33,9 @@ std::vector<base::Size> ResolveSizes(const Preset& preset,
 }
 
 std::size_t NextSizeIndex(const std::vector<base::Size>& sizes,
-                          base::Size current) {
+                          base::Size current,
+                          const std::optional<LastAsked>& last) {
+  if (last && last->got == current) current = last->asked;
   for (std::size_t i = 0; i < sizes.size(); ++i)
     if (sizes[i] == current) return (i + 1) % sizes.size();
   return 0;

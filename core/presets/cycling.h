@@ -1,10 +1,11 @@
 // Which size a preset gives a window: its sizes in pixels for the window's
-// work area, and the cycling rule, which reads the window rather than a
-// memory, so that every front end cycles alike.
+// work area, and the cycling rule, which reads the window, and goes on
+// from what was asked last where the caller remembers it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/size.h"
@@ -25,10 +26,19 @@ std::vector<base::Size> ResolveSizes(const Preset& preset,
                                      const winsys::Rect& workArea,
                                      std::int32_t taskbarHeight);
 
-// The index of the size the window gets: the one after the size that its
-// box has now, where it has one of them (after the last, the first); else
-// the first.
+// What a preset last asked of a window, and the size its box took then.
+struct LastAsked {
+  base::Size asked;
+  base::Size got;
+};
+
+// The index of the size the window gets: the one after the size last
+// asked, where the box still has the size it took then (so that a size
+// the window refused is passed, not asked again); else the one after the
+// size that its box has now, where it has one of them (after the last,
+// the first); else the first.
 std::size_t NextSizeIndex(const std::vector<base::Size>& sizes,
-                          base::Size current);
+                          base::Size current,
+                          const std::optional<LastAsked>& last = {});
 
 }  // namespace presets

@@ -89,6 +89,14 @@ std::u16string KeyName(unsigned virtualKey) {
   return u"?";
 }
 
+// The keys that type a character: digits, letters and the number pad's
+// digits.
+bool TypesACharacter(unsigned virtualKey) {
+  return (virtualKey >= u'0' && virtualKey <= u'9') ||
+         (virtualKey >= u'A' && virtualKey <= u'Z') ||
+         (virtualKey >= kVkNumpad0 && virtualKey <= kVkNumpad0 + 9);
+}
+
 std::vector<std::u16string_view> SplitAtPlus(std::u16string_view text) {
   std::vector<std::u16string_view> parts;
   std::size_t start = 0;
@@ -131,6 +139,10 @@ std::variant<Hotkey, std::u16string> ParseHotkey(std::u16string_view text) {
       hotkey.virtualKey >= kVkF1 && hotkey.virtualKey <= kVkF24;
   if (hotkey.modifiers == 0 && !functionKey)
     return u"без Ctrl, Alt, Shift или Win годятся только F1-F24";
+  // Shift with such a key is how a capital or a sign is typed.
+  if (hotkey.modifiers == kModShift && TypesACharacter(hotkey.virtualKey))
+    return u"Shift с клавишей " + KeyName(hotkey.virtualKey) +
+           u" печатает знак: нужен ещё Ctrl, Alt или Win";
   return hotkey;
 }
 

@@ -24,7 +24,8 @@ struct Hotkey {
 
 // Modifiers in any order and one key, joined by "+", letter case and
 // blanks around the parts aside. A key without a modifier is taken only
-// for F1 to F24, so that a hotkey never swallows plain typing. Gives the
+// for F1 to F24, and Shift alone never with a digit, a letter or a number
+// pad's digit, so that a hotkey never swallows plain typing. Gives the
 // Russian reason when the text is no hotkey.
 std::variant<Hotkey, std::u16string> ParseHotkey(std::u16string_view text);
 

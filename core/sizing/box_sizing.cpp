@@ -1,5 +1,7 @@
 #include "core/sizing/box_sizing.h"
 
+#include <algorithm>
+
 namespace sizing {
 
 namespace {
@@ -37,6 +39,21 @@ winsys::Point WindowCorner(winsys::Point placed, const Measured& m, Box box) {
   const winsys::Point inset{Placed(m, box).Left - m.outer.Left,
                             Placed(m, box).Top - m.outer.Top};
   return {placed.X - inset.X, placed.Y - inset.Y};
+}
+
+// The strip at the window's top that holds its title bar, were its corner
+// at `corner` and its outer size `outer`: as tall as its frame above the
+// client area, one row at least.
+winsys::Rect TitleBand(winsys::WindowSystem& ws, winsys::Handle h,
+                       const Measured& m, winsys::Point corner,
+                       base::Size outer) {
+  std::int32_t top = 1;
+  if (winsys::Rect client; ws.GetClientRect(h, client)) {
+    const std::int32_t side = (Width(m.outer) - Width(client)) / 2;
+    top = std::max(top, Height(m.outer) - Height(client) - side);
+  }
+  return {corner.X, corner.Y, base::WrappingAdd(corner.X, outer.width),
+          base::WrappingAdd(corner.Y, std::min(top, outer.height))};
 }
 
 // Where the placed box's corner is to stand for a box of that size; none
@@ -112,8 +129,16 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
   };
 
   const base::Size outer = OuterFor(request.size, *m);
-  const std::optional<winsys::Point> corner =
+  const std::optional<winsys::Point> asked =
       AskedCorner(ws, h, request.place, placedSize(outer));
+  // A place that would leave the title bar on no monitor, where the user
+  // could no longer take hold of the window, is not carried out.
+  result.offScreen = asked &&
+                     std::holds_alternative<winsys::Point>(request.place) &&
+                     !ws.OnAMonitor(TitleBand(
+                         ws, h, *m, WindowCorner(*asked, *m, box), outer));
+  const std::optional<winsys::Point> corner =
+      result.offScreen ? std::nullopt : asked;
   // A move may take the window onto a monitor of another scale, where it
   // resizes itself for the new scale (or the system scales it).
   const unsigned scaleBefore = corner ? ws.MonitorDpi(h) : 0;
@@ -145,7 +170,7 @@ BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
   result.askedCorner =
       std::holds_alternative<InWorkArea>(request.place)
           ? AskedCorner(ws, h, request.place, base::SizeOf(Placed(*m, box)))
-          : corner;
+          : asked;
   if (NotifyAwaited(ws, h, deadline) == Awaited::kInterrupted)
     result.outcome = ResizeOutcome::kInterrupted;
   return result;

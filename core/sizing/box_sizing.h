@@ -32,6 +32,9 @@ struct BoxResult {
   // area: the place for the size it has, or with another outcome than
   // kApplied for the size asked), whatever the outcome once it was measured.
   std::optional<winsys::Point> askedCorner;
+  // The place asked would have left no part of the title bar on any
+  // monitor: the window was sized where it stands, not moved.
+  bool offScreen = false;
 };
 
 // Sizes and places the box as asked, with the frame measured at that

@@ -336,6 +336,16 @@ bool FakeWindowSystem::WorkArea(winsys::Handle h, winsys::Rect& rect) {
   return true;
 }
 
+bool FakeWindowSystem::OnAMonitor(const winsys::Rect& rect) {
+  const auto overlaps = [&](const winsys::Rect& m) {
+    return rect.Left < m.Right && m.Left < rect.Right && rect.Top < m.Bottom &&
+           m.Top < rect.Bottom;
+  };
+  if (monitors.empty()) return overlaps(screen);
+  return std::ranges::any_of(
+      monitors, [&](const FakeMonitor& m) { return overlaps(m.rect); });
+}
+
 std::u16string FakeWindowSystem::ProcessName(winsys::ProcessId process) {
   auto it = processNames.find(process);
   return it == processNames.end() ? std::u16string() : it->second;

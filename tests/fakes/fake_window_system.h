@@ -129,6 +129,8 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   winsys::Handle underPointer = 0;
   winsys::Handle foreground = 0;
   winsys::Rect workArea{0, 0, 1280, 984};
+  // The one monitor's rectangle where `monitors` is empty.
+  winsys::Rect screen{0, 0, 1280, 1024};
   // The monitors; none: one at 96 DPI whose work area is `workArea`. A
   // window is on the one it overlaps most, else on the first.
   std::vector<FakeMonitor> monitors;
@@ -176,6 +178,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   bool GetClientRect(winsys::Handle h, winsys::Rect& rect) override;
   bool VisibleFrame(winsys::Handle h, winsys::Rect& rect) override;
   bool WorkArea(winsys::Handle h, winsys::Rect& rect) override;
+  bool OnAMonitor(const winsys::Rect& rect) override;
   winsys::Handle ForegroundWindow() override { return foreground; }
   std::u16string ProcessName(winsys::ProcessId process) override;
   bool Restore(winsys::Handle h) override;

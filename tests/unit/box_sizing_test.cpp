@@ -86,6 +86,9 @@ class SizeBoxTest : public ::testing::TestWithParam<BoxCase> {
  protected:
   SizeBoxTest() {
     target = ws.Add({.rect = {100, 50, 900, 650}, .border = {8, 31, 8, 8}});
+    // A screen beyond the coordinates that the system keeps a window
+    // within, so that a place there is carried out and clamped.
+    ws.screen = {0, 0, 1 << 20, 1 << 20};
   }
 
   void SizesPlacesAndReadsBackAsTheRowSays() {
@@ -284,6 +287,39 @@ TEST_F(SizeBoxTest, ReadsBackWhereTheBoxStands) {
       ws, target, {{640, 480}, Box::kOuter, winsys::Point{100000, 100000}},
       sizing::Deadline{clock, clock.now + 800});
   EXPECT_EQ(result.corner, (winsys::Point{32767, 32767}));
+}
+
+// The title bar (31 pixels of frame above the client area here) must keep
+// some part on a monitor, or the window is sized where it stands.
+TEST_F(SizeBoxTest, APlaceThatLeavesTheTitleBarOnNoMonitorIsNotCarriedOut) {
+  struct Case {
+    const char* what;
+    winsys::Point at;
+    bool moved;
+  };
+  const Case cases[] = {
+      {"far off", {5000, 5000}, false},
+      {"left of the screens", {-640, 100}, false},
+      {"a column on the screen", {-639, 100}, true},
+      {"the title bar above the screen", {100, -31}, false},
+      {"its last row on the screen", {100, -30}, true},
+      {"below the screens", {100, 1024}, false},
+      {"on the second monitor", {2000, 100}, true},
+  };
+  ws.monitors = {{{0, 0, 1280, 1024}, {0, 0, 1280, 984}},
+                 {{1280, 0, 2560, 1024}, {1280, 0, 2560, 1024}}};
+  for (const Case& c : cases) {
+    ws.Window(target).rect = {100, 50, 900, 650};
+    const sizing::BoxResult result =
+        sizing::SizeBox(ws, target, {{640, 480}, Box::kOuter, c.at},
+                        sizing::Deadline{clock, clock.now + 800});
+    ASSERT_EQ(result.outcome, sizing::ResizeOutcome::kApplied) << c.what;
+    EXPECT_EQ(result.offScreen, !c.moved) << c.what;
+    EXPECT_EQ(result.askedCorner, c.at) << c.what;
+    EXPECT_EQ(result.size, (base::Size{640, 480})) << c.what;
+    const winsys::Point corner = c.moved ? c.at : winsys::Point{100, 50};
+    EXPECT_EQ(result.corner, corner) << c.what;
+  }
 }
 
 TEST_F(SizeBoxTest, VisibleFrameWhereNoneIsReportedFallsBackToTheOuterBox) {

@@ -270,6 +270,11 @@ bool Win32WindowSystem::WorkArea(Handle h, Rect& rect) {
   return true;
 }
 
+bool Win32WindowSystem::OnAMonitor(const Rect& rect) {
+  const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  return ::MonitorFromRect(&r, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
 Handle Win32WindowSystem::ForegroundWindow() {
   return ToHandle(::GetForegroundWindow());
 }

@@ -3,6 +3,8 @@
 // a real desktop does not give on demand.
 #include <gtest/gtest.h>
 
+#include "base/rect.h"
+#include "base/size.h"
 #include "base/text.h"
 #include "cli/handle_number.h"
 #include "tests/support/case_name.h"
@@ -149,6 +151,8 @@ TEST_F(CliTest, AProgramWithHigherRightsIsNamedAndNotTried) {
 }
 
 TEST_F(CliTest, SetReadsThePlaceBackAsItReadsTheSize) {
+  // A screen beyond the coordinates that the system keeps a window within.
+  ws.screen = {0, 0, 1 << 20, 1 << 20};
   EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--at",
                  u"100000,100000"}),
             Status::kOtherSize);
@@ -169,6 +173,22 @@ TEST_F(CliTest, SetReadsThePlaceBackAsItReadsTheSize) {
   EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--json"}),
             Status::kDone);
   EXPECT_FALSE(Has(Out(), u"left"));
+}
+
+// Where the title bar would be on no monitor, the window is sized where it
+// stands, and the place is told as not given.
+TEST_F(CliTest, SetMovesNoWindowWhereItsTitleBarWouldBeOnNoMonitor) {
+  const winsys::Rect before = ws.Window(notepad).rect;
+  EXPECT_EQ(
+      Run({u"set", u"--title", u"Блокнот", u"640x480", u"--at", u"5000,5000"}),
+      Status::kOtherSize);
+  EXPECT_EQ(ws.Window(notepad).rect.Left, before.Left);
+  EXPECT_EQ(ws.Window(notepad).rect.Top, before.Top);
+  EXPECT_EQ(base::SizeOf(ws.Window(notepad).rect), (base::Size{640, 480}));
+  EXPECT_TRUE(Has(Err(),
+                  u"на месте 5000, 5000 его заголовок был бы вне всех "
+                  u"мониторов; окно не сдвинуто"))
+      << std::string(Err().begin(), Err().end());
 }
 
 struct NoWaitCase {

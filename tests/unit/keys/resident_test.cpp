@@ -16,6 +16,7 @@
 
 namespace {
 
+using base::Size;
 using keys::Action;
 using presets::Hotkey;
 using presets::ReadSettings;
@@ -302,6 +303,42 @@ TEST_F(ResidentTest, SaysWhatWasNotAsAskedAndAllWhenAsked) {
   Load(std::string(kFile) + "notify = none\n");
   ws.foreground = fakes::kDesktop;
   EXPECT_EQ(Press(1), std::nullopt);
+}
+
+TEST_F(ResidentTest, APlaceOffEveryScreenIsNotCarriedOutAndSaidSo) {
+  Load(
+      "[preset far]\nsize = 640x480\nplace = 5000,5000\n"
+      "hotkey = Ctrl+Alt+1\n");
+  const std::optional<keys::Notice> notice = Press(1);
+  EXPECT_EQ(RectOf(windows[0]), (Rect{100, 50, 740, 530}));
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->title, u"«Окно A» — notepad.exe");
+  EXPECT_EQ(notice->text,
+            u"окно не сдвинуто: на месте 5000,5000 из пресета «far» его "
+            u"заголовок был бы вне всех экранов");
+}
+
+// Each press asks for the next size, whatever the window took of the one
+// before; a window sized since by its user cycles from what it has.
+TEST_F(ResidentTest, ACyclingKeyPassesASizeTheWindowRefused) {
+  Load(
+      "[preset cycle]\nsize = 300x200, 1000x700, 420x330\n"
+      "hotkey = Ctrl+Alt+1\n");
+  ws.Window(windows[0]).maxWidth = 800;
+  ws.Window(windows[1]).maxWidth = 800;
+  const Size expected[] = {{300, 200}, {800, 700}, {420, 330}, {300, 200}};
+  for (const Size& size : expected) {
+    Press(1);
+    EXPECT_EQ(base::SizeOf(RectOf(windows[0])), size);
+    // Another window's presses between them change nothing of its cycle.
+    ws.foreground = windows[1];
+    Press(1);
+    ws.foreground = windows[0];
+  }
+  Press(1);  // asked 1000 x 700
+  ws.Window(windows[0]).rect = {0, 0, 300, 200};
+  Press(1);
+  EXPECT_EQ(base::SizeOf(RectOf(windows[0])), (Size{800, 700}));
 }
 
 // A key's wait that the next message cuts short says nothing then: what

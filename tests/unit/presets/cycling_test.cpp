@@ -40,6 +40,20 @@ TEST(CyclingTest, GoesToTheSizeAfterTheOneTheWindowHasElseToTheFirst) {
   EXPECT_EQ(presets::NextSizeIndex({{5, 5}}, {5, 5}), 0u);
 }
 
+// A window that took another size than asked is at none of the sizes: the
+// size last asked tells where the cycle stands, while it keeps what it took.
+TEST(CyclingTest, GoesOnFromTheSizeLastAskedWhileTheWindowKeepsWhatItTook) {
+  const std::vector<Size> sizes = {{700, 500}, {900, 700}, {1100, 800}};
+  const presets::LastAsked limited{{900, 700}, {600, 500}};
+  EXPECT_EQ(presets::NextSizeIndex(sizes, {600, 500}, limited), 2u);
+  EXPECT_EQ(presets::NextSizeIndex(sizes, {600, 500},
+                                   presets::LastAsked{{1100, 800}, {600, 500}}),
+            0u);
+  // Sized since by its user: read from the window again.
+  EXPECT_EQ(presets::NextSizeIndex(sizes, {700, 500}, limited), 1u);
+  EXPECT_EQ(presets::NextSizeIndex(sizes, {640, 480}, limited), 0u);
+}
+
 // Each word of `place` names the middle, an edge (centred along it) or a
 // corner of the work area, and is written back as read.
 TEST(PlaceWordsTest, NameTheMiddleEdgesAndCornersOfTheWorkArea) {

@@ -40,6 +40,9 @@ TEST(HotkeyTest, ReadsEveryKindOfKeyAndWritesItBackInOneOrder) {
       {u"Win+pagedown", {kModWin, 0x22}, u"Win+PageDown"},
       {u"Alt+Insert", {kModAlt, 0x2D}, u"Alt+Insert"},
       {u"Alt+Delete", {kModAlt, 0x2E}, u"Alt+Delete"},
+      {u"Shift+F5", {kModShift, 0x74}, u"Shift+F5"},
+      {u"Shift+Win+A", {kModShift | kModWin, 'A'}, u"Shift+Win+A"},
+      {u"Ctrl+Shift+A", {kModCtrl | kModShift, 'A'}, u"Ctrl+Shift+A"},
   };
   for (const GoodKey& c : cases) {
     SCOPED_TRACE(text::EncodeUtf8(c.text));
@@ -69,6 +72,9 @@ TEST(HotkeyTest, SaysWhyATextIsNoHotkey) {
       {u"Ctrl+Num10", u"нет клавиши «Num10»"},
       {u"Ctrl+Ж", u"нет клавиши «Ж»"},
       {u"A", u"только F1-F24"},
+      {u"Shift+A", u"Shift с клавишей A печатает знак"},
+      {u"shift+7", u"Shift с клавишей 7 печатает знак"},
+      {u"Shift+Num5", u"Shift с клавишей Num5 печатает знак"},
   };
   for (const BadKey& c : cases) {
     SCOPED_TRACE(text::EncodeUtf8(c.text));
