@@ -298,6 +298,44 @@ TEST_P(KeysTest, AKeySizesTheFocusedWindowKeepsOrPlacesItCyclesAndUndoes) {
   EXPECT_TRUE(BecomesSize(target_, window, 300, 200)) << "the second undo";
 }
 
+// What a user's own file asks that the window or the keyboard cannot give:
+// a size the window refuses is passed by the next press, a place that
+// would leave its title bar off the screen is not carried out and said,
+// and Shift with a letter is refused with its line.
+TEST_P(KeysTest, PassesARefusedSizeKeepsTheTitleBarOnScreenAndRefusesShiftA) {
+  WriteSettings(
+      "[preset limited]\r\nsize = 300x200, 1000x700, 420x330\r\n"
+      "hotkey = Ctrl+Alt+1\r\n"
+      "[preset far]\r\nsize = 640x480\r\nplace = 5000,5000\r\n"
+      "hotkey = Ctrl+Alt+2\r\n"
+      "[preset shifted]\r\nsize = 500x400\r\nhotkey = Shift+A\r\n");
+  Start();
+  const std::string shifted =
+      Balloon("[preset shifted], hotkey = «Shift+A»", kLongWait);
+  EXPECT_NE(shifted.find("Z:" + settings_ + ", строка 10,"),
+            std::string::npos)
+      << shifted;
+  EXPECT_NE(shifted.find("Shift с клавишей A печатает знак"), std::string::npos)
+      << shifted;
+
+  const Hwnd window = Open("Цель");
+  target_.LimitSize(window, 800, 900);
+  Focus(target_, window);
+  const int cycle[][2] = {{300, 200}, {800, 700}, {420, 330}, {300, 200}};
+  for (const auto& size : cycle) {
+    PressKeys("ctrl+alt+1");
+    ASSERT_TRUE(BecomesSize(target_, window, size[0], size[1]))
+        << "cycling to " << size[0] << ": " << Bounds(window);
+  }
+
+  const Rect before = Bounds(window);
+  PressKeys("ctrl+alt+2");
+  ASSERT_TRUE(BecomesSize(target_, window, 640, 480)) << "sized";
+  EXPECT_EQ(Bounds(window).left, before.left) << "not moved off the screen";
+  EXPECT_EQ(Bounds(window).top, before.top);
+  EXPECT_NE(Balloon("окно не сдвинуто: на месте 5000,5000", kLongWait), "");
+}
+
 TEST_P(KeysTest, UndoPutsAMinimisedOrMaximisedWindowBackIntoThatState) {
   constexpr unsigned kMinimized = 0x20000000;  // WS_MINIMIZE
   constexpr unsigned kMaximized = 0x01000000;  // WS_MAXIMIZE
