@@ -153,7 +153,8 @@ constexpr VerbEntry kVerbs[] = {
          u"\"rules\": "
          u"[{\"name\",\n"
          u"\"preset\", \"process\", \"title\", \"titleHas\", \"class\",\n"
-         u"\"existing\"}], \"faults\": [{\"line\", \"section\", \"key\",\n"
+         u"\"existing\", \"dialogs\"}], \"faults\": [{\"line\", \"section\", "
+         u"\"key\",\n"
          u"\"value\", \"why\"}]}; ключ правила, которого нет, — null.",
      .examples = u"sizer-cli presets\nsizer-cli presets --path",
      .run = RunPresets},

@@ -36,14 +36,7 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
       ws_, target, preset, deadline, presets::RightsRead::kOnRefusal,
       LastAskedOf(target, preset));
   RememberAsked(target, preset, result);
-  // A resize that is queued still comes, so it too can be undone.
-  if (before && result.outcome != sizing::ResizeOutcome::kGone &&
-      result.outcome != sizing::ResizeOutcome::kRefused) {
-    // A minimised or maximised window is put back with its normal
-    // rectangle: the one it had once the preset restored it.
-    if (result.restoredRect) before->rect = *result.restoredRect;
-    undo_.Push(*before);
-  }
+  KeepForUndo(before, result);
   // Where the resize was queued and not yet awaited to its end; a restore
   // cut short sent no resize, and says what it does now.
   if (result.outcome == sizing::ResizeOutcome::kInterrupted &&
@@ -78,10 +71,24 @@ std::optional<Notice> Resident::SettledNotice(winsys::Handle target,
 std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
                                           const presets::Preset& preset,
                                           const sizing::Deadline& deadline) {
+  std::optional<UndoEntry> before = Snapshot(ws_, window);
   // As for a key, the names are read after the resize, for a notice only.
   const presets::PresetResult result =
       presets::ApplyPreset(ws_, window, preset, deadline);
+  KeepForUndo(before, result);
   return RuleNotice(notify_, NamesLater(window), preset, result);
+}
+
+void Resident::KeepForUndo(std::optional<UndoEntry> before,
+                           const presets::PresetResult& result) {
+  // A resize that is queued still comes, so it too can be undone.
+  if (!before || result.outcome == sizing::ResizeOutcome::kGone ||
+      result.outcome == sizing::ResizeOutcome::kRefused)
+    return;
+  // A minimised or maximised window is put back with its normal
+  // rectangle: the one it had once the preset restored it.
+  if (result.restoredRect) before->rect = *result.restoredRect;
+  undo_.Push(*before);
 }
 
 std::optional<presets::LastAsked> Resident::LastAskedOf(

@@ -43,10 +43,8 @@ class Resident {
                               const presets::Preset& preset,
                               const sizing::Deadline& deadline);
   std::optional<Notice> Undo(const sizing::Deadline& deadline);
-  // Gives the preset to a window that a rule is for, as it opens. Undo
-  // keeps to what the user did with keys and the menu: a window that has
-  // just opened has no earlier size to go back to, and windows opening
-  // unseen would push the user's own changes out of it.
+  // Gives the preset to a window that a rule is for, as it opens: undone
+  // like a key's, since a rule takes only the windows the user sees open.
   std::optional<Notice> ApplyRule(winsys::Handle window,
                                   const presets::Preset& preset,
                                   const sizing::Deadline& deadline);
@@ -65,6 +63,10 @@ class Resident {
   std::u16string Tooltip() const;
 
  private:
+  // Keeps the window as it was `before` the preset, where undo can give it
+  // back.
+  void KeepForUndo(std::optional<UndoEntry> before,
+                   const presets::PresetResult& result);
   // What `preset` last asked of `target`, where it was this preset.
   std::optional<presets::LastAsked> LastAskedOf(winsys::Handle target,
                                                 const presets::Preset& preset);

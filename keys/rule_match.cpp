@@ -15,10 +15,16 @@ bool Matches(const presets::Rule& rule, const selection::MatchFacts& window) {
   return selection::Matches(match, window);
 }
 
+bool IsMainWindow(winsys::WindowSystem& ws, winsys::Handle h) {
+  return ws.Owner(h) == 0 && ws.HasSizingBorder(h);
+}
+
 const presets::Rule* FirstMatch(const std::vector<presets::Rule>& rules,
-                                const selection::MatchFacts& window) {
-  const auto it = std::ranges::find_if(
-      rules, [&](const presets::Rule& r) { return Matches(r, window); });
+                                const selection::MatchFacts& window,
+                                bool mainWindow) {
+  const auto it = std::ranges::find_if(rules, [&](const presets::Rule& r) {
+    return (mainWindow || r.dialogs) && Matches(r, window);
+  });
   return it == rules.end() ? nullptr : &*it;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "core/presets/apply_preset.h"
 #include "core/selection/window_list.h"
 #include "core/selection/window_match.h"
 #include "core/selection/window_program.h"
@@ -140,18 +141,24 @@ void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
   if (!selection::IsOtherProgramsWindow(ws_, h)) return;
   const selection::MatchFacts facts = selection::FactsOf(ws_, h);
   if (IsOurProgram(facts.process)) return;
-  const presets::Rule* rule = FirstMatch(rules_, facts);
+  const presets::Rule* rule =
+      FirstMatch(rules_, facts, IsMainWindow(ws_, h));
   if (!rule || (existingOnly && !rule->existing)) return;
   const presets::Preset* preset = presets::FindPreset(presets_, rule->preset);
   if (!preset) return;
-  // A window opened minimised or maximised is left so unless its preset
-  // restores it.
-  if (!preset->restore && (ws_.IsMinimized(h) || ws_.IsMaximized(h))) return;
   record_[h].stage = Stage::kSized;
   // A rule gives a window the preset's first size, however the window
   // opened.
   presets::Preset first = *preset;
   first.sizes.resize(1);
+  // A window opened minimised or maximised keeps the state its user left
+  // it in, unless its preset says in writing that it restores; it gets
+  // the size for when it is restored, where the system lets it.
+  if ((ws_.IsMinimized(h) || ws_.IsMaximized(h)) &&
+      !(preset->restore && preset->restoreWritten)) {
+    presets::SetRestoredSize(ws_, h, first);
+    return;
+  }
   if (std::optional<Notice> notice =
           resident_.ApplyRule(h, first, {clock_, clock_.NowMs() + waitMs_}))
     notices_.push_back(std::move(*notice));

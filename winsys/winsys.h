@@ -114,6 +114,11 @@ class WindowSystem {
   virtual Handle WindowFromPoint(Point point) = 0;
   // GetParent: a child's parent, an owned pop-up's owner, else 0.
   virtual Handle GetParent(Handle h) = 0;
+  // GetWindow(GW_OWNER): the window that owns h (a dialog's or a tool
+  // window's program window), else 0.
+  virtual Handle Owner(Handle h) = 0;
+  // WS_THICKFRAME: whether h has a border its user can size it by.
+  virtual bool HasSizingBorder(Handle h) = 0;
 
   // What a caller may further ask of a window; none of these waits for
   // the window's program.
@@ -152,6 +157,10 @@ class WindowSystem {
   // back, without waiting for its program. A minimised window is not
   // activated; a maximised one is, as the system maximises no other way.
   virtual bool ShowAs(Handle h, ShowState state) = 0;
+  // SetWindowPlacement: gives a minimised or maximised h the rectangle it
+  // has once restored, leaving it in its state; false where the system
+  // does not let another program do so.
+  virtual bool SetRestoredRect(Handle h, const Rect& rect) = 0;
 
   // What Windows 10 and 11 add; none of these waits for the window's program
   // either, and each says nothing where the system does not report it.

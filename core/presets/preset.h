@@ -40,6 +40,9 @@ struct Preset {
   sizing::Placement place;  // where it is, by default
   bool lessTaskbar = false;
   bool restore = true;
+  // Whether the file says `restore` itself: a rule restores a window that
+  // opens minimised or maximised only when its preset says so in writing.
+  bool restoreWritten = false;
   std::optional<Hotkey> hotkey;
 
   friend bool operator==(const Preset&, const Preset&) = default;
@@ -73,6 +76,9 @@ struct Rule {
   std::optional<std::u16string> windowClass;
   // Also for the matching windows open when the settings are read.
   bool existing = false;
+  // Also for owned windows and those without a sizing border (dialogs,
+  // tool windows, fixed-size boxes), not only a program's main windows.
+  bool dialogs = false;
 
   friend bool operator==(const Rule&, const Rule&) = default;
 };

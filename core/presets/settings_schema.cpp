@@ -73,9 +73,13 @@ constexpr KeyRow<Preset> kPresetKeys[] = {
      .json = u"restore",
      .words = u"восстановить",
      .kind = ValueKind::kYesNo,
-     .read = [](TextView v,
-                Preset& p) { return Into(ParseYesNo(v), p.restore); },
-     .show = [](const Preset& p) { return YesNo(p.restore); }},
+     .read =
+         [](TextView v, Preset& p) {
+           p.restoreWritten = true;
+           return Into(ParseYesNo(v), p.restore);
+         },
+     .show = [](const Preset& p) { return YesNo(p.restore); },
+     .written = [](const Preset& p) { return p.restoreWritten; }},
     {.key = u"hotkey",
      .json = u"hotkey",
      .words = u"клавиши",
@@ -128,6 +132,13 @@ constexpr KeyRow<Rule> kRuleKeys[] = {
      .read = [](TextView v,
                 Rule& r) { return Into(ParseYesNo(v), r.existing); },
      .show = [](const Rule& r) { return YesNo(r.existing); }},
+    {.key = u"dialogs",
+     .json = u"dialogs",
+     .words = u"и к диалогам",
+     .kind = ValueKind::kYesNo,
+     .read = [](TextView v,
+                Rule& r) { return Into(ParseYesNo(v), r.dialogs); },
+     .show = [](const Rule& r) { return YesNo(r.dialogs); }},
 };
 
 constexpr KeyRow<Keys> kResidentKeys[] = {

@@ -44,6 +44,9 @@ struct KeyRow {
   std::optional<Hotkey> Values::*hotkey = nullptr;
   // A section without this key is left out.
   bool required = false;
+  // Whether the section gave the key itself, where what it says depends on
+  // that: a save then writes it even at its default.
+  bool (*written)(const Values& values) = nullptr;
 };
 
 std::span<const KeyRow<Preset>> PresetKeys();

@@ -25,8 +25,10 @@ std::vector<KeyText> KeyTexts(const Preset& preset) {
   std::vector<KeyText> texts;
   for (const KeyRow<Preset>& row : PresetKeys()) {
     KeyValue value = row.show(preset);
+    // A key the section gave itself, where that says something, is kept.
     const bool isDefault =
-        !value.given || value.text == row.show(defaults).text;
+        (!value.given || value.text == row.show(defaults).text) &&
+        !(row.written && row.written(preset));
     texts.push_back(
         {row.key,
          value.given ? std::optional(std::move(value.text)) : std::nullopt,

@@ -146,6 +146,43 @@ TEST_P(RulesTest, AWindowCreatedHiddenIsSizedWhenItShows) {
   EXPECT_TRUE(BecomesSize(later, 700, 300)) << "shown a second later";
 }
 
+// A rule is for a program's main windows, each left in the state it opened
+// in: its dialogs and fixed-size boxes only where the rule says so, and a
+// maximised window restored only by a preset that says so in writing.
+TEST_P(RulesTest, TakesMainWindowsAndLeavesEachInTheStateItOpenedIn) {
+  constexpr unsigned kMaximized = 0x01000000;  // WS_MAXIMIZE
+  Start(
+      "[preset restoring]\r\nsize = 500x350\r\nrestore = yes\r\n"
+      "[rule restoring]\r\ntitle-has = восстановить\r\n"
+      "preset = restoring\r\n"
+      "[rule dialogs too]\r\ntitle-has = с диалогами\r\ndialogs = yes\r\n"
+      "preset = wide\r\n"
+      "[rule the program]\r\nprocess = target\r\npreset = small\r\n");
+  const Hwnd main = Open("Главное");
+  ASSERT_TRUE(BecomesSize(main, 640, 480)) << "its main window";
+  WindowOptions owned;
+  owned.owner = main;
+  const Hwnd dialog = Open("Диалог", owned);
+  WindowOptions fixed;
+  fixed.fixedSize = true;
+  const Hwnd box = Open("О программе", fixed);
+  const Hwnd allowed = Open("Окно с диалогами", owned);
+  EXPECT_TRUE(BecomesSize(allowed, 700, 300)) << "dialogs = yes";
+  Settle();
+  EXPECT_TRUE(HasSize(dialog, 400, 300)) << "an owned window";
+  EXPECT_TRUE(HasSize(box, 400, 300)) << "one without a sizing border";
+
+  const Hwnd maximised = Open("Развёрнутое", WindowOptions::Hidden());
+  target_.ShowAs(maximised, "maximize");
+  const Hwnd restored = Open("Восстановить", WindowOptions::Hidden());
+  target_.ShowAs(restored, "maximize");
+  EXPECT_TRUE(BecomesSize(restored, 500, 350)) << "restore = yes, written";
+  EXPECT_EQ(target_.Info(restored).style & kMaximized, 0u);
+  Settle();
+  EXPECT_NE(target_.Info(maximised).style & kMaximized, 0u)
+      << "kept maximised: " << Bounds(maximised);
+}
+
 TEST_P(RulesTest, AClassRuleAndWindowsAlreadyOpenAtAReading) {
   const Hwnd before = Open("Было до правил");
   WindowOptions ofClass;

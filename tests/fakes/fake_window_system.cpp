@@ -279,6 +279,27 @@ winsys::Handle FakeWindowSystem::GetParent(winsys::Handle h) {
   return w ? w->parent : 0;
 }
 
+winsys::Handle FakeWindowSystem::Owner(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w ? w->owner : 0;
+}
+
+bool FakeWindowSystem::HasSizingBorder(winsys::Handle h) {
+  const FakeWindow* w = Find(h);
+  return w && w->sizingBorder;
+}
+
+bool FakeWindowSystem::SetRestoredRect(winsys::Handle h,
+                                       const winsys::Rect& rect) {
+  FakeWindow* w = Find(h);
+  if (!w || !w->placementSettable) return false;
+  if (w->minimized || w->maximized)
+    w->restored = rect;
+  else
+    w->rect = rect;
+  return true;
+}
+
 bool FakeWindowSystem::IsTopLevel(winsys::Handle h) {
   const FakeWindow* w = Find(h);
   return w && !w->child;

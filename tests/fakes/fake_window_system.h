@@ -33,6 +33,8 @@ struct FakeWindow {
   bool inZOrder = true;
   winsys::ProcessId process = kOtherProcess;
   winsys::Handle parent = 0;  // a child's parent or a pop-up's owner
+  winsys::Handle owner = 0;   // an owned window's owner
+  bool sizingBorder = true;   // false: a fixed-size dialog's frame
   winsys::Rect rect{};
   bool measurable = true;  // false: GetWindowRect fails
   // false: plays a program that does not answer; a queued resize then
@@ -45,6 +47,9 @@ struct FakeWindow {
   // false: the system does not tell `restored` (Wine, of another program's
   // window).
   bool placementTold = true;
+  // false: plays a system that does not let another program set the
+  // rectangle a restore gives.
+  bool placementSettable = true;
   // How far the client area lies inside the rectangle on each side.
   winsys::Rect border{};
   // A menu bar that wraps onto a second line in an outer width below
@@ -170,6 +175,9 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   bool GetCursorPos(winsys::Point& point) override;
   winsys::Handle WindowFromPoint(winsys::Point point) override;
   winsys::Handle GetParent(winsys::Handle h) override;
+  winsys::Handle Owner(winsys::Handle h) override;
+  bool HasSizingBorder(winsys::Handle h) override;
+  bool SetRestoredRect(winsys::Handle h, const winsys::Rect& rect) override;
   bool IsTopLevel(winsys::Handle h) override;
   bool IsMinimized(winsys::Handle h) override;
   bool IsMaximized(winsys::Handle h) override;

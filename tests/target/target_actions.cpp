@@ -20,7 +20,8 @@ bool ParseBounds(const Arguments& args, std::size_t first, RECT& bounds) {
   return true;
 }
 
-// open [hidden] [noactivate] [popup] [owner H] [at X Y W H] [class NAME]
+// open [hidden] [noactivate] [popup] [fixed] [owner H] [at X Y W H] [class
+// NAME]
 //      "TITLE"
 bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
   if (args.empty() || !UnquoteWide(args.back(), request.title)) return false;
@@ -31,6 +32,8 @@ bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
       request.activate = false;
     } else if (args[i] == "popup") {
       request.popup = true;
+    } else if (args[i] == "fixed") {
+      request.fixedSize = true;
     } else if (args[i] == "owner" && i + 2 < args.size() &&
                ParseHandle(args[i + 1], request.owner)) {
       ++i;
@@ -59,7 +62,7 @@ void AddTargetActions(CommandTable& commands, GuiThreadChannel& gui,
     WindowRequest request;
     if (!ParseWindowRequest(args, request)) {
       return Fail(
-          "usage: open [hidden] [noactivate] [popup] [owner H] "
+          "usage: open [hidden] [noactivate] [popup] [fixed] [owner H] "
           "[at X Y W H] [class NAME] TITLE");
     }
     return gui.Run([&] { return Created(windows.Open(request)); });

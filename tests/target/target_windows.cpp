@@ -52,9 +52,11 @@ const wchar_t* TargetWindows::OwnClass(const std::wstring& name) {
 }
 
 HWND TargetWindows::Open(const WindowRequest& request) {
-  const DWORD style = request.popup
+  const DWORD frame = request.popup
                           ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
                           : WS_OVERLAPPEDWINDOW;
+  const DWORD style =
+      request.fixedSize ? frame & ~(WS_THICKFRAME | WS_MAXIMIZEBOX) : frame;
   const int left = request.placed ? request.bounds.left : CW_USEDEFAULT;
   const int top = request.placed ? request.bounds.top : CW_USEDEFAULT;
   const int width = request.placed ? request.bounds.right : 400;

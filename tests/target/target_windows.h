@@ -17,6 +17,7 @@ struct WindowRequest {
   bool activate = true;
   // A captioned pop-up, as dialog boxes are; with `owner` it is owned.
   bool popup = false;
+  bool fixedSize = false;  // without a sizing border, as a dialog box
   HWND owner = nullptr;
   bool placed = false;
   RECT bounds{};  // left, top, width, height when `placed`

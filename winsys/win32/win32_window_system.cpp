@@ -298,6 +298,45 @@ std::u16string Win32WindowSystem::ProcessName(ProcessId process) {
   return slash == std::u16string::npos ? path : path.substr(slash + 1);
 }
 
+Handle Win32WindowSystem::Owner(Handle h) {
+  return ToHandle(::GetWindow(ToHwnd(h), GW_OWNER));
+}
+
+bool Win32WindowSystem::HasSizingBorder(Handle h) {
+  return (::GetWindowLongPtrW(ToHwnd(h), GWL_STYLE) & WS_THICKFRAME) != 0;
+}
+
+namespace {
+
+// How far a window's normal rectangle, which the placement gives in the
+// work area's coordinates (but for a tool window), lies from the screen's,
+// for a rectangle at `at`.
+POINT PlacementOffset(HWND h, POINT at) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  const HMONITOR monitor = ::MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST);
+  if ((::GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0 ||
+      !monitor || !::GetMonitorInfoW(monitor, &info))
+    return {0, 0};
+  return {info.rcWork.left - info.rcMonitor.left,
+          info.rcWork.top - info.rcMonitor.top};
+}
+
+}  // namespace
+
+bool Win32WindowSystem::SetRestoredRect(Handle h, const Rect& rect) {
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof placement;
+  if (!::GetWindowPlacement(ToHwnd(h), &placement)) return false;
+  const POINT offset = PlacementOffset(ToHwnd(h), {rect.Left, rect.Top});
+  placement.rcNormalPosition = {rect.Left - offset.x, rect.Top - offset.y,
+                                rect.Right - offset.x, rect.Bottom - offset.y};
+  // Its state as it is: a minimised one stays so, without activation.
+  if (placement.showCmd == SW_SHOWMINIMIZED)
+    placement.showCmd = SW_SHOWMINNOACTIVE;
+  return ::SetWindowPlacement(ToHwnd(h), &placement) != FALSE;
+}
+
 bool Win32WindowSystem::Restore(Handle h) {
   return ::ShowWindowAsync(ToHwnd(h), SW_RESTORE) != FALSE;
 }

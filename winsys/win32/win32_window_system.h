@@ -49,6 +49,9 @@ class Win32WindowSystem final : public WindowSystem {
   bool GetClientRect(Handle h, Rect& rect) override;
   bool VisibleFrame(Handle h, Rect& rect) override;
   bool WorkArea(Handle h, Rect& rect) override;
+  Handle Owner(Handle h) override;
+  bool HasSizingBorder(Handle h) override;
+  bool SetRestoredRect(Handle h, const Rect& rect) override;
   bool OnAMonitor(const Rect& rect) override;
   Handle ForegroundWindow() override;
   std::u16string ProcessName(ProcessId process) override;

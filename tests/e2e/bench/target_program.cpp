@@ -22,6 +22,7 @@ Hwnd TargetProgram::Open(const std::string& title,
   if (!options.visible) command += " hidden";
   if (!options.activate) command += " noactivate";
   if (options.popup) command += " popup";
+  if (options.fixedSize) command += " fixed";
   if (options.owner != 0) command += " owner " + Field(options.owner);
   if (options.placed) {
     command += " at " + std::to_string(options.left) + " " +

@@ -16,6 +16,7 @@ struct WindowOptions {
   bool visible = true;
   bool activate = true;
   bool popup = false;
+  bool fixedSize = false;  // without a sizing border
   Hwnd owner = 0;
   bool placed = false;
   int left = 0, top = 0, width = 0, height = 0;

@@ -88,9 +88,9 @@ TEST(PresetsReportTest, RulesFollowThePresetsOneLineEachWithOnlyTheirMatches) {
   EXPECT_EQ(lines.substr(lines.find(u'\n') + 1),
             u"правило Блокнот: пресет Запись; процесс «notepad»; заголовок "
             u"«Без имени; Блокнот»; в заголовке «блокнот»; класс «Notepad»; к "
-            u"уже открытым нет\n"
+            u"уже открытым нет; и к диалогам нет\n"
             u"правило Любое\u2401окно: пресет Запись; класс "
-            u"«Chrome_WidgetWin_1»; к уже открытым да\n");
+            u"«Chrome_WidgetWin_1»; к уже открытым да; и к диалогам нет\n");
 }
 
 TEST(PresetsReportTest, JsonHoldsEveryRuleWithNullForAMatchNotGiven) {
@@ -100,10 +100,10 @@ TEST(PresetsReportTest, JsonHoldsEveryRuleWithNullForAMatchNotGiven) {
   EXPECT_EQ(json["rules"], nlohmann::json::parse(R"([
               {"name": "Блокнот", "preset": "Запись", "process": "notepad",
                "title": "Без имени; Блокнот", "titleHas": "блокнот",
-               "class": "Notepad", "existing": false},
+               "class": "Notepad", "existing": false, "dialogs": false},
               {"name": "Любое\u0001окно", "preset": "Запись", "process": null,
                "title": null, "titleHas": null,
-               "class": "Chrome_WidgetWin_1", "existing": true}])"));
+               "class": "Chrome_WidgetWin_1", "existing": true, "dialogs": false}])"));
   EXPECT_TRUE(json["faults"].empty());
 }
 

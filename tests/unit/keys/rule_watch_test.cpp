@@ -274,11 +274,71 @@ TEST_F(RuleWatchTest, LeavesAloneWhatNoRuleIsFor) {
 
   settings.presets.push_back(Sized(u"restoring", 640, 480));
   settings.presets.back().restore = true;
+  settings.presets.back().restoreWritten = true;
   settings.rules = {For(u"restoring", {.process = u"notepad"})};
   Load();
   const Handle maximised = Open({.maximized = true, .restored = kOpened});
   EXPECT_FALSE(ws.Window(maximised).maximized);
   EXPECT_EQ(RectOf(maximised), kSized) << "restored, then sized";
+}
+
+// A rule is for a program's main windows: its dialogs, tool windows and
+// fixed-size boxes keep their layout unless the rule says `dialogs = yes`.
+TEST_F(RuleWatchTest, TakesOwnedAndFixedSizeWindowsOnlyWhereTheRuleSaysSo) {
+  const Handle owner = ws.Add({.title = u"Блокнот", .rect = kOpened});
+  Load();
+  struct Case {
+    const char* what;
+    fakes::FakeWindow window;
+    bool main;
+  };
+  const Case cases[] = {
+      {"a main window", {}, true},
+      {"owned", {.owner = owner}, false},
+      {"without a sizing border", {.sizingBorder = false}, false},
+  };
+  for (const bool dialogs : {false, true}) {
+    settings.rules[0].dialogs = dialogs;
+    Load();
+    for (const Case& c : cases) {
+      const Handle h = Open(c.window);
+      EXPECT_EQ(RectOf(h), c.main || dialogs ? kSized : kOpened)
+          << c.what << (dialogs ? ", dialogs = yes" : "");
+    }
+  }
+}
+
+// The user's last choice of state stands: the window gets the rule's size
+// for when it is restored, where the system allows; only a preset that
+// says `restore = yes` itself restores it.
+TEST_F(RuleWatchTest, AWindowOpenedMinimisedOrMaximisedKeepsItsState) {
+  Load();
+  for (const bool maximized : {false, true}) {
+    const Handle h = Open(
+        {.minimized = !maximized, .maximized = maximized, .restored = kOpened});
+    EXPECT_EQ(ws.Window(h).maximized, maximized);
+    EXPECT_EQ(ws.Window(h).minimized, !maximized);
+    EXPECT_EQ(ws.Window(h).restored, kSized) << "its size once restored";
+  }
+  const Handle fixed = Open(
+      {.maximized = true, .restored = kOpened, .placementSettable = false});
+  EXPECT_TRUE(ws.Window(fixed).maximized);
+  EXPECT_EQ(ws.Window(fixed).restored, kOpened);
+  EXPECT_TRUE(ws.positionChanges.empty());
+
+  settings.presets[0].restoreWritten = true;
+  Load();
+  const Handle restored = Open({.maximized = true, .restored = kOpened});
+  EXPECT_FALSE(ws.Window(restored).maximized);
+  EXPECT_EQ(RectOf(restored), kSized) << "restore = yes, written";
+}
+
+TEST_F(RuleWatchTest, ARulesChangeIsUndoneLikeAKeys) {
+  Load();
+  const Handle h = Open({});
+  ASSERT_EQ(RectOf(h), kSized);
+  resident.Undo({clock, clock.now + 800});
+  EXPECT_EQ(RectOf(h), kOpened);
 }
 
 TEST_F(RuleWatchTest, ExistingWindowsGetARuleThatSaysSoOncePerWindow) {

@@ -25,7 +25,7 @@ void PrintTo(const Rule& rule, std::ostream* out) {
   field("title", rule.title);
   field("title-has", rule.titleHas);
   field("class", rule.windowClass);
-  *out << ", existing=" << rule.existing;
+  *out << ", existing=" << rule.existing << ", dialogs=" << rule.dialogs;
 }
 
 }  // namespace presets
@@ -64,6 +64,7 @@ Preset Full() {
   p.place = winsys::Point{-10, 20};
   p.lessTaskbar = true;
   p.restore = false;
+  p.restoreWritten = true;
   p.hotkey = Hotkey{presets::kModCtrl | presets::kModAlt, '1'};
   return p;
 }
@@ -334,6 +335,7 @@ presets::Rule EveryMatch() {
   rule.titleHas = u"блокнот";
   rule.windowClass = u"Notepad";
   rule.existing = true;
+  rule.dialogs = true;
   return rule;
 }
 
@@ -350,7 +352,7 @@ TEST(SettingsReaderTest, ReadsRulesAndNamesTheirFaults) {
       {"every key",
        preset + "[rule Браузер]\npreset = Запись\nprocess = notepad.exe\n"
                 "title = Без имени - Блокнот\ntitle-has = блокнот\n"
-                "class = Notepad\nexisting = yes\n",
+                "class = Notepad\nexisting = yes\ndialogs = yes\n",
        {EveryMatch()},
        {}},
       {"letter case: the preset's own spelling, the process as given",
@@ -410,6 +412,10 @@ TEST(SettingsReaderTest, ReadsRulesAndNamesTheirFaults) {
        preset + "[rule r]\npreset = Запись\nprocess = a\nexisting = 1\n",
        {},
        {{6, u"existing", u"нужно yes или no"}}},
+      {"a bad dialogs",
+       preset + "[rule r]\npreset = Запись\nprocess = a\ndialogs = всё\n",
+       {},
+       {{6, u"dialogs", u"нужно yes или no"}}},
       {"a repeated name, differing only in letter case",
        preset + "[rule Окно]\npreset = Запись\nprocess = a\n"
                 "[rule ОКНО]\npreset = Запись\nprocess = b\n",

@@ -25,6 +25,7 @@ Preset Everything() {
   p.place = winsys::Point{-1, 2};
   p.lessTaskbar = true;
   p.restore = false;
+  p.restoreWritten = true;
   p.hotkey = presets::Hotkey{presets::kModWin, 0x70};
   return p;
 }
