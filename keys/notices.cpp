@@ -40,8 +40,6 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
                                    const presets::Preset& preset,
                                    const presets::PresetResult& result) {
   if (notify == presets::Notify::kNone) return std::nullopt;
-  if (result.outcome == sizing::ResizeOutcome::kGone)
-    return Notice{kProgramName, ProblemWords(result.outcome)};
   if (result.outcome != sizing::ResizeOutcome::kApplied)
     return Notice{TitleOf(window()), ProblemWords(result.outcome)};
   const sizing::BoxTaken taken = sizing::TakenOf(result.box, result.asked);
@@ -92,7 +90,7 @@ std::optional<Notice> NoWindowNotice(presets::Notify notify) {
   if (notify == presets::Notify::kNone) return std::nullopt;
   return Notice{kProgramName,
                 u"нет окна, которому задать размер: на переднем плане "
-                u"рабочий стол, панель задач или это окно"};
+                u"рабочий стол или панель задач"};
 }
 
 Notice FaultsNotice(std::u16string_view path,
@@ -111,10 +109,11 @@ Notice FaultsNotice(std::u16string_view path,
   return {kProgramName, text};
 }
 
-std::u16string TooltipText(int presetsOnKeys, int faults) {
+std::u16string TooltipText(int presetsOnKeys, int rules, int faults) {
   std::u16string text = std::u16string(kProgramName) +
                         u": пресетов на клавишах: " +
                         text::IntToStr(presetsOnKeys);
+  if (rules > 0) text += u"; правил: " + text::IntToStr(rules);
   if (faults > 0) text += u"; ошибок в настройках: " + text::IntToStr(faults);
   return text;
 }

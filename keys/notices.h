@@ -30,8 +30,8 @@ WindowNames NamesOf(winsys::WindowSystem& ws, winsys::Handle h);
 // What a preset did to the window: said when it is not what was asked
 // (another size or place, a queued, refused or lost resize), and with
 // Notify::kAll also when it is; never with Notify::kNone. The window's
-// names are read only for a notice that is said, and a window that closed
-// meanwhile has none left, so its notice comes under the program's name.
+// names are read only for a notice that is said; a window that closed
+// meanwhile is named by its title and program as they were before.
 std::optional<Notice> PresetNotice(presets::Notify notify,
                                    const std::function<WindowNames()>& window,
                                    const presets::Preset& preset,
@@ -59,7 +59,8 @@ Notice FaultsNotice(std::u16string_view path,
                     const std::vector<presets::Fault>& faults,
                     const std::vector<std::u16string>& takenKeys);
 
-// "Размеры окон: пресетов на клавишах: 3; ошибок в настройках: 2".
-std::u16string TooltipText(int presetsOnKeys, int faults);
+// "Размеры окон: пресетов на клавишах: 3; правил: 1; ошибок в
+// настройках: 2", the rules only where there are any.
+std::u16string TooltipText(int presetsOnKeys, int rules, int faults);
 
 }  // namespace keys

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/presets/apply_preset.h"
+#include "core/selection/window_list.h"
 #include "core/sizing/box_sizing.h"
 
 namespace keys {
@@ -18,6 +19,7 @@ std::optional<Notice> Resident::Load(const presets::Settings& settings,
       registry_.Register(BindKeys(settings, registry_.Bindings()));
   notify_ = settings.keys.notify;
   presets_ = settings.presets;
+  rules_ = static_cast<int>(settings.rules.size());
   const bool changed = settings.faults != faults_ || taken != taken_;
   faults_ = settings.faults;
   taken_ = std::move(taken);
@@ -30,8 +32,9 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
                                       const sizing::Deadline& deadline) {
   if (target == 0) return NoWindowNotice(notify_);
   std::optional<UndoEntry> before = Snapshot(ws_, target);
-  // The rights explain a refusal, and the names go into a notice: both
-  // are read after the resize, which they would only delay.
+  const std::function<WindowNames()> names = NamesLater(target);
+  // The rights explain a refusal, and the program's name goes into a
+  // notice: both are read after the resize, which they would only delay.
   const presets::PresetResult result = presets::ApplyPreset(
       ws_, target, preset, deadline, presets::RightsRead::kOnRefusal,
       LastAskedOf(target, preset));
@@ -42,19 +45,20 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
   if (result.outcome == sizing::ResizeOutcome::kInterrupted &&
       result.restore != sizing::RestoreOutcome::kInterrupted &&
       notify_ != presets::Notify::kNone) {
-    cutShort_.Add(ws_, target, deadline.deadlineMs,
-                  [this, target, preset, result](sizing::ResizeOutcome later) {
-                    return SettledNotice(target, preset, result, later);
-                  });
+    cutShort_.Add(
+        ws_, target, deadline.deadlineMs,
+        [this, target, names, preset, result](sizing::ResizeOutcome later) {
+          return SettledNotice(target, names, preset, result, later);
+        });
     return std::nullopt;
   }
-  return PresetNotice(notify_, NamesLater(target), preset, result);
+  return PresetNotice(notify_, names, preset, result);
 }
 
-std::optional<Notice> Resident::SettledNotice(winsys::Handle target,
-                                              const presets::Preset& preset,
-                                              presets::PresetResult result,
-                                              sizing::ResizeOutcome outcome) {
+std::optional<Notice> Resident::SettledNotice(
+    winsys::Handle target, const std::function<WindowNames()>& names,
+    const presets::Preset& preset, presets::PresetResult result,
+    sizing::ResizeOutcome outcome) {
   result.outcome = outcome;
   // Read now: the resize may have been made only after the wait.
   if (outcome == sizing::ResizeOutcome::kApplied) {
@@ -65,18 +69,18 @@ std::optional<Notice> Resident::SettledNotice(winsys::Handle target,
     else
       result.outcome = sizing::ResizeOutcome::kGone;
   }
-  return PresetNotice(notify_, NamesLater(target), preset, result);
+  return PresetNotice(notify_, names, preset, result);
 }
 
 std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
                                           const presets::Preset& preset,
                                           const sizing::Deadline& deadline) {
   std::optional<UndoEntry> before = Snapshot(ws_, window);
-  // As for a key, the names are read after the resize, for a notice only.
+  const std::function<WindowNames()> names = NamesLater(window);
   const presets::PresetResult result =
       presets::ApplyPreset(ws_, window, preset, deadline);
   KeepForUndo(before, result);
-  return RuleNotice(notify_, NamesLater(window), preset, result);
+  return RuleNotice(notify_, names, preset, result);
 }
 
 void Resident::KeepForUndo(std::optional<UndoEntry> before,
@@ -123,7 +127,15 @@ void Resident::RememberAsked(winsys::Handle target,
 }
 
 std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {
-  return [this, h] { return NamesOf(ws_, h); };
+  // Its title and process, read now without a message to its program,
+  // still name a window that closes before its notice.
+  WindowNames early{selection::DisplayTitle(ws_, h), {}};
+  const winsys::ProcessId process = ws_.WindowProcessId(h);
+  return [this, h, early, process]() mutable {
+    if (ws_.IsWindow(h)) return NamesOf(ws_, h);
+    early.program = ws_.ProcessName(process);
+    return early;
+  };
 }
 
 std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
@@ -148,7 +160,7 @@ std::u16string Resident::Tooltip() const {
     if (const Binding* b = registry_.Find(id);
         b && b->action == Action::kPreset)
       ++onKeys;
-  return TooltipText(onKeys, static_cast<int>(faults_.size()));
+  return TooltipText(onKeys, rules_, static_cast<int>(faults_.size()));
 }
 
 }  // namespace keys

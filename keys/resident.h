@@ -72,10 +72,12 @@ class Resident {
                                                 const presets::Preset& preset);
   void RememberAsked(winsys::Handle target, const presets::Preset& preset,
                      const presets::PresetResult& result);
-  // The window's names, read only when a notice is said.
+  // The window's names for a notice: its title and process read now, the
+  // rest only when a notice is said.
   std::function<WindowNames()> NamesLater(winsys::Handle h);
   // What a key's preset came to, once its cut-short wait has ended so.
   std::optional<Notice> SettledNotice(winsys::Handle target,
+                                      const std::function<WindowNames()>& names,
                                       const presets::Preset& preset,
                                       presets::PresetResult result,
                                       sizing::ResizeOutcome outcome);
@@ -87,6 +89,7 @@ class Resident {
   presets::Notify notify_ = presets::Notify::kProblems;
   std::vector<presets::Preset> presets_;
   std::vector<presets::Fault> faults_;
+  int rules_ = 0;
   std::vector<std::u16string> taken_;
   // What a cycling preset last asked of each window, so that the next key
   // passes a size the window refused.

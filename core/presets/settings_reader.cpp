@@ -361,6 +361,17 @@ class Reader {
 
 }  // namespace
 
-Settings ReadSettings(std::string_view bytes) { return Reader().Read(bytes); }
+Settings ReadSettings(std::string_view bytes) {
+  // UTF-16 (with its mark, or a NUL in its first two bytes, which UTF-8
+  // text never has) would read as lines of garble: named once, as such.
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+      (bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0'))) {
+    Settings settings;
+    settings.faults.push_back(
+        {1, {}, {}, {}, u"файл в кодировке UTF-16: сохраните его в UTF-8"});
+    return settings;
+  }
+  return Reader().Read(bytes);
+}
 
 }  // namespace presets

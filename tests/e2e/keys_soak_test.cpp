@@ -69,8 +69,8 @@ constexpr char kQueuedText[] =
     "программа окна не отвечает; изменение размеров поставлено в очередь";
 constexpr char kClosedText[] = "окно закрылось";
 constexpr char kNoWindowText[] =
-    "нет окна, которому задать размер: на переднем плане рабочий стол, "
-    "панель задач или это окно";
+    "нет окна, которому задать размер: на переднем плане рабочий стол или "
+    "панель задач";
 
 // Apart from each other, each wide enough for both presets; clicked a
 // little inside the top left corner, which the presets keep.

@@ -451,7 +451,7 @@ TEST_F(ResidentTest, UndoPutsBackTheWindowSizedNotTheOneInFront) {
 }
 
 // A key's notice names the window as it is after the resize, and one that
-// closed meanwhile under the program's name; a refusal still says why.
+// closed meanwhile as it was before; a refusal still says why.
 TEST_F(ResidentTest, NamesTheWindowAfterTheResize) {
   Load(kFile);
   ws.integrityLevels[fakes::kOwnProcess] = winsys::kIntegrityMedium;
@@ -463,7 +463,8 @@ TEST_F(ResidentTest, NamesTheWindowAfterTheResize) {
   EXPECT_FALSE(ws.positionChanges.empty()) << "tried before the rights";
   ws.foreground = windows[1];
   ws.Window(windows[1]).closesOnResize = true;
-  EXPECT_EQ(Press(1), (keys::Notice{u"Размеры окон", u"окно закрылось"}));
+  EXPECT_EQ(Press(1),
+            (keys::Notice{u"«Окно B» — notepad.exe", u"окно закрылось"}));
 }
 
 TEST_F(ResidentTest, NamesFaultsAndHeldKeysOnceForEachChange) {
@@ -486,6 +487,9 @@ TEST_F(ResidentTest, NamesFaultsAndHeldKeysOnceForEachChange) {
   EXPECT_EQ(Load(faulty), std::nullopt);
   EXPECT_EQ(Load(kFile), std::nullopt) << "mended";
   EXPECT_TRUE(resident.Faults().empty());
+  Load(std::string(kFile) + "[rule r]\nprocess = notepad\npreset = small\n");
+  EXPECT_EQ(resident.Tooltip(),
+            u"Размеры окон: пресетов на клавишах: 2; правил: 1");
 }
 
 }  // namespace
