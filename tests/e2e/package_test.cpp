@@ -104,7 +104,12 @@ TEST_P(PackageTest, UnpacksAndBothProgramsRunFromIt) {
   const CliResult got = RunCli(package.File("sizer-cli.exe"),
                                {"get", "--title", "packaged target"});
   EXPECT_EQ(got.status, 0) << got.err;
-  // The template beside it is the settings file, and it is whole.
+  // The template beside it is the settings file, and it is whole, marked
+  // as UTF-8 for every Notepad.
+  std::ifstream shipped(package.File("sizer.ini"), std::ios::binary);
+  std::string mark(3, '\0');
+  shipped.read(mark.data(), 3);
+  EXPECT_EQ(mark, "\xEF\xBB\xBF");
   const CliResult presets = RunCli(package.File("sizer-cli.exe"), {"presets"});
   EXPECT_EQ(presets.status, 0) << presets.err;
   EXPECT_NE(presets.out.find("Запись 720p"), std::string::npos);

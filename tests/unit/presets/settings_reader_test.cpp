@@ -474,6 +474,8 @@ TEST(SettingsReaderTest, TheTemplateReadsWholeWithPresetsAndKeys) {
   EXPECT_FALSE(read.presets.empty());
   EXPECT_TRUE(read.keys.undo && read.keys.menu);
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+  // So that every Notepad shows its Russian comments right.
+  EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF; ")) << "the UTF-8 mark";
 }
 
 TEST(SettingsReaderTest,
