@@ -42,6 +42,13 @@ std::optional<Notice> PresetNotice(presets::Notify notify,
   if (notify == presets::Notify::kNone) return std::nullopt;
   if (result.outcome != sizing::ResizeOutcome::kApplied)
     return Notice{TitleOf(window()), ProblemWords(result.outcome)};
+  if (result.leftIn)
+    return Notice{TitleOf(window()),
+                  result.leftIn == winsys::ShowState::kMaximized
+                      ? u"окно осталось развёрнутым: система не дала "
+                        u"восстановить его, размер задан развёрнутому"
+                      : u"окно осталось свёрнутым: система не дала "
+                        u"восстановить его"};
   const sizing::BoxTaken taken = sizing::TakenOf(result.box, result.asked);
   if (!taken.size)
     return Notice{TitleOf(window()),

@@ -26,6 +26,9 @@ struct PresetResult {
   // The rectangle it had once restored, its normal one: what undo gives
   // it back before it minimises or maximises it again.
   std::optional<base::Rect> restoredRect;
+  // Where the preset asked for a restore: the state the window is still
+  // in, read back once it was sized; none when it is normal.
+  std::optional<winsys::ShowState> leftIn;
   // The size chosen for the preset's box (the next one where it cycles),
   // the taskbar taken off where the preset says so.
   base::Size asked;

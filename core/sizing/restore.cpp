@@ -44,6 +44,14 @@ RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                               const Deadline& deadline) {
   const auto normal = [&] { return !ws.IsMinimized(h) && !ws.IsMaximized(h); };
   if (normal()) return RestoreOutcome::kRestored;
+  const bool minimized = ws.IsMinimized(h);
+  ws.Restore(h);
+  // A window minimised from maximised comes back maximised: once out of
+  // its icon, it is restored once more.
+  const RestoreOutcome outcome = AwaitState(ws, h, deadline, [&] {
+    return minimized ? !ws.IsMinimized(h) : normal();
+  });
+  if (outcome != RestoreOutcome::kRestored || normal()) return outcome;
   ws.Restore(h);
   return AwaitState(ws, h, deadline, normal);
 }

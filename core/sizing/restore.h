@@ -21,6 +21,8 @@ enum class RestoreOutcome {
   kGone,          // the window no longer exists
 };
 
+// A window minimised from maximised, which a restore gives back maximised,
+// is restored twice.
 RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                               const Deadline& deadline);
 

@@ -312,8 +312,7 @@ TEST_P(KeysTest, PassesARefusedSizeKeepsTheTitleBarOnScreenAndRefusesShiftA) {
   Start();
   const std::string shifted =
       Balloon("[preset shifted], hotkey = «Shift+A»", kLongWait);
-  EXPECT_NE(shifted.find("Z:" + settings_ + ", строка 10,"),
-            std::string::npos)
+  EXPECT_NE(shifted.find("Z:" + settings_ + ", строка 10,"), std::string::npos)
       << shifted;
   EXPECT_NE(shifted.find("Shift с клавишей A печатает знак"), std::string::npos)
       << shifted;
@@ -334,6 +333,27 @@ TEST_P(KeysTest, PassesARefusedSizeKeepsTheTitleBarOnScreenAndRefusesShiftA) {
   EXPECT_EQ(Bounds(window).left, before.left) << "not moved off the screen";
   EXPECT_EQ(Bounds(window).top, before.top);
   EXPECT_NE(Balloon("окно не сдвинуто: на месте 5000,5000", kLongWait), "");
+}
+
+// A restore gives a window minimised from maximised back maximised: with
+// restore = yes (the default) it still ends normal at the preset's size.
+TEST_P(KeysTest, AWindowMinimisedFromMaximisedEndsNormalAtThePresetsSize) {
+  constexpr unsigned kInState =
+      0x20000000 | 0x01000000;  // minimised, maximised
+  Start();
+  const Hwnd window = Open("Цель");
+  Focus(target_, window);
+  target_.ShowAs(window, "maximize");
+  ASSERT_TRUE(WaitUntil(
+      [&] { return (target_.Info(window).style & 0x01000000) != 0; }));
+  target_.ShowAs(window, "showminimized");
+  ASSERT_TRUE(WaitUntil(
+      [&] { return (target_.Info(window).style & 0x20000000) != 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return target_.Foreground() == window; }));
+  PressKeys("ctrl+alt+1");
+  EXPECT_TRUE(BecomesSize(target_, window, 640, 480)) << Bounds(window);
+  EXPECT_EQ(target_.Info(window).style & kInState, 0u) << "normal";
+  EXPECT_EQ(Bounds(window).left, kPlace.left) << "at its normal place";
 }
 
 TEST_P(KeysTest, UndoPutsAMinimisedOrMaximisedWindowBackIntoThatState) {

@@ -383,6 +383,11 @@ bool FakeWindowSystem::Restore(winsys::Handle h) {
   FakeWindow* w = Find(h);
   if (!w) return false;
   if (!w->restores) return true;
+  // Minimised from maximised, it comes back maximised.
+  if (w->minimized && w->restoresMaximized) {
+    w->restoresMaximized = false;
+    return ShowAs(h, winsys::ShowState::kMaximized);
+  }
   if (w->minimized || w->maximized) w->rect = w->restored;
   w->minimized = w->maximized = false;
   return true;
@@ -392,6 +397,9 @@ bool FakeWindowSystem::ShowAs(winsys::Handle h, winsys::ShowState state) {
   FakeWindow* w = Find(h);
   if (!w) return false;
   if (!w->minimized && !w->maximized) w->restored = w->rect;
+  w->restoresMaximized =
+      state == winsys::ShowState::kMinimized &&
+      (w->maximized || (w->minimized && w->restoresMaximized));
   w->minimized = state == winsys::ShowState::kMinimized;
   w->maximized = !w->minimized;
   if (w->minimized) {

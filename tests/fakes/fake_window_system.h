@@ -47,6 +47,9 @@ struct FakeWindow {
   // false: the system does not tell `restored` (Wine, of another program's
   // window).
   bool placementTold = true;
+  // Minimised from maximised: a restore gives it back maximised, as the
+  // system does.
+  bool restoresMaximized = false;
   // false: plays a system that does not let another program set the
   // rectangle a restore gives.
   bool placementSettable = true;

@@ -284,6 +284,14 @@ TEST_F(ResidentTest, SaysWhatWasNotAsAskedAndAllWhenAsked) {
   EXPECT_EQ(limited->text,
             u"окно приняло другой размер (его программа ограничила его): "
             u"задано 640 x 480, получено 600 x 480");
+  ws.Window(windows[0]).maxWidth = 0;
+  ws.Window(windows[0]).restores = false;
+  ws.ShowAs(windows[0], winsys::ShowState::kMaximized);
+  EXPECT_EQ(Press(1)->text,
+            u"окно осталось развёрнутым: система не дала восстановить его, "
+            u"размер задан развёрнутому");
+  ws.Window(windows[0]).restores = true;
+  ws.Restore(windows[0]);
   ws.Window(windows[0]).answers = false;
   EXPECT_EQ(Press(1)->text,
             u"программа окна не отвечает; изменение размеров поставлено в "

@@ -121,6 +121,26 @@ TEST_F(ApplyPresetTest, RestoresAMaximisedWindowFirstUnlessThePresetSaysNo) {
   EXPECT_EQ(w.rect, (Rect{10, 10, 650, 490}));
 }
 
+// Minimised from maximised, a window comes back maximised from a restore:
+// it ends normal at the preset's size all the same, or says what it kept.
+TEST_F(ApplyPresetTest, AWindowMinimisedFromMaximisedEndsNormalAtTheSize) {
+  fakes::FakeWindow& w = ws.Window(target);
+  w.rect = {10, 10, 410, 310};
+  ws.ShowAs(target, winsys::ShowState::kMaximized);
+  ws.ShowAs(target, winsys::ShowState::kMinimized);
+  const presets::PresetResult result = Apply(Made({Pixels(640, 480)}));
+  EXPECT_FALSE(w.minimized);
+  EXPECT_FALSE(w.maximized);
+  EXPECT_EQ(w.rect, (Rect{10, 10, 650, 490}));
+  EXPECT_EQ(result.leftIn, std::nullopt);
+  EXPECT_EQ(result.restoredRect, (Rect{10, 10, 410, 310})) << "for undo";
+
+  w.restores = false;
+  ws.ShowAs(target, winsys::ShowState::kMaximized);
+  EXPECT_EQ(Apply(Made({Pixels(640, 480)})).leftIn,
+            winsys::ShowState::kMaximized);
+}
+
 TEST_F(ApplyPresetTest, SaysWhatBecameOfAWindowThatDidNotTakeIt) {
   const Preset preset = Made({Pixels(640, 480)});
   ws.Window(target).maxWidth = 600;
