@@ -141,8 +141,7 @@ void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
   if (!selection::IsOtherProgramsWindow(ws_, h)) return;
   const selection::MatchFacts facts = selection::FactsOf(ws_, h);
   if (IsOurProgram(facts.process)) return;
-  const presets::Rule* rule =
-      FirstMatch(rules_, facts, IsMainWindow(ws_, h));
+  const presets::Rule* rule = FirstMatch(rules_, facts, IsMainWindow(ws_, h));
   if (!rule || (existingOnly && !rule->existing)) return;
   const presets::Preset* preset = presets::FindPreset(presets_, rule->preset);
   if (!preset) return;

@@ -136,8 +136,7 @@ constexpr KeyRow<Rule> kRuleKeys[] = {
      .json = u"dialogs",
      .words = u"и к диалогам",
      .kind = ValueKind::kYesNo,
-     .read = [](TextView v,
-                Rule& r) { return Into(ParseYesNo(v), r.dialogs); },
+     .read = [](TextView v, Rule& r) { return Into(ParseYesNo(v), r.dialogs); },
      .show = [](const Rule& r) { return YesNo(r.dialogs); }},
 };
 
