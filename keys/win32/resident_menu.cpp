@@ -15,6 +15,27 @@ struct DestroyMenuHandle {
 };
 using OwnedMenu = base::Owned<HMENU, DestroyMenuHandle>;
 
+struct UnhookHandle {
+  void operator()(HHOOK h) const { ::UnhookWindowsHookEx(h); }
+};
+using OwnedHook = base::Owned<HHOOK, UnhookHandle>;
+
+bool IsAltKey(const MSG& message) {
+  const bool key = message.message == WM_SYSKEYDOWN ||
+                   message.message == WM_SYSKEYUP ||
+                   message.message == WM_KEYDOWN || message.message == WM_KEYUP;
+  return key && (message.wParam == VK_MENU || message.wParam == VK_LMENU ||
+                 message.wParam == VK_RMENU);
+}
+
+// The menu's own key holds Alt, which would end the menu and let the key
+// open another: in the menu, Alt is passed over (Escape closes it).
+LRESULT CALLBACK PassOverAlt(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == MSGF_MENU && IsAltKey(*reinterpret_cast<const MSG*>(lParam)))
+    return 1;
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 UINT ChooseFromMenu(HWND window, const std::vector<presets::Preset>& presets,
@@ -47,12 +68,20 @@ UINT ChooseFromMenu(HWND window, const std::vector<presets::Preset>& presets,
   }
   POINT at = {};
   ::GetCursorPos(&at);
-  // A menu of a window that is not in the foreground would not close when
-  // the user clicks elsewhere.
+  // The menu's window must be in front, or the menu would neither answer
+  // the keyboard nor close when the user clicks elsewhere; a hidden window
+  // cannot be (under Wine), so it shows, without a size, while the menu is
+  // up.
+  ::SetWindowPos(window, HWND_TOPMOST, at.x, at.y, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOSIZE);
   ::SetForegroundWindow(window);
-  return static_cast<UINT>(
+  const OwnedHook altPassedOver(::SetWindowsHookExW(
+      WH_MSGFILTER, PassOverAlt, nullptr, ::GetCurrentThreadId()));
+  const UINT item = static_cast<UINT>(
       ::TrackPopupMenuEx(m, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
                          at.x, at.y, window, nullptr));
+  ::ShowWindow(window, SW_HIDE);
+  return item;
 }
 
 }  // namespace keys

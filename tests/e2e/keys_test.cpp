@@ -474,6 +474,29 @@ TEST_P(KeysTest, APresetChosenInTheMenuSizesTheWindowInFrontBeforeIt) {
   EXPECT_TRUE(WaitUntil([&] { return !MenuShown(); }));
 }
 
+// Real key presses in the menu: Escape closes it, the arrows and Enter
+// choose, as in any program's menu.
+TEST_P(KeysTest, TheMenuAnswersTheKeyboard) {
+  Start();
+  const Hwnd window = Open("Цель");
+  Focus(target_, window);
+  PressKeys("ctrl+alt+m");
+  ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the menu";
+  PressKeys("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return !MenuShown(); })) << "Escape closes it";
+  if (MenuShown()) CloseMenu();
+
+  Focus(target_, window);
+  PressKeys("ctrl+alt+m");
+  ASSERT_TRUE(WaitUntil([&] { return MenuShown(); })) << "the menu again";
+  PressKeys("Down");
+  PressKeys("Return");
+  EXPECT_TRUE(BecomesSize(target_, window, 640, 480))
+      << "the first preset, chosen by its keys";
+  EXPECT_TRUE(WaitUntil([&] { return !MenuShown(); }));
+  if (MenuShown()) CloseMenu();
+}
+
 TEST_P(KeysTest, ClicksOnTheIconOpenItsMenusForTheWindowInFrontBeforeThem) {
   Start();
   const Hwnd window = Open("Цель");
