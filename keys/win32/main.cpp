@@ -7,11 +7,13 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/owned.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "core/command_line/exit_status.h"
 #include "core/command_line/shared_options.h"
 #include "core/presets/settings_location.h"
@@ -37,17 +39,33 @@ struct LocalFreeOwner {
   void operator()(wchar_t** p) const { ::LocalFree(p); }
 };
 
-// The options: --quit, and those sizer-cli takes too.
+constexpr char16_t kHelp[] =
+    u"sizer-keys: пресеты sizer.ini на сочетаниях клавиш и правила для окон "
+    u"программ; значок в области уведомлений.\n"
+    u"\n"
+    u"sizer-keys [--config ПУТЬ]  запустить (второй запуск перечитывает "
+    u"настройки первого и открывает его меню)\n"
+    u"sizer-keys --quit           завершить работающий\n"
+    u"sizer-keys --help           эта справка (или -h, /?)\n"
+    u"\n"
+    u"Файл настроек: --config ПУТЬ; иначе sizer.ini рядом с программой; "
+    u"иначе %APPDATA%\\sizer\\sizer.ini.\n"
+    u"Коды завершения: 0 - сделано; 2 - неверная командная строка; 4 - "
+    u"(--quit) нет работающего.\n";
+
+// The options: --quit, --help, and those sizer-cli takes too.
 struct Options {
   bool quit = false;
+  bool help = false;
   std::optional<std::u16string> config;
 };
 
-std::optional<Options> ReadOptions() {
+// The options, or the mistake of the command line, in one line.
+std::variant<Options, std::u16string> ReadOptions() {
   int count = 0;
   const base::Owned<wchar_t**, LocalFreeOwner> argv(
       ::CommandLineToArgvW(::GetCommandLineW(), &count));
-  if (!argv) return std::nullopt;
+  if (!argv) return u"командная строка не читается";
   std::vector<std::u16string> arguments;
   for (int i = 1; i < count; ++i)
     arguments.emplace_back(reinterpret_cast<const char16_t*>(argv.Get()[i]));
@@ -55,17 +73,48 @@ std::optional<Options> ReadOptions() {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const command_line::OptionArgument option =
         command_line::SplitOption(arguments[i]);
-    if (option.name == u"--quit" && !option.value) {
-      options.quit = true;
+    const std::u16string name(option.name);
+    const bool flag = name == u"--quit" || name == u"--help" || name == u"-h" ||
+                      name == u"/?";
+    if (flag && option.value)
+      return u"у " + name + u" не бывает значения: «" + arguments[i] + u"»";
+    if (flag) {
+      (name == u"--quit" ? options.quit : options.help) = true;
       continue;
     }
-    if (option.name != command_line::kConfigOption) return std::nullopt;
+    if (name != command_line::kConfigOption)
+      return u"неизвестный параметр «" + arguments[i] + u"»";
     const std::optional<std::u16string_view> value =
         command_line::TakeValue(option, arguments, i);
-    if (!value || command_line::ReadConfig(*value, options.config))
-      return std::nullopt;
+    if (!value) return u"у --config нет значения: нужен путь к файлу";
+    if (std::optional<std::u16string> why =
+            command_line::ReadConfig(*value, options.config))
+      return *why;
   }
   return options;
+}
+
+// Says `text` to whoever started it: on its standard output (or error)
+// where it has one, a console or a pipe or a file; else, started from a
+// shortcut or Explorer, in a message box.
+void Tell(const std::u16string& text, bool error) {
+  const HANDLE out =
+      ::GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  DWORD mode = 0, written = 0;
+  if (out && out != INVALID_HANDLE_VALUE &&
+      ::GetFileType(out) != FILE_TYPE_UNKNOWN) {
+    if (::GetConsoleMode(out, &mode)) {
+      ::WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()),
+                      &written, nullptr);
+    } else {
+      const std::string bytes = text::EncodeUtf8(text);
+      ::WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                  nullptr);
+    }
+    return;
+  }
+  ::MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.c_str()),
+                L"sizer-keys", error ? MB_ICONERROR : MB_ICONINFORMATION);
 }
 
 std::u16string SettingsPath(winsys::FileSystem& files, const Options& options,
@@ -90,8 +139,16 @@ int Status(command_line::ExitStatus status) { return static_cast<int>(status); }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
   using command_line::ExitStatus;
-  const std::optional<Options> options = ReadOptions();
-  if (!options) return Status(ExitStatus::kUsageError);
+  const std::variant<Options, std::u16string> read = ReadOptions();
+  if (const std::u16string* mistake = std::get_if<std::u16string>(&read)) {
+    Tell(u"sizer-keys: " + *mistake + u"\nСправка: sizer-keys --help\n", true);
+    return Status(ExitStatus::kUsageError);
+  }
+  const Options* options = &std::get<Options>(read);
+  if (options->help) {
+    Tell(kHelp, false);
+    return Status(ExitStatus::kDone);
+  }
   const OwnedHandle mutex(::CreateMutexW(nullptr, FALSE, MutexName().c_str()));
   const bool first = mutex && ::GetLastError() != ERROR_ALREADY_EXISTS;
   if (!first || options->quit) {

@@ -587,6 +587,29 @@ TEST_P(KeysTest, RunsOncePerSessionAndQuitEndsIt) {
   EXPECT_EQ(Resident(), 0) << "none started";
 }
 
+// Its help, on its standard output here (a message box where it has none),
+// with status 0; a wrong command line names its mistake.
+TEST_P(KeysTest, ShowsItsHelpAndNamesAMistakeOfTheCommandLine) {
+  const ProcessOptions options{WineEnvironment(Bench().wine), false,
+                               Bench().LogFile("sizer-keys-help.log")};
+  const std::string keys = KeysExecutable(GetParam());
+  for (const char* asked : {"--help", "/?", "-h"}) {
+    std::string out;
+    EXPECT_EQ(RunCommand({"wine", keys, asked}, options, kLongWait, &out), 0)
+        << asked;
+    EXPECT_NE(out.find("sizer-keys --quit"), std::string::npos)
+        << asked << ": " << out;
+    EXPECT_NE(out.find("--config"), std::string::npos) << asked;
+  }
+  std::string out;
+  EXPECT_EQ(RunCommand({"sh", "-c", "wine '" + keys + "' --no-such 2>&1"},
+                       options, kLongWait, &out),
+            2);
+  EXPECT_NE(out.find("неизвестный параметр «--no-such»"), std::string::npos)
+      << out;
+  EXPECT_EQ(Resident(), 0) << "none started";
+}
+
 // Under Wine the shell cannot restart: its taskbar is the virtual
 // desktop's own process, with which every window of the desktop goes. So
 // the test plays its part, as the shell does it on Windows.
