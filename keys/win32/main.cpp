@@ -179,8 +179,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
   if (!window.Create()) return Status(ExitStatus::kRefused);
   const HWND hidden = window.Handle();
   keys::NotifyIcon icon(hidden, ::LoadIconW(instance, L"MAINICON"));
-  keys::SettingsWatch settings(files, SettingsPath(files, *options, executable),
-                               hidden, keys::kSettingsTimer);
+  // Looked for at every reading, by sizer-cli's rule: a file put beside
+  // the programs later is the one read from then on.
+  keys::SettingsWatch settings(
+      files,
+      [&files, options, executable] {
+        return SettingsPath(files, *options, executable);
+      },
+      hidden, keys::kSettingsTimer);
   keys::SystemHotkeys hotkeys(hidden);
   keys::Resident resident(windows, hotkeys);
   keys::RulesAtWork rules(

@@ -4,7 +4,6 @@
 
 #include "base/owned.h"
 #include "core/presets/hotkey.h"
-#include "keys/win32/start_with_windows.h"
 
 namespace keys {
 
@@ -39,7 +38,7 @@ LRESULT CALLBACK PassOverAlt(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 UINT ChooseFromMenu(HWND window, const std::vector<presets::Preset>& presets,
-                    bool full, bool faults) {
+                    const MenuShows& shows) {
   OwnedMenu menu(::CreatePopupMenu());
   if (!menu) return kNoItem;
   const HMENU m = menu.Get();
@@ -54,14 +53,17 @@ UINT ChooseFromMenu(HWND window, const std::vector<presets::Preset>& presets,
     ::AppendMenuW(m, MF_STRING | MF_GRAYED, 0, L"Пресетов нет");
   ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
   ::AppendMenuW(m, MF_STRING, kUndoItem, L"Отменить последнее изменение");
-  if (full) {
+  if (shows.full) {
+    const std::u16string file = u"Файл: " + shows.settingsFile;
     ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(m, MF_STRING | MF_GRAYED, 0,
+                  reinterpret_cast<const wchar_t*>(file.c_str()));
     ::AppendMenuW(m, MF_STRING, kMainWindowItem, L"Открыть главное окно");
     ::AppendMenuW(m, MF_STRING, kSettingsFileItem, L"Открыть файл настроек");
     ::AppendMenuW(m, MF_STRING, kReadAgainItem, L"Перечитать настройки");
-    if (faults)
+    if (shows.faults)
       ::AppendMenuW(m, MF_STRING, kFaultsItem, L"Ошибки в настройках…");
-    ::AppendMenuW(m, MF_STRING | (StartsWithWindows() ? MF_CHECKED : 0),
+    ::AppendMenuW(m, MF_STRING | (shows.startsWithWindows ? MF_CHECKED : 0),
                   kStartWithWindowsItem, L"Запускать вместе с Windows");
     ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(m, MF_STRING, kExitItem, L"Выход");

@@ -23,10 +23,17 @@ enum MenuItem : UINT {
   kFirstPreset = 100,
 };
 
+// What the menu shows besides the presets.
+struct MenuShows {
+  bool full = false;    // the icon's right click: every item
+  bool faults = false;  // the last reading had faults, which it offers
+  bool startsWithWindows = false;  // this executable's value is there
+  std::u16string settingsFile;     // the file in use, in the full menu
+};
+
 // Opens the menu of `window` at the pointer and gives the item chosen, or
-// kNoItem; the menu's own message loop runs until then. `faults`: the
-// last reading had faults, which the full menu offers to show.
+// kNoItem; the menu's own message loop runs until then.
 UINT ChooseFromMenu(HWND window, const std::vector<presets::Preset>& presets,
-                    bool full, bool faults);
+                    const MenuShows& shows);
 
 }  // namespace keys

@@ -171,10 +171,14 @@ void ResidentWindow::OpenMenu(bool full) {
   const HWND target = ToHwnd(KeyTarget(parts_->windows));
   // The file may be read again while the menu is open: an item gives the
   // preset that it showed.
+  // A file put beside the programs since is found as the menu opens.
+  LoadSettings(false);
   const std::vector<presets::Preset> all = parts_->resident.Presets();
   menuOpen_ = true;
-  const UINT item = ChooseFromMenu(window_.Get(), all, full,
-                                   !parts_->resident.Faults().empty());
+  const UINT item =
+      ChooseFromMenu(window_.Get(), all,
+                     {full, !parts_->resident.Faults().empty(),
+                      StartsWithWindows(executable_), parts_->settings.Path()});
   menuOpen_ = false;
   if (closing_) ::PostQuitMessage(0);
   if (target) ::SetForegroundWindow(target);
@@ -210,7 +214,7 @@ void ResidentWindow::Choose(UINT item, HWND target,
           FaultsNotice(parts_->settings.Path(), parts_->resident.Faults(), {}));
       return;
     case kStartWithWindowsItem:
-      SetStartWithWindows(!StartsWithWindows(), executable_);
+      SetStartWithWindows(!StartsWithWindows(executable_), executable_);
       return;
     case kExitItem:
       ::PostMessageW(window_.Get(), WM_CLOSE, 0, 0);

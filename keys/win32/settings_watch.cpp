@@ -22,11 +22,25 @@ constexpr UINT kReadDelayMs = 150;
 
 }  // namespace
 
-SettingsWatch::SettingsWatch(winsys::FileSystem& files, std::u16string path,
+SettingsWatch::SettingsWatch(winsys::FileSystem& files,
+                             std::function<std::u16string()> locate,
                              HWND window, UINT_PTR timer)
-    : files_(files), path_(std::move(path)), window_(window), timer_(timer) {}
+    : files_(files),
+      locate_(std::move(locate)),
+      path_(locate_()),
+      window_(window),
+      timer_(timer) {}
+
+void SettingsWatch::Locate() {
+  std::u16string path = locate_();
+  if (path == path_) return;
+  path_ = std::move(path);
+  readStamp_.reset();
+  if (watch_) Watch();
+}
 
 std::optional<presets::Settings> SettingsWatch::Read(bool evenIfSame) {
+  Locate();
   presets::SettingsFileReading reading =
       presets::ReadSettingsFile(files_, path_);
   const winsys::FileError error = reading.error;
@@ -70,6 +84,7 @@ void SettingsWatch::ReadLater() {
 }
 
 void SettingsWatch::Open() {
+  Locate();
   winsys::FileStamp stamp;
   if (files_.GetStamp(path_, stamp) == winsys::FileError::kNotFound) {
     files_.CreateFolders(base::FolderOf(path_));

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,9 @@ using OwnedChangeWatch = base::Owned<HANDLE, CloseChangeNotification>;
 class SettingsWatch {
  public:
   // The timer `timer` of `window` is this one's: a reading put off.
-  SettingsWatch(winsys::FileSystem& files, std::u16string path, HWND window,
+  // `locate` finds the file anew at each reading.
+  SettingsWatch(winsys::FileSystem& files,
+                std::function<std::u16string()> locate, HWND window,
                 UINT_PTR timer);
 
   const std::u16string& Path() const { return path_; }
@@ -41,8 +44,11 @@ class SettingsWatch {
 
  private:
   void ReadLater();
+  // Looks for the file again; a new one is read and its folder watched.
+  void Locate();
 
   winsys::FileSystem& files_;
+  std::function<std::u16string()> locate_;
   std::u16string path_;
   HWND window_;
   UINT_PTR timer_;

@@ -6,7 +6,9 @@
 
 namespace keys {
 
-bool StartsWithWindows();
+// Whether the value names this executable: one naming another copy is not
+// this one's.
+bool StartsWithWindows(const std::wstring& executable);
 // Writes or removes the value; false when the registry refused.
 bool SetStartWithWindows(bool start, const std::wstring& executable);
 

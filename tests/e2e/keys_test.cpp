@@ -674,6 +674,46 @@ TEST_P(KeysTest, StartingWithWindowsIsWrittenOnlyWhenChosenAndShownChecked) {
   EXPECT_FALSE(CheckedInFullMenu(kStartWithWindowsRow));
 }
 
+// A value that names another copy is not this one's: unticked, and chosen,
+// it names this one.
+TEST_P(KeysTest, StartingWithWindowsIsTickedOnlyForThisExecutable) {
+  const ProcessOptions options{WineEnvironment(Bench().wine), false,
+                               Bench().LogFile("reg.log")};
+  ASSERT_EQ(RunCommand({"wine", "reg", "add", kRunKey, "/v", "sizer-keys", "/d",
+                        "\"C:\\other\\sizer-keys.exe\"", "/f"},
+                       options, kLongWait),
+            0);
+  Start();
+  EXPECT_FALSE(CheckedInFullMenu(kStartWithWindowsRow)) << "another copy's";
+  ChooseInFullMenu(kStartWithWindowsRow);
+  const std::string command =
+      "\"" + WindowsPath(KeysExecutable(GetParam())) + "\"";
+  std::string value;
+  EXPECT_TRUE(WaitUntil([&] { return (value = RunValue()) == command; }))
+      << "written as " << value;
+  EXPECT_TRUE(CheckedInFullMenu(kStartWithWindowsRow));
+}
+
+// Without --config, the file is looked for at every reading: one put
+// beside the program after it started is read once the menu opens.
+TEST_P(KeysTest, ASettingsFilePutBesideItLaterIsFoundAtTheNextReading) {
+  const std::string keys = folder_ + "/sizer-keys.exe";
+  std::filesystem::copy_file(KeysExecutable(GetParam()), keys);
+  std::remove(settings_.c_str());
+  keys_ = StartKeysAt(keys, {});
+  ASSERT_TRUE(WaitUntil([&] { return Resident() != 0; }, kLongWait));
+  const Hwnd window = Open("Цель");
+  WriteSettings("[preset later]\r\nsize = 555x444\r\nhotkey = Ctrl+Alt+5\r\n");
+  int x = 0, y = 0;
+  IconPlace(x, y);
+  RightClick(x, y);
+  CloseMenu();
+  Focus(target_, window);
+  PressKeys("ctrl+alt+5");
+  EXPECT_TRUE(BecomesSize(target_, window, 555, 444)) << "the new file's key";
+  std::remove(keys.c_str());
+}
+
 TEST_P(KeysTest, TheFullMenuOpensTheSettingsFileMadeFromTheTemplateAndSizer) {
   // Its own copy, beside the main window's program, and no settings file.
   const std::string keys = folder_ + "/sizer-keys.exe";
