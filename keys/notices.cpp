@@ -116,6 +116,11 @@ Notice FaultsNotice(std::u16string_view path,
   return {kProgramName, text};
 }
 
+Notice VanishedFileNotice(std::u16string_view path) {
+  return {kProgramName, u"файла настроек " + std::u16string(path) +
+                            u" больше нет: клавиши и правила сняты"};
+}
+
 std::u16string TooltipText(int presetsOnKeys, int rules, int faults) {
   std::u16string text = std::u16string(kProgramName) +
                         u": пресетов на клавишах: " +

@@ -59,6 +59,9 @@ Notice FaultsNotice(std::u16string_view path,
                     const std::vector<presets::Fault>& faults,
                     const std::vector<std::u16string>& takenKeys);
 
+// The settings file that was read is gone: every key and rule with it.
+Notice VanishedFileNotice(std::u16string_view path);
+
 // "Размеры окон: пресетов на клавишах: 3; правил: 1; ошибок в
 // настройках: 2", the rules only where there are any.
 std::u16string TooltipText(int presetsOnKeys, int rules, int faults);

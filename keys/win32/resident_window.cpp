@@ -133,6 +133,8 @@ void ResidentWindow::LoadSettings(bool evenIfSame) {
   const std::optional<presets::Settings> settings =
       parts_->settings.Read(evenIfSame);
   if (!settings) return;
+  if (parts_->settings.Vanished())
+    Show(VanishedFileNotice(parts_->settings.Path()));
   Show(parts_->resident.Load(*settings, parts_->settings.Path()));
   parts_->rules.Load(*settings);
   parts_->icon.SetTooltip(parts_->resident.Tooltip());

@@ -59,6 +59,9 @@ std::optional<presets::Settings> SettingsWatch::Read(bool evenIfSame) {
     ReadLater();
     return std::nullopt;
   }
+  const bool found = error != winsys::FileError::kNotFound;
+  vanished_ = found_ && !found;
+  found_ = found;
   readStamp_ = reading.stamp;
   // No file: no presets, until one is made.
   return std::move(reading.settings);

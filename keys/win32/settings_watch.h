@@ -29,6 +29,8 @@ class SettingsWatch {
 
   const std::u16string& Path() const { return path_; }
   bool IsItsTimer(UINT_PTR timer) const { return timer == timer_; }
+  // Whether the last reading found no file where the one before found it.
+  bool Vanished() const { return vanished_; }
 
   // A new reading: always when `evenIfSame`, else only when the file has
   // changed since the last. None while the file is locked or still being
@@ -54,6 +56,8 @@ class SettingsWatch {
   UINT_PTR timer_;
   OwnedChangeWatch watch_;
   std::optional<winsys::FileStamp> readStamp_;
+  bool found_ = false;
+  bool vanished_ = false;
 };
 
 }  // namespace keys

@@ -401,6 +401,14 @@ TEST_P(KeysTest, FollowsTheSettingsFileAsItIsEdited) {
   EXPECT_EQ(Bounds(window).Width(), 555) << "the old key is gone";
 }
 
+TEST_P(KeysTest, ADeletedSettingsFileIsSaidOnce) {
+  Start();
+  std::remove(settings_.c_str());
+  const std::string said =
+      Balloon("больше нет: клавиши и правила сняты", kLongWait);
+  EXPECT_NE(said.find("Z:" + settings_), std::string::npos) << said;
+}
+
 TEST_P(KeysTest, AHungProgramHoldsUpNoKeyForAnotherWindow) {
   Start();
   TargetProgram other(GetParam());
