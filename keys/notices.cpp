@@ -116,6 +116,19 @@ Notice FaultsNotice(std::u16string_view path,
   return {kProgramName, text};
 }
 
+std::u16string FaultList(std::u16string_view path,
+                         const std::vector<presets::Fault>& faults,
+                         const std::vector<std::u16string>& takenKeys) {
+  std::u16string text = u"Файл настроек: " + std::u16string(path) + u"\n";
+  for (const std::u16string& taken : takenKeys) text += u"\n" + taken;
+  if (!faults.empty())
+    text += u"\nошибок в настройках: " +
+            text::IntToStr(static_cast<std::int32_t>(faults.size()));
+  for (const presets::Fault& fault : faults)
+    text += u"\n\n" + presets::FaultText(path, fault);
+  return text;
+}
+
 Notice VanishedFileNotice(std::u16string_view path) {
   return {kProgramName, u"файла настроек " + std::u16string(path) +
                             u" больше нет: клавиши и правила сняты"};

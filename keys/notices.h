@@ -59,6 +59,12 @@ Notice FaultsNotice(std::u16string_view path,
                     const std::vector<presets::Fault>& faults,
                     const std::vector<std::u16string>& takenKeys);
 
+// Every fault of a reading and every key held elsewhere, with the file's
+// path: for a window of its own, which has room for them all.
+std::u16string FaultList(std::u16string_view path,
+                         const std::vector<presets::Fault>& faults,
+                         const std::vector<std::u16string>& takenKeys);
+
 // The settings file that was read is gone: every key and rule with it.
 Notice VanishedFileNotice(std::u16string_view path);
 

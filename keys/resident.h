@@ -60,6 +60,8 @@ class Resident {
   // Every preset of the last reading, keyed or not, for the menu.
   const std::vector<presets::Preset>& Presets() const { return presets_; }
   const std::vector<presets::Fault>& Faults() const { return faults_; }
+  // What was said of the keys that other programs hold, at the last reading.
+  const std::vector<std::u16string>& TakenKeys() const { return taken_; }
   std::u16string Tooltip() const;
 
  private:

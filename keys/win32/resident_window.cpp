@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/path.h"
+#include "base/win32/wide.h"
 #include "base/win32/window_procedure.h"
 #include "keys/key_target.h"
 #include "keys/win32/resident_menu.h"
@@ -212,8 +213,13 @@ void ResidentWindow::Choose(UINT item, HWND target,
       LoadSettings(true);
       return;
     case kFaultsItem:
-      Show(
-          FaultsNotice(parts_->settings.Path(), parts_->resident.Faults(), {}));
+      // A window of its own: a balloon holds 255 characters, one fault
+      // and a half.
+      ::MessageBoxW(window_.Get(),
+                    base::Wide(FaultList(parts_->settings.Path(),
+                                         parts_->resident.Faults(),
+                                         parts_->resident.TakenKeys())),
+                    L"Ошибки в настройках", MB_ICONWARNING);
       return;
     case kStartWithWindowsItem:
       SetStartWithWindows(!StartsWithWindows(executable_), executable_);

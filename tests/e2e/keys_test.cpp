@@ -401,6 +401,32 @@ TEST_P(KeysTest, FollowsTheSettingsFileAsItIsEdited) {
   EXPECT_EQ(Bounds(window).Width(), 555) << "the old key is gone";
 }
 
+// The menu's «Ошибки в настройках…»: every fault, in a window of its own,
+// where a balloon had room for one and a half.
+TEST_P(KeysTest, TheFaultListShowsEveryFaultWithTheFilesPath) {
+  constexpr int kFaultsRow = 2;  // above «Запускать вместе с Windows»
+  std::string file;
+  for (int i = 0; i < 16; ++i)
+    file += "[preset p" + std::to_string(i) + "]\r\nsize = 0x0\r\n";
+  WriteSettings(file);
+  Start();
+  ChooseInFullMenu(kFaultsRow);
+  std::string text;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const Hwnd box = target_.Find("#32770", "Ошибки в настройках");
+        if (box == 0) return false;
+        for (const Hwnd child : target_.Children(box))
+          text += target_.Text(child) + "\n";
+        return true;
+      },
+      kLongWait))
+      << "no window of the faults";
+  EXPECT_NE(text.find("Файл настроек: Z:" + settings_), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("строка 32, [preset p15]"), std::string::npos) << text;
+}
+
 TEST_P(KeysTest, ADeletedSettingsFileIsSaidOnce) {
   Start();
   std::remove(settings_.c_str());

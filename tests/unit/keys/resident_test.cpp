@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "core/presets/fault_text.h"
 #include "core/presets/settings_reader.h"
 #include "core/sizing/outcome_words.h"
 #include "keys/key_target.h"
@@ -473,6 +474,23 @@ TEST_F(ResidentTest, NamesTheWindowAfterTheResize) {
   ws.Window(windows[1]).closesOnResize = true;
   EXPECT_EQ(Press(1),
             (keys::Notice{u"«Окно B» — notepad.exe", u"окно закрылось"}));
+}
+
+// A balloon holds 255 characters; the list of them all, for a window of
+// its own, holds every fault whole with the file's path.
+TEST(FaultListTest, HoldsEveryFaultWithThePath) {
+  std::string file;
+  for (int i = 0; i < 16; ++i)
+    file += "[preset p" + std::to_string(i) + "]\nsize = 0x0\n";
+  const presets::Settings read = ReadSettings(file);
+  ASSERT_EQ(read.faults.size(), 16u);
+  const std::u16string list = keys::FaultList(u"C:\\sizer.ini", read.faults,
+                                              {u"Ctrl+Alt+2 уже занято"});
+  EXPECT_TRUE(list.starts_with(u"Файл настроек: C:\\sizer.ini\n"));
+  EXPECT_NE(list.find(u"Ctrl+Alt+2 уже занято"), std::u16string::npos);
+  for (const presets::Fault& fault : read.faults)
+    EXPECT_NE(list.find(presets::FaultText(u"C:\\sizer.ini", fault)),
+              std::u16string::npos);
 }
 
 TEST_F(ResidentTest, NamesFaultsAndHeldKeysOnceForEachChange) {
