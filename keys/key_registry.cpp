@@ -27,6 +27,12 @@ std::vector<std::u16string> KeyRegistry::Register(
   return taken;
 }
 
+bool KeyRegistry::Holds(const presets::Hotkey& hotkey) const {
+  return std::ranges::any_of(registered_, [&](int id) {
+    return bindings_[static_cast<std::size_t>(id - 1)].hotkey == hotkey;
+  });
+}
+
 const Binding* KeyRegistry::Find(int id) const {
   if (std::ranges::find(registered_, id) == registered_.end()) return nullptr;
   return &bindings_[static_cast<std::size_t>(id - 1)];

@@ -33,6 +33,9 @@ class KeyRegistry {
 
   // The binding registered under that number; none for another.
   const Binding* Find(int id) const;
+  // Whether a binding of that key is registered: false for one that
+  // another program holds.
+  bool Holds(const presets::Hotkey& hotkey) const;
   // How many keys are registered.
   int Count() const { return static_cast<int>(registered_.size()); }
   const std::vector<Binding>& Bindings() const { return bindings_; }

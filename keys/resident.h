@@ -32,6 +32,16 @@ class Resident {
   std::optional<Notice> Load(const presets::Settings& settings,
                              std::u16string_view path);
 
+  // Registers again the keys that other programs held, as the menu opens:
+  // one let go since becomes this program's.
+  void RetryTakenKeys() {
+    if (!taken_.empty()) taken_ = registry_.Register(registry_.Bindings());
+  }
+  // Whether the key is this program's: false for one another program holds.
+  bool HoldsKey(const presets::Hotkey& hotkey) const {
+    return registry_.Holds(hotkey);
+  }
+
   // What the key registered under that number does; none for another.
   const Binding* Key(int id) const { return registry_.Find(id); }
 

@@ -44,8 +44,11 @@ UINT ChooseFromMenu(HWND window, const std::vector<presets::Preset>& presets,
   const HMENU m = menu.Get();
   for (std::size_t i = 0; i < presets.size(); ++i) {
     std::u16string text = presets[i].name;
-    if (presets[i].hotkey)
+    if (presets[i].hotkey) {
       text += u"\t" + presets::HotkeyText(*presets[i].hotkey);
+      if (!shows.holds(*presets[i].hotkey))
+        text += u" (занято другой программой)";
+    }
     ::AppendMenuW(m, MF_STRING, kFirstPreset + i,
                   std::wstring(text.begin(), text.end()).c_str());
   }

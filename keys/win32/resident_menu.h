@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/presets/preset.h"
@@ -29,6 +30,8 @@ struct MenuShows {
   bool faults = false;  // the last reading had faults, which it offers
   bool startsWithWindows = false;  // this executable's value is there
   std::u16string settingsFile;     // the file in use, in the full menu
+  // Whether a preset's key is this program's, not held by another.
+  std::function<bool(const presets::Hotkey&)> holds;
 };
 
 // Opens the menu of `window` at the pointer and gives the item chosen, or

@@ -176,12 +176,15 @@ void ResidentWindow::OpenMenu(bool full) {
   // preset that it showed.
   // A file put beside the programs since is found as the menu opens.
   LoadSettings(false);
+  parts_->resident.RetryTakenKeys();
   const std::vector<presets::Preset> all = parts_->resident.Presets();
   menuOpen_ = true;
-  const UINT item =
-      ChooseFromMenu(window_.Get(), all,
-                     {full, !parts_->resident.Faults().empty(),
-                      StartsWithWindows(executable_), parts_->settings.Path()});
+  const UINT item = ChooseFromMenu(
+      window_.Get(), all,
+      {full, !parts_->resident.Faults().empty(), StartsWithWindows(executable_),
+       parts_->settings.Path(), [this](const presets::Hotkey& key) {
+         return parts_->resident.HoldsKey(key);
+       }});
   menuOpen_ = false;
   if (closing_) ::PostQuitMessage(0);
   if (target) ::SetForegroundWindow(target);

@@ -500,6 +500,18 @@ TEST_F(ResidentTest, NamesFaultsAndHeldKeysOnceForEachChange) {
   EXPECT_EQ(first->text, u"Ctrl+Alt+2 уже занято другой программой");
   EXPECT_EQ(resident.Tooltip(), u"Размеры окон: пресетов на клавишах: 1");
   EXPECT_EQ(Load(kFile), std::nullopt) << "nothing changed";
+  EXPECT_FALSE(resident.HoldsKey(kCtrlAlt2)) << "shown as taken";
+  EXPECT_TRUE(resident.HoldsKey(kCtrlAlt1));
+  resident.RetryTakenKeys();
+  EXPECT_FALSE(resident.HoldsKey(kCtrlAlt2)) << "still held elsewhere";
+  // Let go by the other program: tried again as the menu opens.
+  registrar.heldElsewhere.clear();
+  resident.RetryTakenKeys();
+  EXPECT_TRUE(resident.HoldsKey(kCtrlAlt2));
+  ASSERT_NE(resident.Key(2), nullptr);
+  EXPECT_EQ(resident.Key(2)->preset.name, u"cycle");
+  registrar.heldElsewhere = {'2'};
+  Load(kFile);
 
   registrar.heldElsewhere.clear();
   const std::string faulty = std::string(kFile) + "[preset bad]\nsize = 0x0\n";
