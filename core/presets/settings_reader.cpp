@@ -361,17 +361,6 @@ class Reader {
 
 }  // namespace
 
-Settings ReadSettings(std::string_view bytes) {
-  Settings settings = Reader().Read(bytes);
-  // UTF-16 (with its mark, or a NUL in its first two bytes, which UTF-8
-  // text never has) reads as lines of garble, whose faults would hide what
-  // is wrong: it is named once, as such. Nothing of it loads (its lines
-  // hold NULs), but what a save added after it does.
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-      (bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0')))
-    settings.faults = {
-        {1, {}, {}, {}, u"файл в кодировке UTF-16: сохраните его в UTF-8"}};
-  return settings;
-}
+Settings ReadSettings(std::string_view bytes) { return Reader().Read(bytes); }
 
 }  // namespace presets

@@ -511,19 +511,5 @@ TEST(SettingsReaderTest, NamesEachPresetLeftOutWithItsHeaderAndFirstFault) {
   EXPECT_EQ(presets::FindPreset(read.presets, u"KEYLESS"), &read.presets[1]);
 }
 
-// Notepad's "Unicode" is UTF-16: the file is named as such, once, rather
-// than as lines of garble.
-TEST(SettingsReaderTest, NamesAUtf16FileAsSuch) {
-  using namespace std::string_literals;
-  for (const std::string& bytes :
-       {"\xFF\xFE[\0p\0"s, "\xFE\xFF\0[\0p"s, "[\0p\0r\0"s}) {
-    const presets::Settings read = ReadSettings(bytes);
-    EXPECT_TRUE(read.presets.empty());
-    ASSERT_EQ(read.faults.size(), 1u);
-    EXPECT_EQ(read.faults[0].line, 1);
-    EXPECT_NE(read.faults[0].why.find(u"UTF-16: сохраните его в UTF-8"),
-              std::u16string::npos);
-  }
-}
 
 }  // namespace
