@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "base/text.h"
-#include "core/presets/apply_preset.h"
 #include "core/selection/window_list.h"
 #include "core/selection/window_match.h"
 #include "core/selection/window_program.h"
+#include "keys/restored_size.h"
 #include "keys/rule_match.h"
 
 namespace keys {
@@ -155,7 +155,7 @@ void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
   // the size for when it is restored, where the system lets it.
   if ((ws_.IsMinimized(h) || ws_.IsMaximized(h)) &&
       !(preset->restore && preset->restoreWritten)) {
-    presets::SetRestoredSize(ws_, h, first);
+    SetRestoredSize(ws_, h, first);
     return;
   }
   if (std::optional<Notice> notice =
