@@ -7,7 +7,10 @@
 namespace bench {
 
 TargetProgram::TargetProgram(Arch arch)
-    : channel_({"wine", TargetExecutable(arch)},
+    // Started by the loader itself: Wine's start.exe, which `wine` puts
+    // before a 64-bit program, now and then fails to start it on a loaded
+    // machine ("Application could not be started").
+    : channel_({DirectLoader(arch), TargetExecutable(arch)},
                ProcessOptions{WineEnvironment(Bench().wine), true,
                               Bench().LogFile("target.log")}) {
   // The first answer also waits out Wine's start.
