@@ -24,6 +24,19 @@ Text SizeJson(const presets::SizeSpec& size) {
          u", \"heightPercent\": " + Boolean(size.height.percent) + u"}";
 }
 
+// A value of any section's row; once, not in each section's copy below.
+Text ValueJson(presets::ValueKind kind, const presets::KeyValue& value) {
+  if (kind == presets::ValueKind::kSizes) {
+    Text sizes;
+    for (const presets::SizeSpec& size : value.sizes)
+      sizes += (sizes.empty() ? u"" : u", ") + SizeJson(size);
+    return u"[" + sizes + u"]";
+  }
+  if (kind == presets::ValueKind::kYesNo) return Boolean(value.yes);
+  if (kind == presets::ValueKind::kNumber) return value.text;
+  return value.given ? JsonString(value.text) : Text(u"null");
+}
+
 // {"name": ..., then each row's key}: the section's name first when it
 // has one.
 template <typename Values>
@@ -31,20 +44,9 @@ Text ObjectJson(std::span<const presets::KeyRow<Values>> rows,
                 const Values& values, const Text* name) {
   Text json = u"{";
   if (name) json += u"\"name\": " + JsonString(*name);
-  for (const presets::KeyRow<Values>& row : rows) {
-    const presets::KeyValue value = row.show(values);
-    json += (json.size() > 1 ? u", \"" : u"\"") + Text(row.json) + u"\": ";
-    if (row.kind == presets::ValueKind::kSizes) {
-      Text sizes;
-      for (const presets::SizeSpec& size : value.sizes)
-        sizes += (sizes.empty() ? u"" : u", ") + SizeJson(size);
-      json += u"[" + sizes + u"]";
-    } else if (row.kind == presets::ValueKind::kYesNo) {
-      json += Boolean(value.yes);
-    } else {
-      json += value.given ? JsonString(value.text) : Text(u"null");
-    }
-  }
+  for (const presets::KeyRow<Values>& row : rows)
+    json += (json.size() > 1 ? u", \"" : u"\"") + Text(row.json) + u"\": " +
+            ValueJson(row.kind, row.show(values));
   return json + u"}";
 }
 

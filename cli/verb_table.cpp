@@ -153,9 +153,10 @@ constexpr VerbEntry kVerbs[] = {
          u"\"rules\": "
          u"[{\"name\",\n"
          u"\"preset\", \"process\", \"title\", \"titleHas\", \"class\",\n"
-         u"\"existing\", \"dialogs\"}], \"faults\": [{\"line\", \"section\", "
-         u"\"key\",\n"
-         u"\"value\", \"why\"}]}; ключ правила, которого нет, — null.",
+         u"\"existing\", \"dialogs\", \"settle\"}], \"faults\": [{\"line\",\n"
+         u"\"section\", \"key\", \"value\", \"why\"}]}; ключ правила, "
+         u"которого\n"
+         u"нет, — null.",
      .examples = u"sizer-cli presets\nsizer-cli presets --path",
      .run = RunPresets},
     {.verb = Verb::kSavePreset,

@@ -61,6 +61,11 @@ struct Keys {
   friend bool operator==(const Keys&, const Keys&) = default;
 };
 
+// Long enough for a program that puts back its own size as it opens, from
+// its settings or once its content has loaded.
+constexpr std::int32_t kSettleMs = 3000;
+constexpr std::int32_t kMostSettleMs = 60000;
+
 // A rule: the preset that a program's windows get once, as each opens.
 // Every match given must hold; at least one is given.
 struct Rule {
@@ -79,6 +84,9 @@ struct Rule {
   // Also for owned windows and those without a sizing border (dialogs,
   // tool windows, fixed-size boxes), not only a program's main windows.
   bool dialogs = false;
+  // How long after sizing a window the rule watches it, in milliseconds:
+  // a change of its box that is not its user's is undone; 0 sizes once.
+  std::int32_t settleMs = kSettleMs;
 
   friend bool operator==(const Rule&, const Rule&) = default;
 };

@@ -190,6 +190,13 @@ ValueOrWhy<bool> ParseYesNo(TextView text) {
 
 Text YesNoText(bool value) { return value ? u"yes" : u"no"; }
 
+std::optional<std::u16string> ParseSettle(TextView text, std::int32_t& ms) {
+  // No variant of its own: sizer-cli has no room for one.
+  if (sizing::ParseSizeValue(text, ms) && ms >= 0 && ms <= kMostSettleMs)
+    return {};
+  return Text(u"нужно число миллисекунд от 0 до 60000");
+}
+
 ValueOrWhy<Notify> ParseNotify(TextView text) {
   if (const Notify* notify = ValueNamed(kNotifies, text)) return *notify;
   return Text(u"бывает problems, all или none");

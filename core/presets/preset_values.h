@@ -3,6 +3,7 @@
 // written back so that it reads the same.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,11 @@ std::u16string PlaceText(const sizing::Placement& place);
 // "yes" or "no".
 ValueOrWhy<bool> ParseYesNo(std::u16string_view text);
 std::u16string YesNoText(bool value);
+
+// A rule's settling time in milliseconds, 0 to kMostSettleMs, read by the
+// size fields' number rule into `ms`; the reason when it does not read.
+std::optional<std::u16string> ParseSettle(std::u16string_view text,
+                                          std::int32_t& ms);
 
 // sizer-keys' notices: "problems", "all", "none".
 ValueOrWhy<Notify> ParseNotify(std::u16string_view text);

@@ -138,6 +138,12 @@ constexpr KeyRow<Rule> kRuleKeys[] = {
      .kind = ValueKind::kYesNo,
      .read = [](TextView v, Rule& r) { return Into(ParseYesNo(v), r.dialogs); },
      .show = [](const Rule& r) { return YesNo(r.dialogs); }},
+    {.key = u"settle",
+     .json = u"settle",
+     .words = u"присмотр, мс",
+     .kind = ValueKind::kNumber,
+     .read = [](TextView v, Rule& r) { return ParseSettle(v, r.settleMs); },
+     .show = [](const Rule& r) { return Word(text::IntToStr(r.settleMs)); }},
 };
 
 constexpr KeyRow<Keys> kResidentKeys[] = {

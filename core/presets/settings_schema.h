@@ -19,6 +19,7 @@ enum class ValueKind {
   kYesNo,   // yes or no
   kHotkey,  // keys, or none
   kMatch,   // a text that a window must match, or none
+  kNumber,  // a whole number, shown as a number in JSON
 };
 
 // A key's value as read, for writing it back and for showing it.

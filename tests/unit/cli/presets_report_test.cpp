@@ -81,16 +81,18 @@ const char kRules[] =
     "[rule Любое\x01окно]\n"
     "preset = Запись\n"
     "class = Chrome_WidgetWin_1\n"
-    "existing = yes\n";
+    "existing = yes\n"
+    "settle = 0\n";
 
 TEST(PresetsReportTest, RulesFollowThePresetsOneLineEachWithOnlyTheirMatches) {
   const std::u16string lines = cli::PresetLines(presets::ReadSettings(kRules));
   EXPECT_EQ(lines.substr(lines.find(u'\n') + 1),
             u"правило Блокнот: пресет Запись; процесс «notepad»; заголовок "
             u"«Без имени; Блокнот»; в заголовке «блокнот»; класс «Notepad»; к "
-            u"уже открытым нет; и к диалогам нет\n"
+            u"уже открытым нет; и к диалогам нет; присмотр, мс 3000\n"
             u"правило Любое\u2401окно: пресет Запись; класс "
-            u"«Chrome_WidgetWin_1»; к уже открытым да; и к диалогам нет\n");
+            u"«Chrome_WidgetWin_1»; к уже открытым да; и к диалогам нет; "
+            u"присмотр, мс 0\n");
 }
 
 TEST(PresetsReportTest, JsonHoldsEveryRuleWithNullForAMatchNotGiven) {
@@ -100,10 +102,12 @@ TEST(PresetsReportTest, JsonHoldsEveryRuleWithNullForAMatchNotGiven) {
   EXPECT_EQ(json["rules"], nlohmann::json::parse(R"([
               {"name": "Блокнот", "preset": "Запись", "process": "notepad",
                "title": "Без имени; Блокнот", "titleHas": "блокнот",
-               "class": "Notepad", "existing": false, "dialogs": false},
+               "class": "Notepad", "existing": false, "dialogs": false,
+               "settle": 3000},
               {"name": "Любое\u0001окно", "preset": "Запись", "process": null,
                "title": null, "titleHas": null,
-               "class": "Chrome_WidgetWin_1", "existing": true, "dialogs": false}])"));
+               "class": "Chrome_WidgetWin_1", "existing": true, "dialogs": false,
+               "settle": 0}])"));
   EXPECT_TRUE(json["faults"].empty());
 }
 

@@ -25,7 +25,8 @@ void PrintTo(const Rule& rule, std::ostream* out) {
   field("title", rule.title);
   field("title-has", rule.titleHas);
   field("class", rule.windowClass);
-  *out << ", existing=" << rule.existing << ", dialogs=" << rule.dialogs;
+  *out << ", existing=" << rule.existing << ", dialogs=" << rule.dialogs
+       << ", settle=" << rule.settleMs;
 }
 
 }  // namespace presets
@@ -336,6 +337,7 @@ presets::Rule EveryMatch() {
   rule.windowClass = u"Notepad";
   rule.existing = true;
   rule.dialogs = true;
+  rule.settleMs = 1500;
   return rule;
 }
 
@@ -352,7 +354,8 @@ TEST(SettingsReaderTest, ReadsRulesAndNamesTheirFaults) {
       {"every key",
        preset + "[rule Браузер]\npreset = Запись\nprocess = notepad.exe\n"
                 "title = Без имени - Блокнот\ntitle-has = блокнот\n"
-                "class = Notepad\nexisting = yes\ndialogs = yes\n",
+                "class = Notepad\nexisting = yes\ndialogs = yes\n"
+                "settle = 1500\n",
        {EveryMatch()},
        {}},
       {"letter case: the preset's own spelling, the process as given",
@@ -416,6 +419,22 @@ TEST(SettingsReaderTest, ReadsRulesAndNamesTheirFaults) {
        preset + "[rule r]\npreset = Запись\nprocess = a\ndialogs = всё\n",
        {},
        {{6, u"dialogs", u"нужно yes или no"}}},
+      {"settle 0 sizes once, by the number rule",
+       preset + "[rule r]\npreset = Запись\nprocess = a\nsettle = $0\n",
+       {[] {
+         presets::Rule rule = RuleFor(u"r", u"Запись", u"a");
+         rule.settleMs = 0;
+         return rule;
+       }()},
+       {}},
+      {"a settle past a minute",
+       preset + "[rule r]\npreset = Запись\nprocess = a\nsettle = 60001\n",
+       {},
+       {{6, u"settle", u"нужно число миллисекунд от 0 до 60000"}}},
+      {"a settle in seconds",
+       preset + "[rule r]\npreset = Запись\nprocess = a\nsettle = 3s\n",
+       {},
+       {{6, u"settle", u"нужно число миллисекунд"}}},
       {"a repeated name, differing only in letter case",
        preset + "[rule Окно]\npreset = Запись\nprocess = a\n"
                 "[rule ОКНО]\npreset = Запись\nprocess = b\n",
@@ -510,6 +529,5 @@ TEST(SettingsReaderTest, NamesEachPresetLeftOutWithItsHeaderAndFirstFault) {
   EXPECT_EQ(presets::FindLeftOut(read.leftOut, u"good"), nullptr);
   EXPECT_EQ(presets::FindPreset(read.presets, u"KEYLESS"), &read.presets[1]);
 }
-
 
 }  // namespace
