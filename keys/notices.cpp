@@ -82,6 +82,20 @@ std::optional<Notice> RuleNotice(presets::Notify notify,
   return PresetNotice(notify, window, preset, result);
 }
 
+std::optional<Notice> GaveUpNotice(presets::Notify notify,
+                                   const WindowNames& window,
+                                   std::u16string_view rule) {
+  if (notify == presets::Notify::kNone) return std::nullopt;
+  const std::u16string program =
+      window.program.empty() ? u"окна" : window.program;
+  return Notice{TitleOf(window), u"программа " + program +
+                                     u" всякий раз возвращает окну свой "
+                                     u"размер: правило «" +
+                                     std::u16string(rule) +
+                                     u"» оставило окно таким после трёх "
+                                     u"попыток"};
+}
+
 std::optional<Notice> UndoNotice(presets::Notify notify,
                                  const std::optional<WindowNames>& window,
                                  sizing::ResizeOutcome outcome) {

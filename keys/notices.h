@@ -45,6 +45,13 @@ std::optional<Notice> RuleNotice(presets::Notify notify,
                                  const presets::Preset& preset,
                                  const presets::PresetResult& result);
 
+// A window whose program put back its own box after each of a rule's
+// applications within the rule's settling time: the rule has given it up.
+// Said unless notices are off.
+std::optional<Notice> GaveUpNotice(presets::Notify notify,
+                                   const WindowNames& window,
+                                   std::u16string_view rule);
+
 // What undo did, on the same terms; `window` none when there was nothing
 // left to undo.
 std::optional<Notice> UndoNotice(presets::Notify notify,

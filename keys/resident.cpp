@@ -31,6 +31,7 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
                                       const presets::Preset& preset,
                                       const sizing::Deadline& deadline) {
   if (target == 0) return NoWindowNotice(notify_);
+  if (sizingForUser_) sizingForUser_(target);
   std::optional<UndoEntry> before = Snapshot(ws_, target);
   const std::function<WindowNames()> names = NamesLater(target);
   // The rights explain a refusal, and the program's name goes into a
@@ -72,7 +73,7 @@ std::optional<Notice> Resident::SettledNotice(
   return PresetNotice(notify_, names, preset, result);
 }
 
-std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
+Resident::RuleApplied Resident::ApplyRule(winsys::Handle window,
                                           const presets::Preset& preset,
                                           const sizing::Deadline& deadline) {
   std::optional<UndoEntry> before = Snapshot(ws_, window);
@@ -80,7 +81,7 @@ std::optional<Notice> Resident::ApplyRule(winsys::Handle window,
   const presets::PresetResult result =
       presets::ApplyPreset(ws_, window, preset, deadline);
   KeepForUndo(before, result);
-  return RuleNotice(notify_, names, preset, result);
+  return {RuleNotice(notify_, names, preset, result), result.outcome};
 }
 
 void Resident::KeepForUndo(std::optional<UndoEntry> before,
@@ -141,6 +142,7 @@ std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {
 std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
   const std::optional<UndoEntry> entry = undo_.PopLive(ws_);
   if (!entry) return UndoNotice(notify_, std::nullopt, {});
+  if (sizingForUser_) sizingForUser_(entry->window);
   const WindowNames names = NamesOf(ws_, entry->window);
   const sizing::ResizeOutcome outcome = PutBack(ws_, *entry, deadline);
   if (outcome == sizing::ResizeOutcome::kInterrupted &&

@@ -55,9 +55,17 @@ class Resident {
   std::optional<Notice> Undo(const sizing::Deadline& deadline);
   // Gives the preset to a window that a rule is for, as it opens: undone
   // like a key's, since a rule takes only the windows the user sees open.
-  std::optional<Notice> ApplyRule(winsys::Handle window,
-                                  const presets::Preset& preset,
-                                  const sizing::Deadline& deadline);
+  struct RuleApplied {
+    std::optional<Notice> notice;
+    sizing::ResizeOutcome outcome;
+  };
+  RuleApplied ApplyRule(winsys::Handle window, const presets::Preset& preset,
+                        const sizing::Deadline& deadline);
+  // Told of each window that a key, the menu or undo is about to size for
+  // the user, before it is sized; none to stop telling.
+  void TellSizingForUser(std::function<void(winsys::Handle)> listener) {
+    sizingForUser_ = std::move(listener);
+  }
 
   // Whether a key's or undo's wait, cut short, is still to be finished:
   // then Settle is called again shortly.
@@ -111,6 +119,7 @@ class Resident {
     presets::LastAsked last;
   };
   std::unordered_map<winsys::Handle, Cycled> cycled_;
+  std::function<void(winsys::Handle)> sizingForUser_;
 };
 
 }  // namespace keys

@@ -22,8 +22,22 @@ bool IsOurProgram(std::u16string_view process) {
 
 }  // namespace
 
+RuleWatch::RuleWatch(winsys::WindowSystem& ws, winsys::UserInput& input,
+                     Resident& resident, winsys::Clock& clock, unsigned waitMs)
+    : ws_(ws),
+      resident_(resident),
+      clock_(clock),
+      waitMs_(waitMs),
+      settling_(ws, input, clock, waitMs) {
+  resident_.TellSizingForUser(
+      [this](winsys::Handle h) { OnEvent(WindowEvent::kUserSizing, h); });
+}
+
+RuleWatch::~RuleWatch() { resident_.TellSizingForUser(nullptr); }
+
 std::vector<Notice> RuleWatch::Load(const presets::Settings& settings) {
   rules_ = settings.rules;
+  notify_ = settings.keys.notify;
   presets_ = settings.presets;
   // Without rules no window is heard of, and none need be known.
   if (rules_.empty()) return {};
@@ -61,9 +75,15 @@ std::vector<Notice> RuleWatch::LookAgain() {
   busy_ = true;
   const std::vector<winsys::Handle> looked = std::exchange(pending_, {});
   for (const winsys::Handle h : looked) Decide(h);
+  settling_.Look();
   busy_ = false;
   Drain();
   return std::exchange(notices_, {});
+}
+
+std::optional<unsigned> RuleWatch::NextLookInMs() {
+  if (!pending_.empty()) return kLookAgainEveryMs;
+  return settling_.NextLookInMs();
 }
 
 void RuleWatch::Drain() {
@@ -74,13 +94,25 @@ void RuleWatch::Drain() {
     Handle(event, h);
   }
   busy_ = false;
+  for (Notice& notice : settling_.TakeNotices())
+    notices_.push_back(std::move(notice));
 }
 
 void RuleWatch::Handle(WindowEvent event, winsys::Handle h) {
-  if (event == WindowEvent::kDestroyed) {
-    // Its handle may name a new window next.
-    record_.erase(h);
-    return;
+  switch (event) {
+    case WindowEvent::kDestroyed:
+      // Its handle may name a new window next.
+      record_.erase(h);
+      settling_.Stop(h);
+      return;
+    case WindowEvent::kMoved:
+      settling_.Moved(h);
+      return;
+    case WindowEvent::kUserSizing:
+      settling_.Stop(h);
+      return;
+    default:
+      break;
   }
   if (rules_.empty() || !ws_.IsTopLevel(h)) return;
   const auto it = record_.find(h);
@@ -158,9 +190,10 @@ void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
     SetRestoredSize(ws_, h, first);
     return;
   }
-  if (std::optional<Notice> notice =
-          resident_.ApplyRule(h, first, {clock_, clock_.NowMs() + waitMs_}))
-    notices_.push_back(std::move(*notice));
+  Resident::RuleApplied applied =
+      resident_.ApplyRule(h, first, {clock_, clock_.NowMs() + waitMs_});
+  if (applied.notice) notices_.push_back(std::move(*applied.notice));
+  settling_.Start(h, *rule, first, applied.outcome, notify_);
 }
 
 void RuleWatch::Prune() {

@@ -16,13 +16,24 @@
 #include "core/presets/preset.h"
 #include "keys/notices.h"
 #include "keys/resident.h"
+#include "keys/settling.h"
 #include "winsys/clock.h"
+#include "winsys/user_input.h"
 #include "winsys/winsys.h"
 
 namespace keys {
 
-// What the window system tells of a top-level window.
-enum class WindowEvent { kCreated, kShown, kRetitled, kDestroyed };
+// What the window system tells of a top-level window: besides its life,
+// that its box changed, and that its user is about to change it (a move or
+// size loop begins, or another of this utility's programs sizes it).
+enum class WindowEvent {
+  kCreated,
+  kShown,
+  kRetitled,
+  kDestroyed,
+  kMoved,
+  kUserSizing
+};
 
 class RuleWatch {
  public:
@@ -37,9 +48,13 @@ class RuleWatch {
   // Each resize waits `waitMs` at most for the window's program, by
   // `clock`, whose waits a key or a click cut short, as a key's resize
   // does: a program that does not answer has its resize queued.
-  RuleWatch(winsys::WindowSystem& ws, Resident& resident, winsys::Clock& clock,
-            unsigned waitMs)
-      : ws_(ws), resident_(resident), clock_(clock), waitMs_(waitMs) {}
+  // A window that a rule has sized is watched for the rule's settling
+  // time; `input` tells its user's changes from its program's.
+  RuleWatch(winsys::WindowSystem& ws, winsys::UserInput& input,
+            Resident& resident, winsys::Clock& clock, unsigned waitMs);
+  ~RuleWatch();
+  RuleWatch(const RuleWatch&) = delete;
+  RuleWatch& operator=(const RuleWatch&) = delete;
 
   // Takes the rules of a reading. The windows open now count as opened:
   // those that no rule has sized get the first rule they match, where it
@@ -51,10 +66,17 @@ class RuleWatch {
   // now, where a rule calls for it. Called again from within a resize's
   // wait, it queues the event for after it.
   std::vector<Notice> OnEvent(WindowEvent event, winsys::Handle h);
-  // Looks again at the windows that were hidden or untitled.
+  // Looks again at the windows that were hidden or untitled, and at those
+  // settling.
   std::vector<Notice> LookAgain();
   // Whether any window waits to be looked at again.
   bool LooksAgain() const { return !pending_.empty(); }
+  // When to call LookAgain next, from now; none while no window waits to be
+  // looked at again nor settles.
+  std::optional<unsigned> NextLookInMs();
+  // Whether any window settles: only then is a change of a window's box
+  // worth hearing of.
+  bool Settles() const { return settling_.Any(); }
   // Where what a look that no call asked for, at a window whose program
   // has answered, is said.
   void SayLaterTo(std::function<void(const std::vector<Notice>&)> say) {
@@ -82,6 +104,8 @@ class RuleWatch {
   Resident& resident_;
   winsys::Clock& clock_;
   unsigned waitMs_;
+  Settling settling_;
+  presets::Notify notify_ = presets::Notify::kProblems;
   std::vector<presets::Rule> rules_;
   std::vector<presets::Preset> presets_;
   // Every window seen since it opened, until it is destroyed; the closed

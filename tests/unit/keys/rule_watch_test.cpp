@@ -9,6 +9,7 @@
 #include "core/sizing/outcome_words.h"
 #include "keys/rule_match.h"
 #include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_user_input.h"
 #include "tests/fakes/fake_window_system.h"
 
 namespace {
@@ -132,7 +133,8 @@ class RuleWatchTest : public ::testing::Test {
   fakes::FakeClock clock;
   AnyKey keys;
   keys::Resident resident{ws, keys};
-  keys::RuleWatch watch{ws, resident, clock, 1000};
+  fakes::FakeUserInput input;
+  keys::RuleWatch watch{ws, input, resident, clock, 1000};
   presets::Settings settings;
 };
 
