@@ -9,6 +9,7 @@
 #include "cli/text_format.h"
 #include "cli/verbs.h"
 #include "cli/window_report.h"
+#include "core/command_line/resident_address.h"
 #include "core/presets/apply_preset.h"
 #include "core/sizing/apply_size.h"
 #include "core/sizing/box_sizing.h"
@@ -101,6 +102,17 @@ std::variant<presets::Preset, ExitStatus> NamedPreset(const Command& command,
                     PresetNames(loaded.settings));
 }
 
+// sizer-keys, where it runs, hears of the resize before it is made: a
+// rule that settles the window leaves it to its user. It answers at once,
+// unless it has stopped answering.
+void TellTheResident(winsys::WindowSystem& ws, winsys::Handle h) {
+  constexpr unsigned kResidentWaitMs = 100;
+  if (const winsys::Handle resident = ws.FindWindowOfClass(
+          command_line::kResidentClass, command_line::kResidentTitle))
+    ws.SendMessageWithTimeout(resident, command_line::kSizingForUserMessage, h,
+                              0, kResidentWaitMs);
+}
+
 }  // namespace
 
 std::optional<ExitStatus> ReadNamedPreset(Command& command,
@@ -121,6 +133,7 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
 
   const sizing::Deadline deadline{console.clock,
                                   console.clock.NowMs() + command.timeoutMs};
+  TellTheResident(ws, h);
   const presets::PresetResult outcome =
       presets::ApplyPreset(ws, h, preset, deadline);
   // The system would refuse: say so, and why; it was not tried.

@@ -26,6 +26,7 @@
 #include "keys/win32/system_hotkeys.h"
 #include "winsys/win32/this_program.h"
 #include "winsys/win32/win32_file_system.h"
+#include "winsys/win32/win32_user_input.h"
 #include "winsys/win32/win32_window_system.h"
 
 namespace {
@@ -189,8 +190,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
       hidden, keys::kSettingsTimer);
   keys::SystemHotkeys hotkeys(hidden);
   keys::Resident resident(windows, hotkeys);
+  winsys::Win32UserInput input;
   keys::RulesAtWork rules(
-      hidden, keys::kRulesTimer, windows, resident, clock, keys::kKeyWaitMs,
+      hidden, keys::kRulesTimer, windows, input, resident, clock,
+      keys::kKeyWaitMs,
       [&icon](const keys::Notice& notice) { icon.Say(notice); });
   const int status =
       window.Run({windows, clock, icon, settings, resident, rules});

@@ -97,6 +97,9 @@ bool ResidentWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(lParam) == WM_LBUTTONUP) OpenMenu(false);
       if (LOWORD(lParam) == WM_RBUTTONUP) OpenMenu(true);
       return true;
+    case command_line::kSizingForUserMessage:
+      parts_->rules.UserSizes(reinterpret_cast<HWND>(wParam));
+      return true;
     case WM_TIMER:
       if (parts_->rules.OnTimer(wParam)) return true;
       if (parts_->settings.IsItsTimer(wParam)) {

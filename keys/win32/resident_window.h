@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/owned.h"
+#include "base/win32/wide.h"
+#include "core/command_line/resident_address.h"
 #include "keys/notices.h"
 #include "keys/resident.h"
 #include "keys/win32/notify_icon.h"
@@ -26,8 +28,10 @@ struct DestroyWindowHandle {
 using OwnedWindow = base::Owned<HWND, DestroyWindowHandle>;
 
 // The window's class; a second start and --quit find the first by it.
-inline constexpr wchar_t kResidentClass[] = L"SizerKeysResident";
-inline constexpr wchar_t kReadyTitle[] = L"sizer-keys";
+inline const wchar_t* const kResidentClass =
+    base::Wide(command_line::kResidentClass);
+inline const wchar_t* const kReadyTitle =
+    base::Wide(command_line::kResidentTitle);
 // Posted by a second start: read the settings again and open the menu.
 inline constexpr wchar_t kWakeMessageName[] = L"SizerKeysWake";
 

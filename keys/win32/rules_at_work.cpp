@@ -1,13 +1,15 @@
 #include "keys/win32/rules_at_work.h"
 
+#include <algorithm>
+
 namespace keys {
 
 RulesAtWork::RulesAtWork(HWND window, UINT_PTR timer, winsys::WindowSystem& ws,
-                         Resident& resident, winsys::Clock& clock,
-                         unsigned waitMs, Show show)
+                         winsys::UserInput& input, Resident& resident,
+                         winsys::Clock& clock, unsigned waitMs, Show show)
     : window_(window),
       timer_(timer),
-      watch_(ws, resident, clock, waitMs),
+      watch_(ws, input, resident, clock, waitMs),
       show_(std::move(show)) {
   watch_.SayLaterTo(
       [this](const std::vector<Notice>& notices) { Said(notices); });
@@ -15,7 +17,7 @@ RulesAtWork::RulesAtWork(HWND window, UINT_PTR timer, winsys::WindowSystem& ws,
 
 RulesAtWork::~RulesAtWork() {
   hooks_.reset();
-  if (ticking_) ::KillTimer(window_, timer_);
+  if (tickEveryMs_) ::KillTimer(window_, timer_);
 }
 
 void RulesAtWork::Load(const presets::Settings& settings) {
@@ -35,13 +37,22 @@ bool RulesAtWork::OnTimer(UINT_PTR timer) {
   return true;
 }
 
+void RulesAtWork::UserSizes(HWND h) {
+  Said(watch_.OnEvent(WindowEvent::kUserSizing,
+                      reinterpret_cast<winsys::Handle>(h)));
+}
+
 void RulesAtWork::Said(const std::vector<Notice>& notices) {
   for (const Notice& notice : notices) show_(notice);
-  const bool looks = watch_.LooksAgain();
-  if (looks && !ticking_)
-    ::SetTimer(window_, timer_, RuleWatch::kLookAgainEveryMs, nullptr);
-  if (!looks && ticking_) ::KillTimer(window_, timer_);
-  ticking_ = looks;
+  // Set again only for another time: keys pressed or windows told of in a
+  // row would hold off its ticks.
+  const std::optional<unsigned> next = watch_.NextLookInMs();
+  if (next && next != tickEveryMs_)
+    ::SetTimer(window_, timer_, std::max<unsigned>(*next, USER_TIMER_MINIMUM),
+               nullptr);
+  if (!next && tickEveryMs_) ::KillTimer(window_, timer_);
+  tickEveryMs_ = next;
+  if (hooks_) hooks_->HearMoves(watch_.Settles());
 }
 
 }  // namespace keys

@@ -26,9 +26,23 @@ WindowEventHooks::WindowEventHooks(Listener listener)
 }
 
 WindowEventHooks::~WindowEventHooks() {
+  HearMoves(false);
   if (lifetime_) ::UnhookWinEvent(lifetime_);
   if (names_) ::UnhookWinEvent(names_);
   listening = nullptr;
+}
+
+void WindowEventHooks::HearMoves(bool hear) {
+  if (hear && !moves_) {
+    moves_ = Hook(EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE,
+                  &OnEvent);
+    loops_ =
+        Hook(EVENT_SYSTEM_MOVESIZESTART, EVENT_SYSTEM_MOVESIZESTART, &OnEvent);
+  } else if (!hear && moves_) {
+    ::UnhookWinEvent(moves_);
+    if (loops_) ::UnhookWinEvent(loops_);
+    moves_ = loops_ = nullptr;
+  }
 }
 
 void CALLBACK WindowEventHooks::OnEvent(HWINEVENTHOOK, DWORD event, HWND h,
@@ -48,6 +62,12 @@ void CALLBACK WindowEventHooks::OnEvent(HWINEVENTHOOK, DWORD event, HWND h,
       return;
     case EVENT_OBJECT_NAMECHANGE:
       (*listening)(WindowEvent::kRetitled, h);
+      return;
+    case EVENT_OBJECT_LOCATIONCHANGE:
+      (*listening)(WindowEvent::kMoved, h);
+      return;
+    case EVENT_SYSTEM_MOVESIZESTART:
+      (*listening)(WindowEvent::kUserSizing, h);
       return;
     default:
       return;

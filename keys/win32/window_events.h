@@ -25,6 +25,11 @@ class WindowEventHooks {
 
   // Whether the system took the hooks.
   bool Hooked() const { return lifetime_ && names_; }
+  // Hooks or unhooks the changes of windows' boxes and the start of move
+  // or size loops, which Windows tells (Wine 8 does not): heard only while
+  // a window settles, as a box's changes come for every move of the mouse
+  // pointer too.
+  void HearMoves(bool hear);
 
  private:
   static void CALLBACK OnEvent(HWINEVENTHOOK hook, DWORD event, HWND h,
@@ -34,6 +39,8 @@ class WindowEventHooks {
   Listener listener_;
   HWINEVENTHOOK lifetime_ = nullptr;  // created, destroyed, shown
   HWINEVENTHOOK names_ = nullptr;     // retitled
+  HWINEVENTHOOK moves_ = nullptr;     // a box changed
+  HWINEVENTHOOK loops_ = nullptr;     // a move or size loop began
 };
 
 }  // namespace keys

@@ -7,6 +7,7 @@
 #include "base/size.h"
 #include "base/text.h"
 #include "cli/handle_number.h"
+#include "core/command_line/resident_address.h"
 #include "tests/support/case_name.h"
 #include "tests/unit/cli/cli_fixture.h"
 
@@ -173,6 +174,36 @@ TEST_F(CliTest, SetReadsThePlaceBackAsItReadsTheSize) {
   EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480", u"--json"}),
             Status::kDone);
   EXPECT_FALSE(Has(Out(), u"left"));
+}
+
+// A running sizer-keys hears of the resize before it is made, so that a
+// rule settling the window leaves it to its user; one that no longer
+// answers holds the resize up a tenth of a second at most.
+TEST_F(CliTest, SetTellsARunningSizerKeysBeforeItSizes) {
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"640x480"}), Status::kDone);
+  EXPECT_TRUE(ws.sentMessages.empty() ||
+              ws.sentMessages.front().message !=
+                  command_line::kSizingForUserMessage)
+      << "none runs";
+  const winsys::Handle resident = ws.Add({.className = u"SizerKeysResident",
+                                          .title = u"sizer-keys",
+                                          .visible = false,
+                                          .process = 5});
+  ws.sentMessages.clear();
+  std::size_t resizesBefore = 1;
+  ws.onSend = [&](const fakes::SentMessage& sent) {
+    if (sent.h == resident) resizesBefore = ws.positionChanges.size();
+  };
+  ws.positionChanges.clear();
+  EXPECT_EQ(Run({u"set", u"--title", u"Блокнот", u"500x400"}), Status::kDone);
+  ASSERT_FALSE(ws.sentMessages.empty());
+  const fakes::SentMessage& told = ws.sentMessages.front();
+  EXPECT_EQ(told.h, resident);
+  EXPECT_EQ(told.message, command_line::kSizingForUserMessage);
+  EXPECT_EQ(told.wParam, notepad);
+  EXPECT_LE(told.timeoutMs, 100u);
+  EXPECT_EQ(resizesBefore, 0u) << "told before the resize";
+  EXPECT_EQ(ws.positionChanges.size(), 1u);
 }
 
 // Where the title bar would be on no monitor, the window is sized where it
