@@ -225,22 +225,8 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     return value;
   }
 
-  // The text of a balloon that shows within the limit and holds `words`;
-  // empty when none does.
   std::string Balloon(const std::string& words, Milliseconds limit) {
-    std::string found;
-    WaitUntil(
-        [&] {
-          for (const Hwnd window : target_.TopLevelWindows()) {
-            const WindowInfo info = target_.Info(window);
-            if (info.className != "tooltips_class32" || !info.visible) continue;
-            const std::string text = target_.Text(window);
-            if (text.find(words) != std::string::npos) found = text;
-          }
-          return !found.empty();
-        },
-        limit);
-    return found;
+    return target_.Balloon(words, limit);
   }
 
   // Whether a press of the key that `holder` holds reaches it.

@@ -1,9 +1,11 @@
 // Rules in sizer-keys under Wine: windows of another program get a rule's
 // preset once, as they open, by their program, title or class; a window
 // created hidden when it shows; windows already open at a reading of the
-// settings where the rule says so; and a storm of windows opening and
-// closing, each matching one sized once and no other touched, while the
-// program answers and holds no more than it did.
+// settings where the rule says so; programs that put back their own size
+// end at the rule's, but for one that fights, and the user's changes within
+// the settling time stand; and a storm of windows opening and closing, each
+// matching one sized once and no other touched, while the program answers
+// and holds no more than it did.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "bench/bench_environment.h"
 #include "bench/bench_error.h"
 #include "bench/child_process.h"
+#include "bench/cli_program.h"
 #include "bench/target_program.h"
 #include "bench/wait_until.h"
 #include "bench/wine_prefix.h"
@@ -200,6 +203,98 @@ TEST_P(RulesTest, AClassRuleAndWindowsAlreadyOpenAtAReading) {
 
   const Hwnd opened = Open("Новое окно", ofClass);
   EXPECT_TRUE(BecomesSize(opened, 700, 300)) << "a new window of the class";
+}
+
+// How many times the window was given that size, as its program saw it.
+int TimesSized(TargetProgram& target, Hwnd window, int width, int height) {
+  const std::string size =
+      ":" + std::to_string(width) + ":" + std::to_string(height) + ":";
+  int times = 0;
+  for (const std::string& event : target.TakeEvents(window))
+    times += event.rfind("poschanged:", 0) == 0 &&
+             event.find(size) != std::string::npos;
+  return times;
+}
+
+// Programs that put back their own size after they show: once at 300 ms,
+// at 300 ms and 1.5 s, and one that does after every change of the rule's.
+// The first two end at the rule's size; the fighter is given up after three
+// applications, said once, and left as it is.
+TEST_P(RulesTest, AProgramThatPutsBackItsSizeEndsAtTheRulesUnlessItFights) {
+  Start("[rule Неспокойные]\r\ntitle-has = неспокойное\r\npreset = small\r\n");
+  WindowOptions once, twice, fighting;
+  once.putsBackMs = {300};
+  twice.putsBackMs = {300, 1500};
+  fighting.fightsMs = 300;
+  const Hwnd first = Open("Неспокойное 1", once);
+  const Hwnd second = Open("Неспокойное 2", twice);
+  const Hwnd fighter = Open("Неспокойное 3", fighting);
+  // Past the settling time of all three.
+  std::this_thread::sleep_for(Milliseconds(3500));
+  EXPECT_TRUE(HasSize(first, 640, 480)) << Bounds(first);
+  EXPECT_TRUE(HasSize(second, 640, 480)) << Bounds(second);
+  EXPECT_TRUE(HasSize(fighter, 400, 300))
+      << "left as it is: " << Bounds(fighter);
+  EXPECT_EQ(TimesSized(target_, first, 640, 480), 2);
+  EXPECT_EQ(TimesSized(target_, second, 640, 480), 3);
+  EXPECT_EQ(TimesSized(target_, fighter, 640, 480), 3) << "three applications";
+  EXPECT_NE(target_.Balloon("программа target.exe всякий раз возвращает окну "
+                            "свой размер: правило «Неспокойные»",
+                            kLongWait),
+            "");
+}
+
+// Within the settling time the user drags the window's border with the
+// mouse, gives it a preset by a key of sizer-keys, or sizes it with
+// sizer-cli: each keeps what the user gave it.
+TEST_P(RulesTest, TheUsersChangesWithinTheSettlingTimeStand) {
+  Start(
+      "[preset keyed]\r\nsize = 500x350\r\nhotkey = Ctrl+Alt+1\r\n"
+      "[rule mine]\r\ntitle-has = моё\r\npreset = small\r\n"
+      "settle = 8000\r\n");
+  // Apart, so that each border dragged or window clicked is its own.
+  const auto openAt = [&](const std::string& title, int left, int top) {
+    WindowOptions options = WindowOptions::At(left, top, 400, 300);
+    options.activate = false;
+    return target_.Open(title, options);
+  };
+  const Hwnd dragged = openAt("Моё: мышь", 20, 20);
+  const Hwnd keyed = openAt("Моё: клавиша", 700, 20);
+  const Hwnd scripted = openAt("Моё: sizer-cli", 20, 520);
+  for (const Hwnd window : {dragged, keyed, scripted})
+    ASSERT_TRUE(BecomesSize(window, 640, 480));
+
+  // Its right border, by the real mouse, in steps as a hand drags it.
+  const Rect before = Bounds(dragged);
+  const int y = before.CenterY();
+  PressLeftButton(before.right - 2, y);
+  for (int step = 1; step <= 4; ++step) {
+    MovePointer(before.right - 2 + 25 * step, y);
+    std::this_thread::sleep_for(Milliseconds(50));
+  }
+  ReleaseLeftButton();
+  ASSERT_TRUE(WaitUntil([&] { return Bounds(dragged).Width() > 700; }))
+      << "the drag did not size it: " << Bounds(dragged);
+  const Rect draggedTo = Bounds(dragged);
+
+  const Rect keyedAt = Bounds(keyed);
+  Click(keyedAt.CenterX(), keyedAt.CenterY());
+  ASSERT_TRUE(WaitUntil([&] { return target_.Foreground() == keyed; }));
+  PressKeys("ctrl+alt+1");
+  ASSERT_TRUE(BecomesSize(keyed, 500, 350)) << "the key";
+
+  const CliResult cli = RunCli(
+      GetParam(), {"set", "--hwnd", std::to_string(scripted), "520x360"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+
+  Settle();
+  EXPECT_EQ(Bounds(dragged), draggedTo) << "the drag stands";
+  EXPECT_TRUE(HasSize(keyed, 500, 350)) << Bounds(keyed);
+  EXPECT_TRUE(HasSize(scripted, 520, 360)) << Bounds(scripted);
+  // Not even for a moment, during the drag.
+  for (const Hwnd window : {dragged, keyed, scripted})
+    EXPECT_EQ(TimesSized(target_, window, 640, 480), 1)
+        << "sized by the rule again: " << target_.Title(window);
 }
 
 // The storm: a thousand windows over 20 s, about 150 standing at a time,

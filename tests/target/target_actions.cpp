@@ -21,10 +21,11 @@ bool ParseBounds(const Arguments& args, std::size_t first, RECT& bounds) {
 }
 
 // open [hidden] [noactivate] [popup] [fixed] [owner H] [at X Y W H] [class
-// NAME]
+// NAME] [puts-back MS]... [fights MS]
 //      "TITLE"
 bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
   if (args.empty() || !UnquoteWide(args.back(), request.title)) return false;
+  long long ms = 0;
   for (std::size_t i = 0; i + 1 < args.size(); ++i) {
     if (args[i] == "hidden") {
       request.visible = false;
@@ -42,6 +43,14 @@ bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
       i += 4;
     } else if (args[i] == "class" && i + 2 < args.size()) {
       request.className.assign(args[i + 1].begin(), args[i + 1].end());
+      ++i;
+    } else if ((args[i] == "puts-back" || args[i] == "fights") &&
+               i + 2 < args.size() && ParseInt(args[i + 1], ms) && ms > 0 &&
+               request.putsBackMs.size() < kMostPutBacks) {
+      if (args[i] == "fights")
+        request.fightsMs = static_cast<int>(ms);
+      else
+        request.putsBackMs.push_back(static_cast<int>(ms));
       ++i;
     } else {
       return false;
@@ -63,7 +72,7 @@ void AddTargetActions(CommandTable& commands, GuiThreadChannel& gui,
     if (!ParseWindowRequest(args, request)) {
       return Fail(
           "usage: open [hidden] [noactivate] [popup] [fixed] [owner H] "
-          "[at X Y W H] [class NAME] TITLE");
+          "[at X Y W H] [class NAME] [puts-back MS]... [fights MS] TITLE");
     }
     return gui.Run([&] { return Created(windows.Open(request)); });
   };

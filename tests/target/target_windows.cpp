@@ -14,6 +14,14 @@ constexpr wchar_t kMaxWidth[] = L"BenchMaxWidth";
 constexpr wchar_t kMaxHeight[] = L"BenchMaxHeight";
 constexpr wchar_t kCloseWhenAsked[] = L"BenchCloseWhenAsked";
 constexpr wchar_t kStallWhenReached[] = L"BenchStallWhenReached";
+// Its own size, which it puts back, and how long after a change it fights.
+constexpr wchar_t kOwnWidth[] = L"BenchOwnWidth";
+constexpr wchar_t kOwnHeight[] = L"BenchOwnHeight";
+constexpr wchar_t kFightsMs[] = L"BenchFightsMs";
+constexpr wchar_t kPuttingBack[] = L"BenchPuttingBack";
+// Its timers: one for each put-back after it shows, and the fight's.
+constexpr UINT_PTR kPutBackTimer = 0xB0;
+constexpr UINT_PTR kFightTimer = 0xBF;
 
 bool IsOurs(HWND window) {
   DWORD process = 0;
@@ -29,6 +37,17 @@ bool SetProperty(HWND window, const wchar_t* name, int value) {
   return IsOurs(window) &&
          SetPropW(window, name,
                   reinterpret_cast<HANDLE>(static_cast<INT_PTR>(value)));
+}
+
+// As a program that restores its last size: where it stands, without
+// taking the focus.
+void PutBackOwnSize(HWND window, EventLog& log) {
+  log.Record(window, "puts-back");
+  SetProperty(window, kPuttingBack, 1);
+  SetWindowPos(window, nullptr, 0, 0, Property(window, kOwnWidth),
+               Property(window, kOwnHeight),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RemovePropW(window, kPuttingBack);
 }
 
 }  // namespace
@@ -68,10 +87,20 @@ HWND TargetWindows::Open(const WindowRequest& request) {
       request.owner, nullptr, GetModuleHandleW(nullptr), &log_);
   if (window == nullptr) return nullptr;
   log_.Track(window);
+  if (!request.putsBackMs.empty() || request.fightsMs > 0) {
+    RECT own;
+    GetWindowRect(window, &own);
+    SetProperty(window, kOwnWidth, own.right - own.left);
+    SetProperty(window, kOwnHeight, own.bottom - own.top);
+    SetProperty(window, kFightsMs, request.fightsMs);
+  }
   if (request.visible) {
     ShowWindow(window, request.activate ? SW_SHOW : SW_SHOWNOACTIVATE);
     UpdateWindow(window);
   }
+  for (std::size_t i = 0; i < request.putsBackMs.size(); ++i)
+    SetTimer(window, kPutBackTimer + i,
+             static_cast<UINT>(request.putsBackMs[i]), nullptr);
   return window;
 }
 
@@ -139,11 +168,24 @@ LRESULT CALLBACK TargetWindows::WindowProc(HWND window, UINT message,
     Sleep(static_cast<DWORD>(stallMs));
   }
   switch (message) {
+    case WM_TIMER:
+      if (wParam >= kPutBackTimer && wParam <= kFightTimer) {
+        KillTimer(window, wParam);
+        PutBackOwnSize(window, *log);
+        return 0;
+      }
+      break;
     case WM_WINDOWPOSCHANGED: {
       // Not passed on: the system would answer it with a WM_SIZE of its own,
       // and then a size notification in the log would prove nothing about
       // who sent it.
       const auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+      if (const int fightsMs = Property(window, kFightsMs);
+          fightsMs > 0 && !Property(window, kPuttingBack) &&
+          !(pos->flags & SWP_NOSIZE) &&
+          (pos->cx != Property(window, kOwnWidth) ||
+           pos->cy != Property(window, kOwnHeight)))
+        SetTimer(window, kFightTimer, static_cast<UINT>(fightsMs), nullptr);
       log->Record(window, "poschanged:" + std::to_string(pos->x) + ":" +
                               std::to_string(pos->y) + ":" +
                               std::to_string(pos->cx) + ":" +
@@ -181,6 +223,9 @@ LRESULT CALLBACK TargetWindows::WindowProc(HWND window, UINT message,
       RemovePropW(window, kMaxHeight);
       RemovePropW(window, kCloseWhenAsked);
       RemovePropW(window, kStallWhenReached);
+      RemovePropW(window, kOwnWidth);
+      RemovePropW(window, kOwnHeight);
+      RemovePropW(window, kFightsMs);
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);

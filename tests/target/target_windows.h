@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "event_log.h"
 
@@ -24,7 +25,16 @@ struct WindowRequest {
   // A window class of the helper's own under this name, to play another
   // program's windows; empty: the helper's usual class.
   std::wstring className;
+  // Puts back its own size (the one it opened with) this long after it
+  // shows, once for each time given, as a program that restores its last
+  // size from its settings; at most kMostPutBacks.
+  std::vector<int> putsBackMs;
+  // Puts back its own size this long after every change of its size that
+  // it did not make itself; 0: never.
+  int fightsMs = 0;
 };
+
+inline constexpr std::size_t kMostPutBacks = 4;
 
 enum class ControlKind { Button, Edit };
 

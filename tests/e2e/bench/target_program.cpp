@@ -3,6 +3,7 @@
 #include "bench_environment.h"
 #include "bench_error.h"
 #include "reply_fields.h"
+#include "wait_until.h"
 
 namespace bench {
 
@@ -34,6 +35,10 @@ Hwnd TargetProgram::Open(const std::string& title,
                std::to_string(options.height);
   }
   if (!options.className.empty()) command += " class " + options.className;
+  for (const int ms : options.putsBackMs)
+    command += " puts-back " + std::to_string(ms);
+  if (options.fightsMs > 0)
+    command += " fights " + std::to_string(options.fightsMs);
   return HandleField(AtLeast(channel_.Ask(command + " " + Quote(title)), 1)[0]);
 }
 
@@ -323,6 +328,23 @@ void TargetProgram::HoldFonts(int count) {
 
 void TargetProgram::HoldMemory(int kilobytes) {
   channel_.Ask("holdmemory " + std::to_string(kilobytes));
+}
+
+std::string TargetProgram::Balloon(const std::string& words,
+                                   Milliseconds limit) {
+  std::string found;
+  WaitUntil(
+      [&] {
+        for (const Hwnd window : TopLevelWindows()) {
+          const WindowInfo info = Info(window);
+          if (info.className != "tooltips_class32" || !info.visible) continue;
+          const std::string text = Text(window);
+          if (text.find(words) != std::string::npos) found = text;
+        }
+        return !found.empty();
+      },
+      limit);
+  return found;
 }
 
 }  // namespace bench

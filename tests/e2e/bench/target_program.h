@@ -23,6 +23,12 @@ struct WindowOptions {
   // A class of the helper's own of this name (one word), to play another
   // program's windows; empty: the helper's usual class.
   std::string className;
+  // Plays a program that puts back its own size (the one it opened with)
+  // this long after it shows, once for each time given.
+  std::vector<int> putsBackMs;
+  // Plays a program that puts back its own size this long after every
+  // change of its size that it did not make itself; 0: one that does not.
+  int fightsMs = 0;
 
   static WindowOptions Hidden() {
     WindowOptions options;
@@ -186,6 +192,9 @@ class TargetProgram {
   std::string Title(Hwnd window);
   // Sent to the control itself, so it also reads edit fields of others.
   std::string Text(Hwnd window);
+  // The text of a balloon of a notification icon that shows within the
+  // limit and holds `words`; empty when none does.
+  std::string Balloon(const std::string& words, Milliseconds limit);
   ComboState Combo(Hwnd comboBox);
   ComboSelection Selection(Hwnd comboBox);
   int Checked(Hwnd button);
