@@ -116,10 +116,12 @@ class RulesTest : public ::testing::TestWithParam<Arch> {
   ChildProcess keys_;
 };
 
+// Without a settling time (settle = 0): the helper's own resize below is
+// no user's, and would be undone within one.
 TEST_P(RulesTest, SizesEachWindowOfTheProgramAndTitleOnceExactly) {
   Start(
       "[rule reports]\r\nprocess = TARGET\r\ntitle-has = отчёт\r\n"
-      "preset = small\r\n");
+      "preset = small\r\nsettle = 0\r\n");
   const Hwnd first = Open("Отчёт за май");
   const Hwnd second = Open("Второй ОТЧЁТ");
   const Hwnd other = Open("Письмо");
