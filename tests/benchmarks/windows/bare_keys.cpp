@@ -2,9 +2,10 @@
 // window, the same icon in the notification area, the same twenty keys, and
 // on a key SetWindowPos on the window in the foreground; with "rule", also
 // an out-of-context WinEvent hook for windows as they open, and
-// SetWindowPos on each of the rule's title that it hears of. sizer-keys'
-// benchmark measures against it; it reads no settings file and waits for
-// nothing but its messages.
+// SetWindowPos on each of the rule's title that it hears of, then again
+// whenever its size is found changed within 3 s, looked at every 10 ms as
+// Wine tells of no change. sizer-keys' benchmark measures against it; it
+// reads no settings file and waits for nothing but its messages.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
@@ -14,6 +15,32 @@
 namespace {
 
 constexpr UINT kIconMessage = WM_APP + 1;
+constexpr UINT_PTR kLookTimer = 1;
+constexpr UINT kLookEveryMs = 10;
+constexpr ULONGLONG kWatchMs = 3000;
+
+// The last window sized for the rule, watched until then.
+HWND watched = nullptr;
+ULONGLONG watchedUntil = 0;
+HWND ownWindow = nullptr;
+
+void SizeForTheRule(HWND window) {
+  ::SetWindowPos(window, nullptr, 0, 0, bench::kRuleWidth, bench::kRuleHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void LookAtTheWatched() {
+  RECT rect;
+  if (!watched || ::GetTickCount64() >= watchedUntil ||
+      !::GetWindowRect(watched, &rect)) {
+    watched = nullptr;
+    ::KillTimer(ownWindow, kLookTimer);
+    return;
+  }
+  if (rect.right - rect.left != bench::kRuleWidth ||
+      rect.bottom - rect.top != bench::kRuleHeight)
+    SizeForTheRule(watched);
+}
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                            LPARAM lParam) {
@@ -25,6 +52,9 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_TIMER:
+      LookAtTheWatched();
+      return 0;
     case WM_DESTROY: {
       NOTIFYICONDATAW icon = {};
       icon.cbSize = sizeof icon;
@@ -45,9 +75,12 @@ void CALLBACK OnWindowEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object,
     return;
   wchar_t title[64];
   if (::GetWindowTextW(window, title, 64) > 0 &&
-      lstrcmpW(title, bench::kRuleTitle) == 0)
-    ::SetWindowPos(window, nullptr, 0, 0, bench::kRuleWidth, bench::kRuleHeight,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      lstrcmpW(title, bench::kRuleTitle) == 0) {
+    SizeForTheRule(window);
+    watched = window;
+    watchedUntil = ::GetTickCount64() + kWatchMs;
+    ::SetTimer(ownWindow, kLookTimer, kLookEveryMs, nullptr);
+  }
 }
 
 }  // namespace
@@ -61,6 +94,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t* arguments, int) {
   HWND window =
       ::CreateWindowExW(WS_EX_TOOLWINDOW, bench::kBareKeysClass, L"", WS_POPUP,
                         0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+  ownWindow = window;
   int id = 0;
   for (const auto& preset : bench::kKeysBenchPresets)
     ::RegisterHotKey(window, id++, bench::kKeysBenchModifiers | MOD_NOREPEAT,

@@ -25,6 +25,10 @@ constexpr DWORD kSettleMs = 100;
 constexpr DWORD kIdleMs = 60000;
 constexpr int kPressesPerStart = 6;
 constexpr int kOpeningsPerStart = 6;
+// Windows that put back their own size after they show, each start.
+constexpr int kRestlessPerStart = 2;
+constexpr UINT kPutsBackAfterMs = 300;
+constexpr UINT_PTR kPutBackTimer = 1;
 
 enum Program { kBare, kKeys, kProgramCount };
 const char* const kLabels[kProgramCount] = {"bare program", "sizer-keys"};
@@ -43,8 +47,9 @@ LARGE_INTEGER Now() {
   return now;
 }
 
-// The settings file of the twenty presets, and of the rule for the rules'
-// benchmark, as sizer-keys reads it.
+// The settings file of the twenty presets, and of twenty rules: the one
+// for the rules' benchmark first, as sizer-keys reads it; each with its
+// settling time.
 std::string SettingsFile() {
   std::string file = "[preset rule]\r\nsize = " + std::to_string(kRuleWidth) +
                      "x" + std::to_string(kRuleHeight) + "\r\n";
@@ -54,8 +59,12 @@ std::string SettingsFile() {
             "]\r\nsize = " + std::to_string(preset.width) + "x" +
             std::to_string(preset.height) + "\r\nhotkey = " + preset.hotkey +
             "\r\n";
-  return file + "[rule bench]\r\ntitle = " + kRuleTitleUtf8 +
-         "\r\npreset = rule\r\n";
+  file += "[rule bench]\r\ntitle = " + std::string(kRuleTitleUtf8) +
+          "\r\npreset = rule\r\n";
+  for (int rule = 2; rule <= 20; ++rule)
+    file += "[rule " + std::to_string(rule) + "]\r\ntitle-has = no such " +
+            std::to_string(rule) + "\r\npreset = rule\r\n";
+  return file;
 }
 
 std::wstring WriteSettingsFile() {
@@ -158,14 +167,22 @@ class SizedWindows {
                              300, nullptr, nullptr, ::GetModuleHandleW(nullptr),
                              nullptr);
   }
+  // One that puts back its own size, 400 x 300, a while after it shows, as
+  // a program that restores its last size from its settings.
+  HWND OpenRestless(const wchar_t* title) {
+    const HWND window = Open(title);
+    ::SetTimer(window, kPutBackTimer, kPutsBackAfterMs, nullptr);
+    return window;
+  }
 
-  // Handles messages until `window` has the size; 0 when it did not come.
-  // Then for a while more, as a program goes on handling its messages:
-  // the resident program's own messages after the resize are answered
-  // before the next key, which a person presses long after.
+  // Handles messages until `window` has the size, after it has put back
+  // its own where `afterPutBack`; 0 when it did not come. Then for a while
+  // more, as a program goes on handling its messages: the resident
+  // program's own messages after the resize are answered before the next
+  // key, which a person presses long after.
   static double AwaitSize(HWND window, int width, int height,
-                          LARGE_INTEGER from) {
-    awaited_ = {window, width, height, false, {}};
+                          LARGE_INTEGER from, bool afterPutBack = false) {
+    awaited_ = {window, width, height, false, {}, !afterPutBack};
     HandleMessages(kLimitMs, [] { return awaited_.seen; });
     const double took = awaited_.seen ? Seconds(from, awaited_.at) : 0;
     HandleMessages(kSettleMs, [] { return false; });
@@ -178,6 +195,7 @@ class SizedWindows {
     int width, height;
     bool seen;
     LARGE_INTEGER at;
+    bool putBack;  // it has put back its own size, or is not to
   };
 
   template <typename Done>
@@ -198,7 +216,15 @@ class SizedWindows {
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam) {
-    if (message == WM_SIZE && window == awaited_.window && !awaited_.seen) {
+    if (message == WM_TIMER && wParam == kPutBackTimer) {
+      ::KillTimer(window, kPutBackTimer);
+      if (window == awaited_.window) awaited_.putBack = true;
+      ::SetWindowPos(window, nullptr, 0, 0, 400, 300,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    if (message == WM_SIZE && window == awaited_.window && !awaited_.seen &&
+        awaited_.putBack) {
       const LARGE_INTEGER at = Now();
       RECT rect;
       ::GetWindowRect(window, &rect);
@@ -242,7 +268,8 @@ void RunKeysBench(const wchar_t* keysPath, const wchar_t* barePath,
   SizedWindows windows;
   const HWND front = windows.Open(L"Окно для клавиш");
   std::vector<double> startup[kProgramCount], memory[kProgramCount],
-      keyToSize[kProgramCount], ruleToSize[kProgramCount];
+      keyToSize[kProgramCount], ruleToSize[kProgramCount],
+      restlessToSize[kProgramCount];
   const wchar_t* const paths[kProgramCount] = {barePath, keysPath};
   for (int round = 0; round < starts; ++round) {
     for (int order = 0; order < kProgramCount; ++order) {
@@ -274,6 +301,14 @@ void RunKeysBench(const wchar_t* keysPath, const wchar_t* barePath,
           ruleToSize[program].push_back(took);
         ::DestroyWindow(window);
       }
+      for (int opening = 0; opening < kRestlessPerStart; ++opening) {
+        const LARGE_INTEGER opened = Now();
+        const HWND window = windows.OpenRestless(kRuleTitle);
+        if (const double took = SizedWindows::AwaitSize(
+                window, kRuleWidth, kRuleHeight, opened, true))
+          restlessToSize[program].push_back(took);
+        ::DestroyWindow(window);
+      }
       ::SetForegroundWindow(front);
       memory[program].push_back(double(resident->PrivateBytes()));
     }
@@ -284,6 +319,8 @@ void RunKeysBench(const wchar_t* keysPath, const wchar_t* barePath,
                keyToSize);
   PrintMedians("window opened to sized by a rule (median)", "ms", 1000,
                ruleToSize);
+  PrintMedians("put back at 300 ms, opened to the rule's size for good", "ms",
+               1000, restlessToSize);
   PrintMedians("start-up until the icon shows, keys registered (median)", "ms",
                1000, startup);
   PrintMedians("private memory, 20 presets, after the keys (median)", "KB",
