@@ -1,7 +1,8 @@
 // The rules at work: each window of another program that opens is looked
 // at once it shows with its title, and given the first matching rule's
-// preset once, never again, so that a rule never fights the user who sizes
-// the window afterwards.
+// preset, again only where its program puts back its own size within the
+// rule's settling time (see Settling), never after, so that a rule never
+// fights the user who sizes the window afterwards.
 #pragma once
 
 #include <cstddef>
