@@ -125,38 +125,14 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
         return console.clock.NowMs() < deadline &&
                console.clock.Wait(kLockRetryMs);
       });
-  switch (saved.outcome) {
-    case presets::SaveOutcome::kSaved:
-      break;
-    case presets::SaveOutcome::kNameTaken:
-      return Report(console, ExitStatus::kUsageError,
-                    u"пресет «" + PrintableTitle(preset.name) +
-                        u"» уже есть в " + PrintableTitle(path) +
-                        u"; --replace заменит его; ничего не записано");
-    case presets::SaveOutcome::kBusy:
-      return Report(console, ExitStatus::kSettingsFaults,
-                    u"файл настроек " + PrintableTitle(path) +
-                        u" занят другой программой; ничего не записано");
-    case presets::SaveOutcome::kNotText:
-      return Report(console, ExitStatus::kSettingsFaults,
-                    u"файл настроек " + PrintableTitle(path) +
-                        u" не читается: " + presets::TextKindWords(saved.text) +
-                        u"; ничего не записано");
-    case presets::SaveOutcome::kReadOnly:
-      return Report(console, ExitStatus::kSettingsFaults,
-                    u"файл настроек " + PrintableTitle(path) +
-                        u" помечен «только для чтения»; ничего не записано");
-    case presets::SaveOutcome::kReadFailed:
-      return Report(console, ExitStatus::kSettingsFaults,
-                    u"файл настроек " + PrintableTitle(path) +
-                        u" не читается: " + FileErrorWords(saved.error) +
-                        u"; ничего не записано");
-    case presets::SaveOutcome::kWriteFailed:
-      return Report(console, ExitStatus::kSettingsFaults,
-                    u"файл настроек " + PrintableTitle(path) +
-                        u" не записывается: " + FileErrorWords(saved.error) +
-                        u"; прежний файл цел");
-  }
+  if (saved.outcome == presets::SaveOutcome::kNameTaken)
+    return Report(console, ExitStatus::kUsageError,
+                  u"пресет «" + PrintableTitle(preset.name) + u"» уже есть в " +
+                      PrintableTitle(path) +
+                      u"; --replace заменит его; ничего не записано");
+  if (const std::optional<ExitStatus> failed =
+          ReportSaveFailure(console, saved, path))
+    return *failed;
   console.out.Write(
       u"Сохранено: [preset " + PrintableTitle(preset.name) + u"] size = " +
       presets::SizeListText(preset.sizes) + u", box = " +

@@ -1,7 +1,9 @@
 #include "cli/settings_file.h"
 
+#include "cli/status_report.h"
 #include "cli/text_format.h"
 #include "core/presets/settings_file.h"
+#include "core/presets/text_check.h"
 
 namespace cli {
 
@@ -40,6 +42,38 @@ std::u16string FileErrorWords(winsys::FileError error) {
       break;
   }
   return u"ошибка ввода-вывода";
+}
+
+std::optional<ExitStatus> ReportSaveFailure(const Console& console,
+                                            const presets::SaveResult& saved,
+                                            const std::u16string& path) {
+  const std::u16string file = u"файл настроек " + PrintableTitle(path);
+  switch (saved.outcome) {
+    case presets::SaveOutcome::kSaved:
+    case presets::SaveOutcome::kNameTaken:
+    case presets::SaveOutcome::kNotFound:
+      break;
+    case presets::SaveOutcome::kBusy:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    file + u" занят другой программой; ничего не записано");
+    case presets::SaveOutcome::kNotText:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    file + u" не читается: " +
+                        presets::TextKindWords(saved.text) +
+                        u"; ничего не записано");
+    case presets::SaveOutcome::kReadOnly:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    file + u" помечен «только для чтения»; ничего не записано");
+    case presets::SaveOutcome::kReadFailed:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    file + u" не читается: " + FileErrorWords(saved.error) +
+                        u"; ничего не записано");
+    case presets::SaveOutcome::kWriteFailed:
+      return Report(console, ExitStatus::kSettingsFaults,
+                    file + u" не записывается: " + FileErrorWords(saved.error) +
+                        u"; прежний файл цел");
+  }
+  return {};
 }
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/rect.h"
 
@@ -46,6 +47,14 @@ constexpr unsigned kWmSize = 0x0005;
 constexpr std::uintptr_t kSizeRestored = 0;
 constexpr std::uintptr_t kSizeMinimized = 1;
 constexpr std::uintptr_t kSizeMaximized = 2;
+
+// A monitor of the desktop: its rectangle and its work area, on the screen.
+struct Monitor {
+  Rect rect;
+  Rect work;
+
+  friend bool operator==(const Monitor&, const Monitor&) = default;
+};
 
 // The states a window can be put back into besides its normal one.
 enum class ShowState { kMinimized, kMaximized };
@@ -187,6 +196,9 @@ class WindowSystem {
   // scale it shows h at, in dots per inch (96 at 100 %, 144 at 150 %); 0
   // where the system does not say.
   virtual unsigned MonitorDpi(Handle h) = 0;
+  // EnumDisplayMonitors: every monitor, the primary first; empty where
+  // they cannot be read.
+  virtual std::vector<Monitor> Monitors() = 0;
 };
 
 }  // namespace winsys

@@ -97,7 +97,8 @@ SectionName ReadSectionName(std::u16string_view header) {
     SectionKind kind;
   };
   static constexpr NamedKind kNamed[] = {{u"preset", SectionKind::kPreset},
-                                         {u"rule", SectionKind::kRule}};
+                                         {u"rule", SectionKind::kRule},
+                                         {u"layout", SectionKind::kLayout}};
   for (const auto& [word, kind] : kNamed)
     if (header.size() >= word.size() &&
         (header.size() == word.size() || IsBlank(header[word.size()])) &&

@@ -45,12 +45,13 @@ std::vector<Line> SplitLines(std::string_view bytes);
 std::string_view LineEndOf(std::string_view bytes);
 
 // The kind of section a header names: "preset NAME" or "rule NAME" (the
-// word in any letter case, NAME trimmed), "keys", or something else.
-enum class SectionKind { kPreset, kRule, kKeys, kUnknown };
+// word in any letter case, NAME trimmed), "layout NAME", "keys", or
+// something else.
+enum class SectionKind { kPreset, kRule, kLayout, kKeys, kUnknown };
 
 struct SectionName {
   SectionKind kind = SectionKind::kUnknown;
-  std::u16string name;  // of a preset or a rule
+  std::u16string name;  // of a preset, a rule or a layout
 };
 
 SectionName ReadSectionName(std::u16string_view header);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/layouts/layout.h"
 #include "core/presets/hotkey.h"
 #include "core/sizing/box.h"
 #include "core/sizing/placement.h"
@@ -113,12 +114,13 @@ struct LeftOut {
   friend bool operator==(const LeftOut&, const LeftOut&) = default;
 };
 
-// A file as read: the presets and rules that load, in the file's order,
-// the presets left out and every fault.
+// A file as read: the presets, rules and layouts that load, in the file's
+// order, the presets left out and every fault.
 struct Settings {
   std::vector<Preset> presets;
   Keys keys;
   std::vector<Rule> rules;
+  std::vector<layouts::Layout> layouts = {};
   std::vector<Fault> faults;
   std::vector<LeftOut> leftOut = {};
 };

@@ -41,6 +41,8 @@ struct SectionWords {
 
 constexpr SectionWords kPresetWords{u"у пресета", u"пресет ", u" не загружен"};
 constexpr SectionWords kRuleWords{u"у правила", u"правило ", u" не загружено"};
+constexpr SectionWords kLayoutWords{u"у расстановки", u"расстановка ",
+                                    u" не загружена"};
 constexpr SectionWords kKeysWords{u"в разделе [keys]", {}, {}};
 
 // A line that holds a NUL is not text: perhaps a file in UTF-16.
@@ -105,7 +107,7 @@ class Reader {
   }
 
  private:
-  enum class Mode { kNoSection, kPreset, kRule, kKeys, kSkipped };
+  enum class Mode { kNoSection, kPreset, kRule, kLayout, kKeys, kSkipped };
 
   // In the order of lines, and of faults on one line: a section's faults
   // at its header and a rule's preset, looked up last, come late.
@@ -143,6 +145,10 @@ class Reader {
         if (StartNamed(line, name.name, kRuleWords, ruleNames_))
           mode_ = Mode::kRule;
         return;
+      case SectionKind::kLayout:
+        if (StartNamed(line, name.name, kLayoutWords, layoutNames_))
+          mode_ = Mode::kLayout;
+        return;
       case SectionKind::kKeys:
         if (keysLine_) {
           AddFault(line, {}, {},
@@ -156,8 +162,8 @@ class Reader {
         return;
       case SectionKind::kUnknown:
         AddFault(line, {}, {},
-                 u"неизвестный раздел: бывают [preset ИМЯ], [rule ИМЯ] и "
-                 u"[keys]; раздел пропущен");
+                 u"неизвестный раздел: бывают [preset ИМЯ], [rule ИМЯ], "
+                 u"[layout ИМЯ] и [keys]; раздел пропущен");
         return;
     }
   }
@@ -189,6 +195,8 @@ class Reader {
     rule_ = RuleSection{};
     rule_.rule.name = name;
     rule_.section = section_;
+    layout_ = layouts::Layout{};
+    layout_.name = name;
     return true;
   }
 
@@ -197,10 +205,14 @@ class Reader {
     if (mode_ == Mode::kNoSection) {
       AddFault(line, line.key, line.value,
                u"ключ вне раздела: сначала нужен заголовок [preset ИМЯ], "
-               u"[rule ИМЯ] или [keys]");
+               u"[rule ИМЯ], [layout ИМЯ] или [keys]");
       return;
     }
-    if (const Seen* earlier = SeenNamed(sectionKeys_, line.key)) {
+    const KeyRow<layouts::Layout>* layoutRow =
+        mode_ == Mode::kLayout ? FindKey(LayoutKeys(), line.key) : nullptr;
+    const bool repeats = layoutRow && layoutRow->showEach;
+    if (const Seen* earlier = SeenNamed(sectionKeys_, line.key);
+        earlier && !repeats) {
       AddFault(line, line.key, line.value,
                u"ключ уже задан в этом разделе (" + LineWord(earlier->line) +
                    u"); это значение не действует");
@@ -211,6 +223,8 @@ class Reader {
       ReadKey(line, PresetKeys(), preset_);
     else if (mode_ == Mode::kRule)
       ReadKey(line, RuleKeys(), rule_.rule);
+    else if (mode_ == Mode::kLayout)
+      ReadKey(line, LayoutKeys(), layout_);
     else
       ReadKey(line, ResidentKeys(), settings_.keys);
   }
@@ -280,6 +294,13 @@ class Reader {
     settings_.presets.push_back(std::move(preset_));
   }
 
+  void FinishLayout() {
+    CheckRequired(LayoutKeys());
+    if (leftOut_) return;
+    TakeHotkeys(u"расстановке " + Quoted(layout_.name));
+    settings_.layouts.push_back(std::move(layout_));
+  }
+
   // Gives each hotkey the section asked for to it, unless an earlier
   // section holds it. `owner` names the section; empty, the key does.
   void TakeHotkeys(const Text& owner) {
@@ -303,6 +324,7 @@ class Reader {
   void FinishSection() {
     if (mode_ == Mode::kRule) FinishRule();
     if (mode_ == Mode::kPreset) FinishPreset();
+    if (mode_ == Mode::kLayout) FinishLayout();
     if (mode_ == Mode::kKeys) TakeHotkeys({});
     wanted_.clear();
     sectionKeys_.clear();
@@ -350,8 +372,10 @@ class Reader {
   Text leftOutWhy_;
   Preset preset_;
   RuleSection rule_;
+  layouts::Layout layout_;
   std::vector<Seen> presetNames_;
   std::vector<Seen> ruleNames_;
+  std::vector<Seen> layoutNames_;
   std::vector<RuleSection> rules_;
   std::vector<Seen> sectionKeys_;
   std::optional<int> keysLine_;

@@ -3,8 +3,10 @@
 // place, taskbar or restore is bad is left out whole; one whose hotkey is
 // bad, or taken by an earlier section, loads without it. A rule without a
 // key of what windows it is for, or without a preset that loads, or with
-// an empty or bad value, is left out whole. An unknown key is named and
-// passed over; a repeated one keeps its first value.
+// an empty or bad value, is left out whole; so is a layout with a bad
+// value but its hotkey's, or without its screens. An unknown key is named
+// and passed over; a repeated one keeps its first value, but a layout's
+// `window`, one line a window.
 #pragma once
 
 #include <string_view>

@@ -166,7 +166,58 @@ constexpr KeyRow<Keys> kResidentKeys[] = {
      .show = [](const Keys& k) { return Word(NotifyText(k.notify)); }},
 };
 
+using layouts::Layout;
+
+constexpr KeyRow<Layout> kLayoutKeys[] = {
+    {.key = u"screens",
+     .json = u"screens",
+     .words = u"экраны",
+     .kind = ValueKind::kWord,
+     .read =
+         [](TextView v, Layout& l) {
+           return Into(layouts::ParseScreens(v), l.screens);
+         },
+     .show =
+         [](const Layout& l) { return Word(layouts::ScreensText(l.screens)); },
+     .required = true},
+    {.key = u"hotkey",
+     .json = u"hotkey",
+     .words = u"клавиши",
+     .kind = ValueKind::kHotkey,
+     .read = [](TextView v, Layout& l) { return ReadHotkey(v, l.hotkey); },
+     .show = [](const Layout& l) { return HotkeyValue(l.hotkey); },
+     .hotkey = &Layout::hotkey},
+    {.key = u"auto",
+     .json = u"auto",
+     .words = u"при смене экранов",
+     .kind = ValueKind::kYesNo,
+     .read = [](TextView v,
+                Layout& l) { return Into(ParseYesNo(v), l.autoRestore); },
+     .show = [](const Layout& l) { return YesNo(l.autoRestore); }},
+    {.key = u"window",
+     .json = u"windows",
+     .words = u"окно",
+     .kind = ValueKind::kWindows,
+     .read =
+         [](TextView v, Layout& l) {
+           layouts::SavedWindow window;
+           std::optional<Text> why = Into(layouts::ParseSavedWindow(v), window);
+           if (!why) l.windows.push_back(std::move(window));
+           return why;
+         },
+     .show = [](const Layout& l) { return KeyValue{!l.windows.empty()}; },
+     .showEach =
+         [](const Layout& l) {
+           std::vector<Text> lines;
+           for (const layouts::SavedWindow& w : l.windows)
+             lines.push_back(layouts::SavedWindowText(w));
+           return lines;
+         }},
+};
+
 }  // namespace
+
+std::span<const KeyRow<Layout>> LayoutKeys() { return kLayoutKeys; }
 
 std::span<const KeyRow<Preset>> PresetKeys() { return kPresetKeys; }
 std::span<const KeyRow<Rule>> RuleKeys() { return kRuleKeys; }
@@ -199,9 +250,13 @@ template Text KeyNames(std::span<const KeyRow<Preset>>,
                        std::optional<ValueKind>);
 template Text KeyNames(std::span<const KeyRow<Rule>>, std::optional<ValueKind>);
 template Text KeyNames(std::span<const KeyRow<Keys>>, std::optional<ValueKind>);
+template Text KeyNames(std::span<const KeyRow<layouts::Layout>>,
+                       std::optional<ValueKind>);
 template const KeyRow<Preset>* FindKey(std::span<const KeyRow<Preset>>,
                                        TextView);
 template const KeyRow<Rule>* FindKey(std::span<const KeyRow<Rule>>, TextView);
 template const KeyRow<Keys>* FindKey(std::span<const KeyRow<Keys>>, TextView);
+template const KeyRow<layouts::Layout>* FindKey(
+    std::span<const KeyRow<layouts::Layout>>, TextView);
 
 }  // namespace presets

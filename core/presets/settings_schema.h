@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/presets/preset.h"
 
@@ -14,12 +15,13 @@ namespace presets {
 
 // How a key's value reads and shows.
 enum class ValueKind {
-  kSizes,   // one size or several
-  kWord,    // one word or name of the file's own
-  kYesNo,   // yes or no
-  kHotkey,  // keys, or none
-  kMatch,   // a text that a window must match, or none
-  kNumber,  // a whole number, shown as a number in JSON
+  kSizes,    // one size or several
+  kWord,     // one word or name of the file's own
+  kYesNo,    // yes or no
+  kHotkey,   // keys, or none
+  kMatch,    // a text that a window must match, or none
+  kNumber,   // a whole number, shown as a number in JSON
+  kWindows,  // a layout's saved windows: one line each
 };
 
 // A key's value as read, for writing it back and for showing it.
@@ -48,11 +50,15 @@ struct KeyRow {
   // Whether the section gave the key itself, where what it says depends on
   // that: a save then writes it even at its default.
   bool (*written)(const Values& values) = nullptr;
+  // A key that a section gives once a line for each of its values, as a
+  // layout's windows: each line read adds one, and `showEach` gives them.
+  std::vector<std::u16string> (*showEach)(const Values& values) = nullptr;
 };
 
 std::span<const KeyRow<Preset>> PresetKeys();
 std::span<const KeyRow<Rule>> RuleKeys();
 std::span<const KeyRow<Keys>> ResidentKeys();
+std::span<const KeyRow<layouts::Layout>> LayoutKeys();
 
 // "size, box и place": the rows' keys, of `kind` only where given.
 template <typename Values>

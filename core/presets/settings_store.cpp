@@ -52,23 +52,29 @@ Replaced Replace(winsys::FileSystem& fs, const std::u16string& path,
   return replaced;
 }
 
+// What a save makes of the file's bytes as they are now, or the outcome
+// that refuses it.
+using Change =
+    std::function<std::variant<std::string, SaveOutcome>(std::string_view)>;
+
 // One try under the lock.
 Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
-                 const SaveRequest& request) {
+                 std::string_view newFileText, const Change& change) {
   std::string bytes;
   winsys::FileStamp stamp;
   const winsys::FileError read = fs.ReadFile(path, bytes, stamp);
   const bool created = read == winsys::FileError::kNotFound;
   if (created)
-    bytes = request.newFileText;
+    bytes = newFileText;
   else if (read != winsys::FileError::kNone)
     return {Next::kFinished, {SaveOutcome::kReadFailed, read}};
   if (const TextCheck text = CheckText(bytes); text.kind != TextKind::kUtf8)
     return {Next::kFinished, {.outcome = SaveOutcome::kNotText, .text = text}};
   if (stamp.readOnly) return {Next::kFinished, {SaveOutcome::kReadOnly}};
-  if (!request.replace && HasPresetSection(bytes, request.preset.name))
-    return {Next::kFinished, {SaveOutcome::kNameTaken}};
-  const std::string saved = WithPreset(bytes, request.preset, request.keys);
+  std::variant<std::string, SaveOutcome> changed = change(bytes);
+  if (const SaveOutcome* refused = std::get_if<SaveOutcome>(&changed))
+    return {Next::kFinished, {*refused}};
+  const std::string& saved = std::get<std::string>(changed);
 
   // A program that does not take the lock, such as an editor, may have
   // written the file since it was read: read it again rather than lose
@@ -95,19 +101,9 @@ Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
           {SaveOutcome::kWriteFailed, error}};
 }
 
-}  // namespace
-
-winsys::FileError ReplaceFile(winsys::FileSystem& fs,
-                              const std::u16string& path,
-                              std::string_view bytes) {
-  winsys::FileError error = winsys::FileError::kNone;
-  Replace(
-      fs, path, bytes, [] { return true; }, error);
-  return error;
-}
-
-SaveResult SavePreset(winsys::FileSystem& fs, const std::u16string& path,
-                      const SaveRequest& request,
+// Saves what `change` makes of the file, under its lock; see SavePreset.
+SaveResult SaveChange(winsys::FileSystem& fs, const std::u16string& path,
+                      std::string_view newFileText, const Change& change,
                       const std::function<bool()>& wait) {
   if (const std::u16string folder = base::FolderOf(path); !folder.empty()) {
     if (const winsys::FileError error = fs.CreateFolders(folder);
@@ -121,7 +117,7 @@ SaveResult SavePreset(winsys::FileSystem& fs, const std::u16string& path,
       std::unique_ptr<winsys::FileLock> lock;
       const winsys::FileError locked = fs.TryLock(path + kLockSuffix, lock);
       if (locked == winsys::FileError::kNone)
-        attempt = SaveOnce(fs, path, request);
+        attempt = SaveOnce(fs, path, newFileText, change);
       else if (locked ==
                winsys::FileError::kDenied)  // also while it is removed
         attempt = {Next::kRefused, {SaveOutcome::kWriteFailed, locked}};
@@ -139,6 +135,55 @@ SaveResult SavePreset(winsys::FileSystem& fs, const std::u16string& path,
         break;
     }
   }
+}
+
+}  // namespace
+
+winsys::FileError ReplaceFile(winsys::FileSystem& fs,
+                              const std::u16string& path,
+                              std::string_view bytes) {
+  winsys::FileError error = winsys::FileError::kNone;
+  Replace(
+      fs, path, bytes, [] { return true; }, error);
+  return error;
+}
+
+SaveResult SavePreset(winsys::FileSystem& fs, const std::u16string& path,
+                      const SaveRequest& request,
+                      const std::function<bool()>& wait) {
+  return SaveChange(
+      fs, path, request.newFileText,
+      [&](std::string_view bytes) -> std::variant<std::string, SaveOutcome> {
+        if (!request.replace && HasPresetSection(bytes, request.preset.name))
+          return SaveOutcome::kNameTaken;
+        return WithPreset(bytes, request.preset, request.keys);
+      },
+      wait);
+}
+
+SaveResult SaveLayout(winsys::FileSystem& fs, const std::u16string& path,
+                      const LayoutSaveRequest& request,
+                      const std::function<bool()>& wait) {
+  return SaveChange(
+      fs, path, request.newFileText,
+      [&](std::string_view bytes) -> std::variant<std::string, SaveOutcome> {
+        if (!request.replace && HasLayoutSection(bytes, request.layout.name))
+          return SaveOutcome::kNameTaken;
+        return WithLayout(bytes, request.layout);
+      },
+      wait);
+}
+
+SaveResult DeleteLayout(winsys::FileSystem& fs, const std::u16string& path,
+                        std::u16string_view name,
+                        const std::function<bool()>& wait) {
+  return SaveChange(
+      fs, path, {},
+      [&](std::string_view bytes) -> std::variant<std::string, SaveOutcome> {
+        if (!HasLayoutSection(bytes, name)) return SaveOutcome::kNotFound;
+        return WithoutLayout(bytes, name);
+      },
+      wait);
 }
 
 }  // namespace presets

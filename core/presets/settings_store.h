@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/presets/preset.h"
@@ -29,6 +30,7 @@ enum class SaveOutcome {
   kReadOnly,   // the file is marked read-only: never replaced
   kReadFailed,
   kWriteFailed,
+  kNotFound,  // no layout of that name to delete
 };
 
 struct SaveResult {
@@ -59,5 +61,21 @@ struct SaveRequest {
 SaveResult SavePreset(winsys::FileSystem& fs, const std::u16string& path,
                       const SaveRequest& request,
                       const std::function<bool()>& wait);
+
+// Saves a layout so, its section replaced whole where `replace` allows.
+struct LayoutSaveRequest {
+  layouts::Layout layout;  // its name IsPresetName
+  bool replace = false;
+  std::string_view newFileText;
+};
+SaveResult SaveLayout(winsys::FileSystem& fs, const std::u16string& path,
+                      const LayoutSaveRequest& request,
+                      const std::function<bool()>& wait);
+
+// Takes the layout's section out of the file so; kNotFound where it has
+// none.
+SaveResult DeleteLayout(winsys::FileSystem& fs, const std::u16string& path,
+                        std::u16string_view name,
+                        const std::function<bool()>& wait);
 
 }  // namespace presets

@@ -74,11 +74,11 @@ struct Section {
 };
 
 std::optional<Section> FindSection(const std::vector<Line>& lines,
-                                   std::u16string_view name) {
+                                   SectionKind kind, std::u16string_view name) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].kind != LineKind::kHeader) continue;
     SectionName section = ReadSectionName(lines[i].header);
-    if (section.kind != SectionKind::kPreset ||
+    if (section.kind != kind ||
         text::CompareTextIgnoringCase(section.name, name) != 0)
       continue;
     std::size_t end = i + 1;
@@ -198,6 +198,33 @@ std::string Replaced(std::string_view bytes, const std::vector<Line>& lines,
   return saved;
 }
 
+// A layout's section, joined by `lineEnd`, without one after the last line:
+// every row's value that is not the default, a line for each of a
+// repeated key's.
+std::string LayoutText(const layouts::Layout& layout,
+                       std::string_view lineEnd) {
+  std::u16string text = u"[layout " + layout.name + u"]";
+  const layouts::Layout defaults;
+  for (const KeyRow<layouts::Layout>& row : LayoutKeys()) {
+    const auto line = [&](const std::u16string& value) {
+      text += u"\n" + std::u16string(row.key) + u" = " + value;
+    };
+    if (row.showEach) {
+      for (const std::u16string& value : row.showEach(layout)) line(value);
+      continue;
+    }
+    const KeyValue value = row.show(layout);
+    if (value.given && (row.required || value.text != row.show(defaults).text))
+      line(value.text);
+  }
+  return FileText(text, lineEnd);
+}
+
+// The file with the section after its last line, in the line end that the
+// file uses.
+std::string Appended(std::string_view bytes, const std::vector<Line>& lines,
+                     const std::string& section);
+
 }  // namespace
 
 std::vector<std::u16string_view> PresetKeyNames() {
@@ -224,7 +251,7 @@ bool IsPresetName(std::u16string_view name) {
 }
 
 bool HasPresetSection(std::string_view bytes, std::u16string_view name) {
-  return FindSection(SplitLines(bytes), name).has_value();
+  return FindSection(SplitLines(bytes), SectionKind::kPreset, name).has_value();
 }
 
 std::string WithPreset(std::string_view bytes, const Preset& preset) {
@@ -234,10 +261,53 @@ std::string WithPreset(std::string_view bytes, const Preset& preset) {
 std::string WithPreset(std::string_view bytes, const Preset& preset,
                        std::span<const std::u16string_view> given) {
   const std::vector<Line> lines = SplitLines(bytes);
-  if (const std::optional<Section> section = FindSection(lines, preset.name))
+  if (const std::optional<Section> section =
+          FindSection(lines, SectionKind::kPreset, preset.name))
     return Replaced(bytes, lines, *section, preset, given);
+  return Appended(bytes, lines, SectionText(preset, LineEndOf(bytes)));
+}
+
+bool HasLayoutSection(std::string_view bytes, std::u16string_view name) {
+  return FindSection(SplitLines(bytes), SectionKind::kLayout, name).has_value();
+}
+
+std::string WithLayout(std::string_view bytes, const layouts::Layout& layout) {
+  const std::vector<Line> lines = SplitLines(bytes);
+  const std::string section = LayoutText(layout, LineEndOf(bytes));
+  const std::optional<Section> old =
+      FindSection(lines, SectionKind::kLayout, layout.name);
+  if (!old) return Appended(bytes, lines, section);
+  // From its header to its last key: the blank lines and comments before
+  // the next section stay.
+  std::size_t last = old->header;
+  for (std::size_t i = old->header + 1; i < old->end; ++i)
+    if (lines[i].kind != LineKind::kBlank &&
+        lines[i].kind != LineKind::kComment)
+      last = i;
+  std::string saved(bytes);
+  saved.replace(lines[old->header].begin,
+                lines[last].end - lines[old->header].begin, section);
+  return saved;
+}
+
+std::string WithoutLayout(std::string_view bytes, std::u16string_view name) {
+  const std::vector<Line> lines = SplitLines(bytes);
+  const std::optional<Section> old =
+      FindSection(lines, SectionKind::kLayout, name);
+  if (!old) return std::string(bytes);
+  if (old->header == 0 && old->end == lines.size())
+    return std::string(bytes.substr(0, lines.front().begin));
+  const Edit removed = Removed(bytes, lines, old->header, old->end - 1);
+  std::string saved(bytes);
+  saved.erase(removed.begin, removed.end - removed.begin);
+  return saved;
+}
+
+namespace {
+
+std::string Appended(std::string_view bytes, const std::vector<Line>& lines,
+                     const std::string& section) {
   const std::string_view lineEnd = LineEndOf(bytes);
-  const std::string section = SectionText(preset, lineEnd);
   std::string saved(bytes);
   if (lines.empty()) return saved + section + std::string(lineEnd);
   // Keeps the file's shape: a line end after the new section only where
@@ -249,5 +319,7 @@ std::string WithPreset(std::string_view bytes, const Preset& preset,
   if (endedWithLineEnd) saved += lineEnd;
   return saved;
 }
+
+}  // namespace
 
 }  // namespace presets

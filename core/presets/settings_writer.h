@@ -13,8 +13,8 @@
 
 namespace presets {
 
-// Whether `name` can name a preset: not empty, on one line, without blanks
-// at its ends, so that its header reads back as this very name.
+// Whether `name` can name a preset or a layout: not empty, on one line, without
+// blanks at its ends, so that its header reads back as this very name.
 bool IsPresetName(std::u16string_view name);
 
 // Whether the file has a section [preset NAME] of that name, letter case
@@ -35,5 +35,18 @@ std::string WithPreset(std::string_view bytes, const Preset& preset,
                        std::span<const std::u16string_view> given);
 // The same with every key given.
 std::string WithPreset(std::string_view bytes, const Preset& preset);
+
+// Whether the file has a section [layout NAME], letter case aside, whether
+// or not it loads.
+bool HasLayoutSection(std::string_view bytes, std::u16string_view name);
+
+// The file with the layout's section in place of the first of its name,
+// from its header to its last line that is neither blank nor a comment;
+// else appended as WithPreset appends. Every other byte stays.
+// `layout.name` must be IsPresetName.
+std::string WithLayout(std::string_view bytes, const layouts::Layout& layout);
+
+// The file without the first section of that name, up to the next one.
+std::string WithoutLayout(std::string_view bytes, std::u16string_view name);
 
 }  // namespace presets

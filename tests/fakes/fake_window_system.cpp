@@ -448,4 +448,11 @@ unsigned FakeWindowSystem::MonitorDpi(winsys::Handle h) {
   return w ? DpiOf(*w) : 0;
 }
 
+std::vector<winsys::Monitor> FakeWindowSystem::Monitors() {
+  if (monitors.empty()) return {{screen, workArea}};
+  std::vector<winsys::Monitor> all;
+  for (const FakeMonitor& m : monitors) all.push_back({m.rect, m.work});
+  return all;
+}
+
 }  // namespace fakes

@@ -202,6 +202,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   std::optional<std::uint32_t> IntegrityLevel(
       winsys::ProcessId process) override;
   unsigned MonitorDpi(winsys::Handle h) override;
+  std::vector<winsys::Monitor> Monitors() override;
 
  private:
   struct PendingAnswer {

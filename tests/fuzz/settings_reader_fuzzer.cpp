@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings file's reader: every input loads or
-// names its faults by line, and whatever loads (presets, keys and rules),
-// saved and read again, is the same, with every other byte of the file
-// kept.
+// names its faults by line, and whatever loads (presets, keys, rules and
+// layouts), saved and read again, is the same, with every other byte of the
+// file kept.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -22,20 +22,21 @@ void Check(bool holds) {
 }
 
 bool SameSettings(const presets::Settings& a, const presets::Settings& b) {
-  return a.presets == b.presets && a.keys == b.keys && a.rules == b.rules;
+  return a.presets == b.presets && a.keys == b.keys && a.rules == b.rules &&
+         a.layouts == b.layouts;
 }
 
-// The bytes of the first section of the preset's name: from its header to
-// the next section.
-std::pair<std::size_t, std::size_t> SectionBytes(std::string_view bytes,
-                                                 std::u16string_view name) {
+// The bytes of the first section of the name: from its header to the next
+// section.
+std::pair<std::size_t, std::size_t> SectionBytes(
+    std::string_view bytes, std::u16string_view name,
+    presets::SectionKind kind = presets::SectionKind::kPreset) {
   const std::vector<presets::Line> lines = presets::SplitLines(bytes);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].kind != presets::LineKind::kHeader) continue;
     const presets::SectionName section =
         presets::ReadSectionName(lines[i].header);
-    if (section.kind != presets::SectionKind::kPreset ||
-        !text::SameIgnoringCase(section.name, name))
+    if (section.kind != kind || !text::SameIgnoringCase(section.name, name))
       continue;
     std::size_t end = i + 1;
     while (end < lines.size() && !lines[end].StartsSection()) ++end;
@@ -87,8 +88,60 @@ void CheckAppended(std::string_view bytes, const presets::Settings& read) {
   added.place = sizing::InWorkArea{sizing::Align::kStart, sizing::Align::kEnd};
   const std::string saved = presets::WithPreset(bytes, added);
   Check(saved.compare(0, bytes.size(), bytes) == 0);
-  presets::Settings expected{read.presets, read.keys, read.rules, {}};
+  presets::Settings expected{read.presets, read.keys, read.rules,
+                             read.layouts, {}};
   expected.presets.push_back(added);
+  Check(SameSettings(presets::ReadSettings(saved), expected));
+}
+
+// Saving a layout as it loaded changes nothing that loads and no byte
+// before its section; deleting it takes it out alone of the layouts.
+void CheckLayoutsSavedAgain(std::string_view bytes,
+                            const presets::Settings& read) {
+  const std::size_t limit = std::min<std::size_t>(read.layouts.size(), 8);
+  for (std::size_t i = 0; i < limit; ++i) {
+    const layouts::Layout& layout = read.layouts[i];
+    const std::string saved = presets::WithLayout(bytes, layout);
+    Check(SameSettings(presets::ReadSettings(saved), read));
+    const std::string deleted = presets::WithoutLayout(bytes, layout.name);
+    const presets::Settings left = presets::ReadSettings(deleted);
+    // A later section of the same name, passed over until now, may load.
+    Check(left.layouts.size() <= read.layouts.size() &&
+          (presets::HasLayoutSection(deleted, layout.name) ||
+           !layouts::FindLayout(left.layouts, layout.name)));
+    const auto [begin, end] =
+        SectionBytes(bytes, layout.name, presets::SectionKind::kLayout);
+    const std::string_view after = bytes.substr(end);
+    Check(saved.compare(0, begin, bytes, 0, begin) == 0 &&
+          saved.size() >= after.size() &&
+          saved.compare(saved.size() - after.size(), after.size(), after) == 0);
+    // A last section without a line end takes the one before it along.
+    const std::string_view before = bytes.substr(0, begin);
+    const std::size_t kept =
+        end < bytes.size() || bytes.back() == '\n'
+            ? begin
+            : before.size() - (before.ends_with("\r\n") ? 2
+                               : before.ends_with("\n") ? 1
+                                                        : 0);
+    Check(deleted == std::string(bytes.substr(0, kept)) + std::string(after));
+  }
+}
+
+// A new layout goes after every byte of the file and loads after the rest.
+void CheckLayoutAppended(std::string_view bytes,
+                         const presets::Settings& read) {
+  layouts::Layout added;
+  added.name = u"\U0010FFFF новая";
+  if (presets::HasLayoutSection(bytes, added.name)) return;
+  added.autoRestore = true;
+  added.screens = {{-1920, 0, 0, 1080}};
+  added.windows = {
+      {u"a.exe", u"A", u"t | t", {1, 2, 3, 4}},
+      {{}, u"B", {}, {-5, -5, 5, 5}, layouts::SavedState::kMaximized}};
+  const std::string saved = presets::WithLayout(bytes, added);
+  Check(saved.compare(0, bytes.size(), bytes) == 0);
+  presets::Settings expected = read;
+  expected.layouts.push_back(added);
   Check(SameSettings(presets::ReadSettings(saved), expected));
 }
 
@@ -111,7 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                       [&](const presets::Preset& preset) {
                         return preset.name == rule.preset;
                       }));
+  for (const layouts::Layout& layout : read.layouts)
+    Check(presets::IsPresetName(layout.name) && !layout.screens.empty());
   CheckSavedAgain(bytes, read);
   CheckAppended(bytes, read);
+  CheckLayoutsSavedAgain(bytes, read);
+  CheckLayoutAppended(bytes, read);
   return 0;
 }

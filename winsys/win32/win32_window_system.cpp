@@ -431,4 +431,31 @@ unsigned Win32WindowSystem::MonitorDpi(Handle h) {
   return x;
 }
 
+namespace {
+
+// EnumDisplayMonitors' callback: adds the monitor to the list, the primary
+// first.
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (::GetMonitorInfoW(monitor, &info)) {
+    auto& into = *reinterpret_cast<std::vector<Monitor>*>(list);
+    const Monitor found{ToRect(info.rcMonitor), ToRect(info.rcWork)};
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+      into.insert(into.begin(), found);
+    else
+      into.push_back(found);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<Monitor> Win32WindowSystem::Monitors() {
+  std::vector<Monitor> monitors;
+  ::EnumDisplayMonitors(nullptr, nullptr, AddMonitor,
+                        reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
 }  // namespace winsys

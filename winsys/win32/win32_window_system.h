@@ -63,6 +63,7 @@ class Win32WindowSystem final : public WindowSystem {
   Handle FindChildOfClass(Handle parent, const char16_t* className) override;
   std::optional<std::uint32_t> IntegrityLevel(ProcessId process) override;
   unsigned MonitorDpi(Handle h) override;
+  std::vector<Monitor> Monitors() override;
 
  private:
   std::optional<std::uint32_t> ReadIntegrityLevel(ProcessId process);
