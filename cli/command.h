@@ -13,6 +13,9 @@
 
 namespace cli {
 
+// What `layout` does with the layout it names.
+enum class LayoutAction { kSave, kRestore, kDelete };
+
 enum class Verb {
   kList,
   kGet,
@@ -21,6 +24,8 @@ enum class Verb {
   kPick,
   kPresets,
   kSavePreset,
+  kLayout,
+  kLayouts,
   kHelp,
   kVersion,
 };
@@ -72,7 +77,11 @@ struct Command {
   std::optional<presets::Preset> namedPreset;
   std::optional<sizing::Placement> place;  // save-preset --place
   std::optional<presets::Hotkey> hotkey;   // save-preset --hotkey
-  bool replace = false;                    // save-preset --replace
+  bool replace = false;  // save-preset and layout save --replace
+  // layout
+  LayoutAction layoutAction = LayoutAction::kSave;
+  std::optional<std::u16string> layout;  // its NAME
+  bool dryRun = false;                   // layout restore --dry-run
 
   friend bool operator==(const Command&, const Command&) = default;
 };

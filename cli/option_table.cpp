@@ -168,6 +168,8 @@ std::optional<Text> ReadHotkey(TextView value, Command& command) {
 
 constexpr VerbSet kSet = VerbsOf({Verb::kSet});
 constexpr VerbSet kSave = VerbsOf({Verb::kSavePreset});
+constexpr VerbSet kLayout = VerbsOf({Verb::kLayout});
+constexpr VerbSet kLayouts = VerbsOf({Verb::kLayouts});
 
 constexpr OptionEntry kOptions[] = {
     {.name = u"--hwnd",
@@ -213,8 +215,8 @@ constexpr OptionEntry kOptions[] = {
      .help = u"ещё и окна, которые система держит вне экрана (на другом\n"
              u"рабочем столе, приостановленные приложения)"},
     {.name = u"--json",
-     .verbs = VerbsOf(
-         {Verb::kList, Verb::kGet, Verb::kSet, Verb::kPick, Verb::kPresets}),
+     .verbs = VerbsOf({Verb::kList, Verb::kGet, Verb::kSet, Verb::kPick,
+                       Verb::kPresets, Verb::kLayout, Verb::kLayouts}),
      .mark = [](Command& c) { c.json = true; },
      .help = u"результат в JSON (UTF-8; ключи — выше)"},
     {.name = u"--taskbar",
@@ -262,7 +264,7 @@ constexpr OptionEntry kOptions[] = {
              u"заменяют заданное в нём"},
     {.name = command_line::kConfigOption,
      .value = u"ПУТЬ",
-     .verbs = kSet | kSave | VerbsOf({Verb::kPresets}),
+     .verbs = kSet | kSave | VerbsOf({Verb::kPresets}) | kLayout | kLayouts,
      .read = ReadConfig,
      .help = u"этот файл настроек вместо найденного"},
     {.name = u"--path",
@@ -288,10 +290,21 @@ constexpr OptionEntry kOptions[] = {
      .help = u"ждать файл настроек, занятый другой программой (его\n"
              u"блокировку), не дольше: от 0 до 3600000 мс (по умолчанию\n"
              u"5000); 0 — не ждать: занят — код 9"},
+    {.name = u"--timeout",
+     .value = u"МС",
+     .verbs = kLayout,
+     .read = ReadTimeout,
+     .help = u"restore: ждать программу каждого окна не дольше, save и\n"
+             u"delete: файл настроек, занятый другой программой: от 0 до\n"
+             u"3600000 мс (по умолчанию 5000)"},
     {.name = u"--replace",
-     .verbs = kSave,
+     .verbs = kSave | kLayout,
      .mark = [](Command& c) { c.replace = true; },
-     .help = u"заменить пресет с тем же именем"},
+     .help = u"заменить пресет или расстановку с тем же именем"},
+    {.name = u"--dry-run",
+     .verbs = kLayout,
+     .mark = [](Command& c) { c.dryRun = true; },
+     .help = u"только найти окна расстановки, ничего не менять"},
     {.name = u"--delay",
      .value = u"СЕКУНДЫ",
      .verbs = VerbsOf({Verb::kPick}),

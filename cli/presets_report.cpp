@@ -1,6 +1,7 @@
 #include "cli/presets_report.h"
 
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "base/text.h"
@@ -24,6 +25,14 @@ Text SizeJson(const presets::SizeSpec& size) {
          u", \"heightPercent\": " + Boolean(size.height.percent) + u"}";
 }
 
+template <typename T, typename Json>
+Text JsonArray(const std::vector<T>& items, Json json) {
+  Text array = u"[";
+  for (const T& item : items)
+    array += (array.size() > 1 ? u", " : u"") + json(item);
+  return array + u"]";
+}
+
 // A value of any section's row; once, not in each section's copy below.
 Text ValueJson(presets::ValueKind kind, const presets::KeyValue& value) {
   if (kind == presets::ValueKind::kSizes) {
@@ -44,9 +53,16 @@ Text ObjectJson(std::span<const presets::KeyRow<Values>> rows,
                 const Values& values, const Text* name) {
   Text json = u"{";
   if (name) json += u"\"name\": " + JsonString(*name);
-  for (const presets::KeyRow<Values>& row : rows)
-    json += (json.size() > 1 ? u", \"" : u"\"") + Text(row.json) + u"\": " +
-            ValueJson(row.kind, row.show(values));
+  for (const presets::KeyRow<Values>& row : rows) {
+    json += (json.size() > 1 ? u", \"" : u"\"") + Text(row.json) + u"\": ";
+    if constexpr (std::is_same_v<Values, layouts::Layout>) {
+      if (row.kind == presets::ValueKind::kWindows) {
+        json += JsonArray(values.windows, SavedWindowJson);
+        continue;
+      }
+    }
+    json += ValueJson(row.kind, row.show(values));
+  }
   return json + u"}";
 }
 
@@ -66,7 +82,13 @@ Text SectionLine(std::span<const presets::KeyRow<Values>> rows,
                  const Values& values, const Text& name) {
   Text line = PrintableTitle(name) + u":";
   const char16_t* separator = u" ";
+  Text each;  // the lines of a key given once a value
   for (const presets::KeyRow<Values>& row : rows) {
+    if (row.showEach) {
+      for (const Text& value : row.showEach(values))
+        each += u"  " + Text(row.words) + u": " + PrintableTitle(value) + u"\n";
+      continue;
+    }
     const presets::KeyValue value = row.show(values);
     if (row.kind == presets::ValueKind::kMatch && !value.given) continue;
     line += std::exchange(separator, u"; ");
@@ -80,7 +102,11 @@ Text SectionLine(std::span<const presets::KeyRow<Values>> rows,
     else
       line += PrintableTitle(value.text);
   }
-  return line + u"\n";
+  return line + u"\n" + each;
+}
+
+Text LayoutJson(const layouts::Layout& layout) {
+  return ObjectJson(presets::LayoutKeys(), layout, &layout.name);
 }
 
 Text FaultJson(const presets::Fault& fault) {
@@ -90,15 +116,38 @@ Text FaultJson(const presets::Fault& fault) {
          JsonString(fault.why) + u"}";
 }
 
-template <typename T, typename Json>
-Text JsonArray(const std::vector<T>& items, Json json) {
-  Text array = u"[";
-  for (const T& item : items)
-    array += (array.size() > 1 ? u", " : u"") + json(item);
-  return array + u"]";
+}  // namespace
+
+Text BoxJson(const winsys::Rect& box) {
+  return u"{\"left\": " + text::IntToStr(box.Left) + u", \"top\": " +
+         text::IntToStr(box.Top) + u", \"width\": " +
+         text::IntToStr(std::int64_t{box.Right} - box.Left) +
+         u", \"height\": " +
+         text::IntToStr(std::int64_t{box.Bottom} - box.Top) + u"}";
 }
 
-}  // namespace
+Text SavedWindowJson(const layouts::SavedWindow& window) {
+  return u"{\"program\": " + JsonString(window.program) + u", \"class\": " +
+         JsonString(window.windowClass) + u", \"title\": " +
+         JsonString(window.title) + u", \"box\": " + BoxJson(window.box) +
+         u", \"state\": " + JsonString(layouts::StateText(window.state)) + u"}";
+}
+
+Text LayoutLines(const presets::Settings& settings) {
+  Text text;
+  for (const layouts::Layout& layout : settings.layouts)
+    text += u"расстановка " +
+            SectionLine(presets::LayoutKeys(), layout, layout.name);
+  return text;
+}
+
+Text LayoutsJson(const presets::SettingsLocation& location, bool exists,
+                 const presets::Settings& settings) {
+  return u"{\"file\": " + JsonString(location.path) + u", \"exists\": " +
+         Boolean(exists) + u", \"layouts\": " +
+         JsonArray(settings.layouts, LayoutJson) + u", \"faults\": " +
+         JsonArray(settings.faults, FaultJson) + u"}\n";
+}
 
 Text PresetLines(const presets::Settings& settings) {
   Text text;

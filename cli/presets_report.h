@@ -20,6 +20,20 @@ std::u16string PresetLines(const presets::Settings& settings);
 std::u16string PresetsJson(const presets::SettingsLocation& location,
                            bool exists, const presets::Settings& settings);
 
+// A line a layout, in the file's order: its name and keys, then a line
+// for each of its windows, as the file writes it.
+std::u16string LayoutLines(const presets::Settings& settings);
+
+// {"file", "exists", "layouts": [...], "faults": [...]}.
+std::u16string LayoutsJson(const presets::SettingsLocation& location,
+                           bool exists, const presets::Settings& settings);
+
+// {"left", "top", "width", "height"}.
+std::u16string BoxJson(const winsys::Rect& box);
+
+// A layout's saved window: {"program", "class", "title", "box", "state"}.
+std::u16string SavedWindowJson(const layouts::SavedWindow& window);
+
 // The file's path and whether it exists, one line.
 std::u16string LocationLine(const presets::SettingsLocation& location,
                             bool exists);

@@ -61,6 +61,46 @@ std::optional<Text> ReadSavePresetArguments(const std::vector<Text>& values,
   return {};
 }
 
+// What `layout` does and the layout's name; what only some of its actions
+// take.
+std::optional<Text> ReadLayoutArguments(const std::vector<Text>& values,
+                                        Command& command) {
+  struct ActionName {
+    const char16_t* name;
+    LayoutAction action;
+  };
+  static constexpr ActionName kActions[] = {
+      {u"save", LayoutAction::kSave},
+      {u"restore", LayoutAction::kRestore},
+      {u"delete", LayoutAction::kDelete}};
+  if (values.empty())
+    return u"не указано, что сделать: save, restore или delete";
+  const ActionName* action = nullptr;
+  for (const ActionName& each : kActions)
+    if (values[0] == each.name) action = &each;
+  if (!action)
+    return u"неизвестное действие " + Quoted(values[0]) +
+           u": бывают save, restore и delete";
+  command.layoutAction = action->action;
+  if (values.size() < 2) return u"не указано имя расстановки";
+  if (values.size() > 2) return u"лишний аргумент " + Quoted(values[2]);
+  if (!presets::IsPresetName(values[1]))
+    return u"имя расстановки " + Quoted(values[1]) +
+           u" не годится: нужен непустой текст в одну строку без пробелов по "
+           u"краям";
+  command.layout = values[1];
+  const bool save = action->action == LayoutAction::kSave;
+  const bool restore = action->action == LayoutAction::kRestore;
+  if (!save && !command.target.Empty())
+    return Text(u"окно указывается только для layout save");
+  if (!save && command.replace)
+    return Text(u"«--replace» только для layout save");
+  if (!restore && (command.json || command.dryRun))
+    return u"«" + Text(command.json ? u"--json" : u"--dry-run") +
+           u"» только для layout restore";
+  return {};
+}
+
 constexpr VerbEntry kVerbs[] = {
     {.verb = Verb::kList,
      .name = u"list",
@@ -179,6 +219,48 @@ constexpr VerbEntry kVerbs[] = {
          u"sizer-cli save-preset Запись --foreground --size-of client "
          u"--hotkey Ctrl+Alt+5",
      .runOnWindow = RunSavePreset},
+    {.verb = Verb::kLayout,
+     .name = u"layout",
+     .target = TargetUse::kOptional,
+     .readArguments = ReadLayoutArguments,
+     .synopsis = u"layout save|restore|delete ИМЯ [ОКНО] [параметры]",
+     .description =
+         u"save: сохраняет в файл настроек расстановкой ИМЯ места, размеры\n"
+         u"и состояния всех окон, что показывает list (с ОКНОМ — только\n"
+         u"подходящих); расстановка с таким именем уже есть: код 2, с\n"
+         u"--replace она заменяется (клавиши и auto остаются). Прочие\n"
+         u"строки файла остаются как были.\n"
+         u"restore: находит окна расстановки (по программе и классу, затем\n"
+         u"по заголовку: тот же, иначе ближайший) и возвращает каждому его\n"
+         u"место, размер и состояние, не активируя и не поднимая, затем\n"
+         u"читает обратно; по строке на окно. Окно с монитора, которого\n"
+         u"нет, ставится так же на ближайший. Код 0 — все окна найдены и\n"
+         u"встали как заданы; 3 — какое-то встало иначе; 4 — какого-то нет\n"
+         u"(остальные всё равно на местах); 6 — программа какого-то не\n"
+         u"ответила (изменение в очереди); из нескольких — тот, что ниже в\n"
+         u"списке кодов. JSON — объект {\"layout\", \"dryRun\", \"windows\":\n"
+         u"[{\"program\", \"class\", \"title\", \"state\", \"found\",\n"
+         u"\"handle\", \"foundTitle\", \"sameTitle\", \"tiedWith\",\n"
+         u"\"requested\", \"moved\", \"actual\", \"stateNow\", \"outcome\",\n"
+         u"\"took\"}]}; места — {\"left\", \"top\", \"width\", \"height\"}.\n"
+         u"delete: убирает расстановку из файла (её нет: код 4).",
+     .examples = u"sizer-cli layout save Работа\n"
+                 u"sizer-cli layout restore Работа --dry-run\n"
+                 u"sizer-cli layout save Почта --process thunderbird.exe "
+                 u"--replace",
+     .run = RunLayout},
+    {.verb = Verb::kLayouts,
+     .name = u"layouts",
+     .synopsis = u"layouts [--json] [--config ПУТЬ]",
+     .description =
+         u"Расстановки файла настроек в его порядке: имя, экраны, клавиши,\n"
+         u"auto и по строке на окно, как в файле. Ошибки файла — в поток\n"
+         u"ошибок (код 9); файла нет — код 4.\n"
+         u"JSON — объект {\"file\", \"exists\", \"layouts\": [{\"name\",\n"
+         u"\"screens\", \"hotkey\", \"auto\", \"windows\": [{\"program\",\n"
+         u"\"class\", \"title\", \"box\", \"state\"}]}], \"faults\"}.",
+     .examples = u"sizer-cli layouts --json",
+     .run = RunLayouts},
 };
 
 }  // namespace

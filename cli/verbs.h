@@ -27,6 +27,10 @@ ExitStatus RunPresets(const Command& command, winsys::WindowSystem& ws,
 // unknown one is a wrong command line.
 std::optional<ExitStatus> ReadNamedPreset(Command& command,
                                           const Console& console);
+ExitStatus RunLayout(const Command& command, winsys::WindowSystem& ws,
+                     const Console& console);
+ExitStatus RunLayouts(const Command& command, winsys::WindowSystem& ws,
+                      const Console& console);
 ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
                          winsys::Handle window, const Console& console);
 
