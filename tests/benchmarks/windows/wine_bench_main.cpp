@@ -4,6 +4,7 @@
 //   wine_bench refresh
 //   wine_bench cli SIZER-CLI.exe EMPTY-CONSOLE.exe BARE-QUERY.exe [repetitions]
 //   wine_bench keys SIZER-KEYS.exe BARE-KEYS.exe [starts]
+//   wine_bench layouts [repetitions]
 //   wine_bench host N READY_EVENT    (used by the others)
 #include <windows.h>
 
@@ -14,6 +15,7 @@
 #include "bench_host.h"
 #include "cli_bench.h"
 #include "keys_bench.h"
+#include "layout_bench.h"
 #include "refresh_bench.h"
 #include "startup_bench.h"
 
@@ -37,6 +39,10 @@ int wmain(int argc, wchar_t** argv) {
     bench::RunKeysBench(argv[2], argv[3], argc >= 5 ? _wtoi(argv[4]) : 9);
     return 0;
   }
+  if (argc >= 2 && std::wcscmp(argv[1], L"layouts") == 0) {
+    bench::RunLayoutBench(self, argc >= 3 ? _wtoi(argv[2]) : 9);
+    return 0;
+  }
   if (argc >= 2 && std::wcscmp(argv[1], L"refresh") == 0) {
     try {
       bench::RunRefreshBench(self);
@@ -46,7 +52,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     return 0;
   }
-  std::fwprintf(stderr,
-                L"usage: wine_bench startup|refresh|cli|keys|host ...\n");
+  std::fwprintf(
+      stderr, L"usage: wine_bench startup|refresh|cli|layouts|keys|host ...\n");
   return 2;
 }
