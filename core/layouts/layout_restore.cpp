@@ -1,9 +1,12 @@
 #include "core/layouts/layout_restore.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "core/layouts/layout_place.h"
+#include "core/selection/window_list.h"
+#include "core/selection/window_program.h"
 #include "core/sizing/awaited_resize.h"
 #include "core/sizing/box_sizing.h"
 #include "core/sizing/restore.h"
@@ -47,48 +50,164 @@ sizing::ResizeOutcome OutcomeOf(sizing::RestoreOutcome outcome) {
   return sizing::ResizeOutcome::kApplied;
 }
 
-// Gives one found window its box and then its saved state.
-void Restore(winsys::WindowSystem& ws, winsys::Handle h,
-             const SavedWindow& saved, const sizing::Deadline& deadline,
-             RestoredWindow& result) {
-  const base::Size size{result.asked.Right - result.asked.Left,
-                        result.asked.Bottom - result.asked.Top};
-  const winsys::Point corner{result.asked.Left, result.asked.Top};
-  // Out of its state first: a maximised or minimised window takes no box.
-  result.outcome = OutcomeOf(sizing::RestoreAwaited(ws, h, deadline));
-  if (result.outcome == sizing::ResizeOutcome::kApplied) {
-    const sizing::BoxResult sized =
-        sizing::SizeBox(ws, h, {size, sizing::Box::kOuter, corner}, deadline);
-    result.outcome = sized.outcome;
-    if (sized.outcome == sizing::ResizeOutcome::kApplied)
-      result.readBack = winsys::Rect{sized.corner.X, sized.corner.Y,
-                                     sized.corner.X + sized.size.width,
-                                     sized.corner.Y + sized.size.height};
-  } else if (result.outcome == sizing::ResizeOutcome::kQueued) {
-    // Its program takes the box after the restore once it answers.
-    sizing::ResizeAwaited(ws, h, corner, size, {deadline.clock, 0});
-  }
-  const std::optional<winsys::ShowState> show = ShowStateOf(saved.state);
-  if (show && result.outcome == sizing::ResizeOutcome::kApplied)
-    result.outcome = OutcomeOf(sizing::ShowAwaited(ws, h, *show, deadline));
-  else if (show && result.outcome == sizing::ResizeOutcome::kQueued)
-    ws.ShowAs(h, *show);
-  result.state = selection::StateOf(ws, h);
-  result.took = result.outcome == sizing::ResizeOutcome::kApplied &&
-                result.readBack == result.asked &&
-                SavedStateOf(result.state) == saved.state;
+winsys::Point CornerOf(const winsys::Rect& r) { return {r.Left, r.Top}; }
+
+// Whether the box's top row lies on a monitor: then so does its title bar,
+// and the box can be given as it is, without SizeBox's guard.
+bool TopOnAMonitor(winsys::WindowSystem& ws, const winsys::Rect& box) {
+  return ws.OnAMonitor({box.Left, box.Top, box.Right, box.Top + 1});
 }
+
+// Gives the box one by one through SizeBox: for what the boxes given all at
+// once did not take as asked, or could not be given so.
+void SizeAlone(winsys::WindowSystem& ws, winsys::Handle h,
+               const sizing::Deadline& deadline, RestoredWindow& result) {
+  const sizing::BoxResult sized = sizing::SizeBox(
+      ws, h,
+      {base::SizeOf(result.asked), sizing::Box::kOuter, CornerOf(result.asked)},
+      deadline);
+  result.outcome = sized.outcome;
+  if (sized.outcome == sizing::ResizeOutcome::kApplied)
+    result.readBack = winsys::Rect{sized.corner.X, sized.corner.Y,
+                                   sized.corner.X + sized.size.width,
+                                   sized.corner.Y + sized.size.height};
+}
+
+// The restore's steps over the found windows, each step for all of them:
+// out of their states, their boxes given at once and awaited together (so
+// that their programs make them side by side), the size notifications
+// alike, then the saved states put back.
+class Restorer {
+ public:
+  Restorer(winsys::WindowSystem& ws, const RestoreWaits& waits)
+      : ws_(ws), waits_(waits) {}
+
+  void Add(winsys::Handle h, const SavedWindow& saved, RestoredWindow& result) {
+    found_.push_back({h, &saved, &result});
+  }
+
+  void Run() {
+    LeaveStates();
+    GiveBoxes();
+    Notify();
+    PutStatesBack();
+  }
+
+ private:
+  struct Found {
+    winsys::Handle h;
+    const SavedWindow* saved;
+    RestoredWindow* result;
+  };
+
+  sizing::Deadline FromNow() {
+    return {waits_.clock, waits_.clock.NowMs() + waits_.timeoutMs};
+  }
+
+  // A maximised or minimised window takes no box: restored first, one by
+  // one; a program that has not answered one window is not waited for
+  // again.
+  void LeaveStates() {
+    std::vector<winsys::ProcessId> notAnswering;
+    for (Found& f : found_) {
+      if (selection::StateOf(ws_, f.h) == WindowState::kNormal) continue;
+      const winsys::ProcessId process = ws_.WindowProcessId(f.h);
+      const bool waitedFor = std::find(notAnswering.begin(), notAnswering.end(),
+                                       process) != notAnswering.end();
+      const sizing::Deadline deadline =
+          waitedFor ? sizing::Deadline{waits_.clock, 0} : FromNow();
+      f.result->outcome = OutcomeOf(sizing::RestoreAwaited(ws_, f.h, deadline));
+      if (f.result->outcome != sizing::ResizeOutcome::kQueued) continue;
+      if (!waitedFor) notAnswering.push_back(process);
+      // Its program takes the box after the restore once it answers.
+      sizing::ResizeAwaited(ws_, f.h, CornerOf(f.result->asked),
+                            base::SizeOf(f.result->asked), {waits_.clock, 0});
+    }
+  }
+
+  void GiveBoxes() {
+    std::vector<sizing::Resize> resizes;
+    std::vector<Found*> given;
+    for (Found& f : found_) {
+      if (f.result->outcome != sizing::ResizeOutcome::kApplied) continue;
+      if (!TopOnAMonitor(ws_, f.result->asked)) {
+        SizeAlone(ws_, f.h, FromNow(), *f.result);
+        continue;
+      }
+      resizes.push_back(
+          {f.h, CornerOf(f.result->asked), base::SizeOf(f.result->asked)});
+      given.push_back(&f);
+    }
+    const std::vector<sizing::ResizeOutcome> outcomes =
+        sizing::ResizeAllAwaited(ws_, resizes, FromNow());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+      Found& f = *given[i];
+      f.result->outcome = outcomes[i];
+      if (outcomes[i] != sizing::ResizeOutcome::kApplied) continue;
+      // A frame or a scale that changed with the move, or a program that
+      // limits the size: measured and corrected by SizeBox.
+      winsys::Rect now;
+      if (ws_.GetWindowRect(f.h, now) && now == f.result->asked) {
+        f.result->readBack = now;
+        toNotify_.push_back(&f);
+      } else {
+        SizeAlone(ws_, f.h, FromNow(), *f.result);
+      }
+    }
+  }
+
+  void Notify() {
+    std::vector<winsys::Handle> windows;
+    for (const Found* f : toNotify_) windows.push_back(f->h);
+    const std::vector<sizing::Awaited> told =
+        sizing::NotifyAllAwaited(ws_, windows, FromNow());
+    for (std::size_t i = 0; i < told.size(); ++i)
+      if (told[i] == sizing::Awaited::kInterrupted)
+        toNotify_[i]->result->outcome = sizing::ResizeOutcome::kInterrupted;
+  }
+
+  void PutStatesBack() {
+    for (Found& f : found_) {
+      RestoredWindow& result = *f.result;
+      const std::optional<winsys::ShowState> show = ShowStateOf(f.saved->state);
+      if (show && result.outcome == sizing::ResizeOutcome::kApplied)
+        result.outcome =
+            OutcomeOf(sizing::ShowAwaited(ws_, f.h, *show, FromNow()));
+      else if (show && result.outcome == sizing::ResizeOutcome::kQueued)
+        ws_.ShowAs(f.h, *show);
+      result.state = selection::StateOf(ws_, f.h);
+      result.took = result.outcome == sizing::ResizeOutcome::kApplied &&
+                    result.readBack == result.asked &&
+                    SavedStateOf(result.state) == f.saved->state;
+    }
+  }
+
+  winsys::WindowSystem& ws_;
+  const RestoreWaits& waits_;
+  std::vector<Found> found_;
+  std::vector<Found*> toNotify_;
+};
 
 }  // namespace
 
 std::vector<Candidate> DescribeCandidates(
     winsys::WindowSystem& ws, std::span<const winsys::Handle> windows) {
+  // A program's name read once, for all its windows.
+  std::unordered_map<winsys::ProcessId, std::u16string> programs;
   std::vector<Candidate> candidates;
-  for (selection::WindowFacts& facts : selection::DescribeWindows(
-           ws, std::vector<winsys::Handle>(windows.begin(), windows.end())))
-    candidates.push_back({facts.window, std::move(facts.processName),
-                          ws.ClassName(facts.window), SavedTitle(facts.title),
-                          facts.rect});
+  for (const winsys::Handle h : windows) {
+    Candidate c;
+    c.window = h;
+    if (!ws.GetWindowRect(h, c.rect)) continue;  // closed since it was listed
+    c.title = SavedTitle(selection::GetWindowTitle(ws, h));
+    const winsys::ProcessId process = selection::AppProcessId(ws, h);
+    auto program = programs.find(process);
+    if (program == programs.end())
+      program = programs.emplace(process, ws.ProcessName(process)).first;
+    c.program = program->second;
+    c.windowClass = ws.ClassName(h);
+    candidates.push_back(std::move(c));
+  }
   return candidates;
 }
 
@@ -119,11 +238,12 @@ LayoutRestore RestoreLayout(winsys::WindowSystem& ws, const Layout& layout,
   const std::vector<WindowMatch> matches =
       MatchLayout(layout.windows, candidates);
   const std::vector<winsys::Monitor> monitors = ws.Monitors();
-  std::vector<winsys::ProcessId> notAnswering;
   LayoutRestore restore;
+  restore.windows.resize(layout.windows.size());
+  Restorer restorer(ws, waits);
   for (std::size_t i = 0; i < layout.windows.size(); ++i) {
     const SavedWindow& saved = layout.windows[i];
-    RestoredWindow& result = restore.windows.emplace_back();
+    RestoredWindow& result = restore.windows[i];
     result.asked = PlaceOnMonitors(saved.box, layout.screens, monitors);
     result.movedToMonitor = result.asked != saved.box;
     result.sameTitle = matches[i].sameTitle;
@@ -131,18 +251,9 @@ LayoutRestore RestoreLayout(winsys::WindowSystem& ws, const Layout& layout,
       result.tiedWith.push_back(candidates[tied]);
     if (!matches[i].candidate) continue;
     result.found = candidates[*matches[i].candidate];
-    const winsys::Handle h = result.found->window;
-    result.state = selection::StateOf(ws, h);
-    if (waits.matchOnly) continue;
-    const winsys::ProcessId process = ws.WindowProcessId(h);
-    const bool waitedFor = std::find(notAnswering.begin(), notAnswering.end(),
-                                     process) != notAnswering.end();
-    const std::uint64_t deadline =
-        waitedFor ? 0 : waits.clock.NowMs() + waits.timeoutMs;
-    Restore(ws, h, saved, {waits.clock, deadline}, result);
-    if (result.outcome == sizing::ResizeOutcome::kQueued && !waitedFor)
-      notAnswering.push_back(process);
+    restorer.Add(result.found->window, saved, result);
   }
+  if (!waits.matchOnly) restorer.Run();
   return restore;
 }
 

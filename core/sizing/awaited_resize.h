@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/sizing/apply_size.h"
 #include "winsys/clock.h"
@@ -37,6 +39,20 @@ Awaited SendAndAwait(winsys::WindowSystem& ws, winsys::Handle h,
                      unsigned message, std::uintptr_t wParam,
                      std::intptr_t lParam, const Deadline& deadline);
 
+struct SentMessage {
+  winsys::Handle h = 0;
+  unsigned message = winsys::kWmNull;
+  std::uintptr_t wParam = 0;
+  std::intptr_t lParam = 0;
+};
+
+// The same for several windows at once: every message sent before any is
+// awaited, so that their programs handle them side by side; what became
+// of each, in their order.
+std::vector<Awaited> SendAllAndAwait(winsys::WindowSystem& ws,
+                                     std::span<const SentMessage> messages,
+                                     const Deadline& deadline);
+
 // Gives h that outer size, and moves its top-left corner to `corner` when
 // given, without activating it or changing its place in the Z order; the
 // resize is queued and awaited, so kApplied means that it has been made.
@@ -47,8 +63,25 @@ ResizeOutcome ResizeAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                             const std::optional<winsys::Point>& corner,
                             base::Size size, const Deadline& deadline);
 
+struct Resize {
+  winsys::Handle h = 0;
+  std::optional<winsys::Point> corner;
+  base::Size size;
+};
+
+// ResizeAwaited for several windows at once, every resize queued before
+// any is awaited; the outcomes in their order.
+std::vector<ResizeOutcome> ResizeAllAwaited(winsys::WindowSystem& ws,
+                                            std::span<const Resize> resizes,
+                                            const Deadline& deadline);
+
 // Tells h the client area it has now and waits for the handling.
 Awaited NotifyAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                       const Deadline& deadline);
+
+// The same for several windows at once, as SendAllAndAwait sends.
+std::vector<Awaited> NotifyAllAwaited(winsys::WindowSystem& ws,
+                                      std::span<const winsys::Handle> windows,
+                                      const Deadline& deadline);
 
 }  // namespace sizing

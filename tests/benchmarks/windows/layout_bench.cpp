@@ -108,6 +108,24 @@ void BareRestore(const std::map<HWND, RECT>& saved,
   }
 }
 
+// How many of the host's windows the layout file holds.
+std::size_t SavedHostWindows(const std::wstring& file) {
+  HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return 0;
+  std::string bytes(1 << 20, '\0');
+  DWORD read = 0;
+  ::ReadFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &read,
+             nullptr);
+  ::CloseHandle(handle);
+  bytes.resize(read);
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find("BenchHostWindow"); at != std::string::npos;
+       at = bytes.find("BenchHostWindow", at + 1))
+    ++count;
+  return count;
+}
+
 std::u16string Wide(const std::wstring& text) {
   return std::u16string(text.begin(), text.end());
 }
@@ -121,8 +139,14 @@ void RunLayoutBench(const wchar_t* selfPath, int repetitions) {
   {
     WindowHost host(selfPath, 75);  // 50 of them show
     const std::map<HWND, RECT> saved = HostWindows(host.ProcessId());
-    WriteBytes(file, "");
-    Run({u"layout", u"save", u"bench", u"--config", config});
+    ::DeleteFileW(file.c_str());
+    // Saved once the window list shows them all: Wine lists a new
+    // program's windows a moment after it made them.
+    for (int tries = 0; tries < 100 && SavedHostWindows(file) < saved.size();
+         ++tries) {
+      ::Sleep(100);
+      Run({u"layout", u"save", u"bench", u"--replace", u"--config", config});
+    }
     std::vector<double> bare, restore;
     int restored = 0, bareRestored = 0;
     for (int i = 0; i < repetitions; ++i) {
@@ -139,7 +163,8 @@ void RunLayoutBench(const wchar_t* selfPath, int repetitions) {
       bareRestored = InPlace(saved);
     }
     const double b = Median(bare), r = Median(restore);
-    std::printf("%-52s %10zu\n", "windows in the layout", saved.size());
+    std::printf("%-52s %10zu\n", "windows in the layout",
+                SavedHostWindows(file));
     std::printf("%-52s %6d, %d\n", "back in place: restore, bare", restored,
                 bareRestored);
     std::printf("%-52s %10.2f ms\n", "bare restore (median)", b * 1000);
