@@ -31,7 +31,7 @@ std::function<bool()> LockWait(const Command& command, const Console& console) {
 }
 
 Text LayoutWords(const Command& command) {
-  return u"расстановка «" + PrintableTitle(*command.layout) + u"»";
+  return u"расположение «" + PrintableTitle(*command.layout) + u"»";
 }
 
 ExitStatus Save(const Command& command, winsys::WindowSystem& ws,
@@ -43,7 +43,7 @@ ExitStatus Save(const Command& command, winsys::WindowSystem& ws,
   layouts::Layout layout = layouts::CaptureLayout(ws, windows, *command.layout);
   if (layout.windows.empty())
     return Report(console, ExitStatus::kNoMatch,
-                  u"нет окон для расстановки; ничего не записано");
+                  u"нет окон для расположения; ничего не записано");
   // A layout replaced keeps what the user gave it besides its windows.
   if (const layouts::Layout* old =
           layouts::FindLayout(loaded.settings.layouts, layout.name);
@@ -59,7 +59,7 @@ ExitStatus Save(const Command& command, winsys::WindowSystem& ws,
     return Report(console, ExitStatus::kUsageError,
                   LayoutWords(command) + u" уже есть в " +
                       PrintableTitle(path) +
-                      u"; --replace заменит её; ничего не записано");
+                      u"; --replace заменит его; ничего не записано");
   if (const std::optional<ExitStatus> failed =
           ReportSaveFailure(console, saved, path))
     return *failed;
@@ -84,9 +84,9 @@ ExitStatus Restore(const Command& command, winsys::WindowSystem& ws,
     return Report(
         console,
         leftOut ? ExitStatus::kSettingsFaults : ExitStatus::kUsageError,
-        leftOut ? LayoutWords(command) + u" не загружена: в ней ошибки (выше)"
+        leftOut ? LayoutWords(command) + u" не загружено: в нём ошибки (выше)"
                 : u"в " + PrintableTitle(loaded.location.path) +
-                      u" нет расстановки «" + PrintableTitle(*command.layout) +
+                      u" нет расположения «" + PrintableTitle(*command.layout) +
                       u"»");
   }
   const layouts::LayoutRestore restore = layouts::RestoreLayout(
@@ -105,7 +105,7 @@ ExitStatus Delete(const Command& command, const Console& console,
       console.files, path, *command.layout, LockWait(command, console));
   if (saved.outcome == presets::SaveOutcome::kNotFound)
     return Report(console, ExitStatus::kNoMatch,
-                  u"в " + PrintableTitle(path) + u" нет расстановки «" +
+                  u"в " + PrintableTitle(path) + u" нет расположения «" +
                       PrintableTitle(*command.layout) +
                       u"»; ничего не записано");
   if (const std::optional<ExitStatus> failed =
@@ -131,7 +131,7 @@ ExitStatus RunLayout(const Command& command, winsys::WindowSystem& ws,
     case LayoutAction::kRestore:
       if (!exists)
         return Report(console, ExitStatus::kUsageError,
-                      u"нет расстановки «" + PrintableTitle(*command.layout) +
+                      u"нет расположения «" + PrintableTitle(*command.layout) +
                           u"»: файла настроек " +
                           PrintableTitle(loaded.location.path) + u" нет");
       return Restore(command, ws, console, loaded);

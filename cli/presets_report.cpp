@@ -136,7 +136,7 @@ Text SavedWindowJson(const layouts::SavedWindow& window) {
 Text LayoutLines(const presets::Settings& settings) {
   Text text;
   for (const layouts::Layout& layout : settings.layouts)
-    text += u"расстановка " +
+    text += u"расположение " +
             SectionLine(presets::LayoutKeys(), layout, layout.name);
   return text;
 }

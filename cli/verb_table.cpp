@@ -82,10 +82,10 @@ std::optional<Text> ReadLayoutArguments(const std::vector<Text>& values,
     return u"неизвестное действие " + Quoted(values[0]) +
            u": бывают save, restore и delete";
   command.layoutAction = action->action;
-  if (values.size() < 2) return u"не указано имя расстановки";
+  if (values.size() < 2) return u"не указано имя расположения";
   if (values.size() > 2) return u"лишний аргумент " + Quoted(values[2]);
   if (!presets::IsPresetName(values[1]))
-    return u"имя расстановки " + Quoted(values[1]) +
+    return u"имя расположения " + Quoted(values[1]) +
            u" не годится: нужен непустой текст в одну строку без пробелов по "
            u"краям";
   command.layout = values[1];
@@ -225,12 +225,12 @@ constexpr VerbEntry kVerbs[] = {
      .readArguments = ReadLayoutArguments,
      .synopsis = u"layout save|restore|delete ИМЯ [ОКНО] [параметры]",
      .description =
-         u"save: сохраняет в файл настроек расстановкой ИМЯ места, размеры\n"
+         u"save: сохраняет в файл настроек расположением ИМЯ места, размеры\n"
          u"и состояния всех окон, что показывает list (с ОКНОМ — только\n"
-         u"подходящих); расстановка с таким именем уже есть: код 2, с\n"
-         u"--replace она заменяется (клавиши и auto остаются). Прочие\n"
+         u"подходящих); расположение с таким именем уже есть: код 2, с\n"
+         u"--replace оно заменяется (клавиши и auto остаются). Прочие\n"
          u"строки файла остаются как были.\n"
-         u"restore: находит окна расстановки (по программе и классу, затем\n"
+         u"restore: находит окна расположения (по программе и классу, затем\n"
          u"по заголовку: тот же, иначе ближайший) и возвращает каждому его\n"
          u"место, размер и состояние, не активируя и не поднимая, затем\n"
          u"читает обратно; по строке на окно. Окно с монитора, которого\n"
@@ -243,7 +243,7 @@ constexpr VerbEntry kVerbs[] = {
          u"\"handle\", \"foundTitle\", \"sameTitle\", \"tiedWith\",\n"
          u"\"requested\", \"moved\", \"actual\", \"stateNow\", \"outcome\",\n"
          u"\"took\"}]}; места — {\"left\", \"top\", \"width\", \"height\"}.\n"
-         u"delete: убирает расстановку из файла (её нет: код 4).",
+         u"delete: убирает расположение из файла (его нет: код 4).",
      .examples = u"sizer-cli layout save Работа\n"
                  u"sizer-cli layout restore Работа --dry-run\n"
                  u"sizer-cli layout save Почта --process thunderbird.exe "
@@ -253,9 +253,9 @@ constexpr VerbEntry kVerbs[] = {
      .name = u"layouts",
      .synopsis = u"layouts [--json] [--config ПУТЬ]",
      .description =
-         u"Расстановки файла настроек в его порядке: имя, экраны, клавиши,\n"
-         u"auto и по строке на окно, как в файле. Ошибки файла — в поток\n"
-         u"ошибок (код 9); файла нет — код 4.\n"
+         u"Расположения окон файла настроек в его порядке: имя, экраны,\n"
+         u"клавиши, auto и по строке на окно, как в файле. Ошибки файла —\n"
+         u"в поток ошибок (код 9); файла нет — код 4.\n"
          u"JSON — объект {\"file\", \"exists\", \"layouts\": [{\"name\",\n"
          u"\"screens\", \"hotkey\", \"auto\", \"windows\": [{\"program\",\n"
          u"\"class\", \"title\", \"box\", \"state\"}]}], \"faults\"}.",

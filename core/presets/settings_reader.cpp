@@ -41,8 +41,8 @@ struct SectionWords {
 
 constexpr SectionWords kPresetWords{u"у пресета", u"пресет ", u" не загружен"};
 constexpr SectionWords kRuleWords{u"у правила", u"правило ", u" не загружено"};
-constexpr SectionWords kLayoutWords{u"у расстановки", u"расстановка ",
-                                    u" не загружена"};
+constexpr SectionWords kLayoutWords{u"у расположения", u"расположение ",
+                                    u" не загружено"};
 constexpr SectionWords kKeysWords{u"в разделе [keys]", {}, {}};
 
 // A line that holds a NUL is not text: perhaps a file in UTF-16.
@@ -297,7 +297,7 @@ class Reader {
   void FinishLayout() {
     CheckRequired(LayoutKeys());
     if (leftOut_) return;
-    TakeHotkeys(u"расстановке " + Quoted(layout_.name));
+    TakeHotkeys(u"расположению " + Quoted(layout_.name));
     settings_.layouts.push_back(std::move(layout_));
   }
 

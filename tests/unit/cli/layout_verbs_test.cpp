@@ -106,7 +106,7 @@ TEST_F(LayoutVerbsTest, ListsAndDeletes) {
               "yes\r\nwindow = p.exe | C | 1,2 3x4 | maximized | t\r\n");
   EXPECT_EQ(Run({u"layouts"}), Status::kDone);
   EXPECT_EQ(Out(),
-            u"расстановка a: экраны 0,0 1280x1024; клавиши нет; при смене "
+            u"расположение a: экраны 0,0 1280x1024; клавиши нет; при смене "
             u"экранов да\n  окно: p.exe | C | 1,2 3x4 | maximized | t\n");
   EXPECT_EQ(Run({u"layouts", u"--json"}), Status::kDone);
   EXPECT_TRUE(Has(Out(),

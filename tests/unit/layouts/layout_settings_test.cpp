@@ -116,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{
             "SameName",
             std::string("[layout a]\n") + kScreens + "[layout A]\n" + kScreens,
-            3, u"расстановка «a» уже есть", 1},
+            3, u"расположение «a» уже есть", 1},
         FaultCase{"UnknownKey",
                   std::string("[layout a]\n") + kScreens + "size = 1x1\n", 3,
-                  u"у расстановки бывают screens, hotkey, auto и window", 1},
+                  u"у расположения бывают screens, hotkey, auto и window", 1},
         // The hotkey check of every section: the layout loads without it.
         FaultCase{"HotkeyOfAPreset",
                   std::string("[preset p]\nsize = 1x1\nhotkey = Ctrl+Alt+1\n"
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("[layout a]\n") + kScreens +
                       "hotkey = Win+F2\n[layout b]\n" + kScreens +
                       "hotkey = Win+F2\n",
-                  6, u"уже назначена: расстановке «a»", 2},
+                  6, u"уже назначена: расположению «a»", 2},
         FaultCase{"HotkeyOfKeys",
                   std::string("[keys]\nmenu = Win+F3\n[layout a]\n") +
                       kScreens + "hotkey = Win+F3\n",
