@@ -20,14 +20,14 @@ bool SameWindowKind(const SavedWindow& saved, const Candidate& candidate) {
 std::vector<std::size_t> CandidateOrder(std::span<const Candidate> all) {
   std::vector<std::size_t> order(all.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  const auto key = [&](std::size_t i) {
+  // The index last: a whole order, which needs no stable sort.
+  const auto key = [&](const std::size_t& i) {
     const Candidate& c = all[i];
     return std::tie(c.title, c.rect.Left, c.rect.Top, c.rect.Right,
-                    c.rect.Bottom);
+                    c.rect.Bottom, i);
   };
-  std::stable_sort(
-      order.begin(), order.end(),
-      [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
   return order;
 }
 
