@@ -111,11 +111,12 @@ TEST(PresetsReportTest, JsonHoldsEveryRuleWithNullForAMatchNotGiven) {
   EXPECT_TRUE(json["faults"].empty());
 }
 
-// The help of `presets` is written by hand: each key of the schema must be
-// in it, as its JSON names it.
+// The help of `presets` and `layouts` is written by hand: each key of the
+// schema must be in it, as its JSON names it.
 template <typename Values>
-void ExpectHelpNames(std::span<const presets::KeyRow<Values>> rows) {
-  const std::u16string help = cli::HelpText(cli::Verb::kPresets);
+void ExpectHelpNames(std::span<const presets::KeyRow<Values>> rows,
+                     cli::Verb verb = cli::Verb::kPresets) {
+  const std::u16string help = cli::HelpText(verb);
   for (const presets::KeyRow<Values>& row : rows)
     EXPECT_NE(help.find(u"\"" + std::u16string(row.json) + u"\""),
               std::u16string::npos)
@@ -126,6 +127,7 @@ TEST(PresetsReportTest, TheHelpNamesEveryKeyOfEverySectionAsJsonDoes) {
   ExpectHelpNames(presets::PresetKeys());
   ExpectHelpNames(presets::RuleKeys());
   ExpectHelpNames(presets::ResidentKeys());
+  ExpectHelpNames(presets::LayoutKeys(), cli::Verb::kLayouts);
 }
 
 }  // namespace
