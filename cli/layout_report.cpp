@@ -7,6 +7,7 @@
 #include "cli/presets_report.h"
 #include "cli/status_report.h"
 #include "cli/text_format.h"
+#include "cli/window_report.h"
 #include "core/sizing/outcome_words.h"
 
 namespace cli {
@@ -15,19 +16,6 @@ namespace {
 
 using Text = std::u16string;
 using layouts::RestoredWindow;
-using selection::WindowState;
-
-const char16_t* StateWord(WindowState state) {
-  switch (state) {
-    case WindowState::kMaximized:
-      return u"maximized";
-    case WindowState::kMinimized:
-      return u"minimized";
-    case WindowState::kNormal:
-      break;
-  }
-  return u"normal";
-}
 
 const char16_t* OutcomeName(sizing::ResizeOutcome outcome) {
   switch (outcome) {
@@ -74,7 +62,7 @@ Text Line(const layouts::SavedWindow& saved, const RestoredWindow& w,
             u" на мониторе, которого нет)";
   if (dryRun) return line + u"\n";
   if (w.readBack) line += u"; стало " + layouts::BoxText(*w.readBack);
-  line += Text(u" ") + StateWord(w.state);
+  line += Text(u" ") + StateKey(w.state);
   if (w.outcome != sizing::ResizeOutcome::kApplied)
     line += u"; " + Text(sizing::OutcomeWords(w.outcome));
   else if (!w.took)
@@ -103,9 +91,8 @@ Text WindowJson(const layouts::SavedWindow& saved, const RestoredWindow& w,
           BoxJson(w.asked) + u", \"moved\": " + boolean(w.movedToMonitor);
   if (w.found && !dryRun) {
     json += u", \"actual\": " + (w.readBack ? BoxJson(*w.readBack) : u"null") +
-            u", \"stateNow\": \"" + StateWord(w.state) +
-            u"\", \"outcome\": \"" + OutcomeName(w.outcome) +
-            u"\", \"took\": " + boolean(w.took);
+            u", \"stateNow\": \"" + StateKey(w.state) + u"\", \"outcome\": \"" +
+            OutcomeName(w.outcome) + u"\", \"took\": " + boolean(w.took);
   }
   return json + u"}";
 }

@@ -27,17 +27,6 @@ const char16_t* StateWord(selection::WindowState state) {
   }
 }
 
-const char16_t* StateKey(selection::WindowState state) {
-  switch (state) {
-    case selection::WindowState::kMinimized:
-      return u"minimized";
-    case selection::WindowState::kMaximized:
-      return u"maximized";
-    default:
-      return u"normal";
-  }
-}
-
 base::Point TopLeft(const winsys::Rect& r) { return {r.Left, r.Top}; }
 
 Text ProcessWords(const selection::WindowFacts& w) {
@@ -75,6 +64,17 @@ Row TableRow(const selection::WindowFacts& w) {
 const char16_t* Boolean(bool value) { return value ? u"true" : u"false"; }
 
 }  // namespace
+
+const char16_t* StateKey(selection::WindowState state) {
+  switch (state) {
+    case selection::WindowState::kMinimized:
+      return u"minimized";
+    case selection::WindowState::kMaximized:
+      return u"maximized";
+    default:
+      return u"normal";
+  }
+}
 
 Text WindowTable(const std::vector<selection::WindowFacts>& windows) {
   std::vector<Row> rows = {{u"Окно", u"PID", u"Процесс", u"Размеры", u"Место",

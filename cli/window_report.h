@@ -10,6 +10,9 @@
 
 namespace cli {
 
+// "normal", "minimized" or "maximized", as the JSON writes a state.
+const char16_t* StateKey(selection::WindowState state);
+
 // One table of windows, a header line first; every line ends in a newline.
 std::u16string WindowTable(const std::vector<selection::WindowFacts>& windows);
 
