@@ -8,8 +8,8 @@
 // `windows` are those `list` shows (cli::ListedWindows, or the resident's
 // own walk of the same windows); `waits` says how long each program is
 // waited for. RestoreLayout never activates a window nor changes the Z
-// order, but where a window is saved maximised: the system maximises no
-// other way. With `matchOnly` it only matches (a dry run).
+// order itself; the system activates a window that it maximises or brings
+// out of its icon. With `matchOnly` it only matches (a dry run).
 #pragma once
 
 #include <optional>
