@@ -77,7 +77,8 @@ class LayoutFaultTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(LayoutFaultTest, NamesTheLine) {
   const FaultCase& c = GetParam();
   const presets::Settings read = ReadSettings(c.bytes);
-  ASSERT_EQ(read.faults.size(), 1u) << text::EncodeUtf8(read.faults[0].why);
+  ASSERT_EQ(read.faults.size(), 1u)
+      << (read.faults.empty() ? "" : text::EncodeUtf8(read.faults[0].why));
   EXPECT_EQ(read.faults[0].line, c.line);
   EXPECT_NE(read.faults[0].why.find(c.why), std::u16string::npos)
       << text::EncodeUtf8(read.faults[0].why);
