@@ -170,17 +170,20 @@ TEST_F(LayoutRestoreTest, AProgramThatDoesNotAnswerHasItsResizesQueued) {
 }
 
 TEST_F(LayoutRestoreTest, AMonitorGoneOfAnotherScale) {
-  // Saved on a monitor to the right, which is gone; the one left is at
-  // 150 %, and the window rescales itself as it comes onto it.
-  ws.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 144}};
+  // Saved on a third monitor, which is gone; the nearest left is at 150 %,
+  // and the window, on a monitor at 100 % now, rescales itself as it comes
+  // onto it: the box is corrected once it has.
+  ws.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96},
+                 {{1920, 0, 3840, 1080}, {1920, 0, 3840, 1040}, 144}};
   const winsys::Handle h =
       AddWindow(kEditor, u"Notepad", u"a", {100, 100, 500, 400});
   Layout layout;
-  layout.screens = {{0, 0, 1920, 1080}, {1920, 0, 3840, 1080}};
-  layout.windows = {{u"notepad.exe", u"Notepad", u"a", {2880, 540, 3280, 840}}};
+  layout.screens = {
+      {0, 0, 1920, 1080}, {1920, 0, 3840, 1080}, {3840, 0, 5760, 1080}};
+  layout.windows = {{u"notepad.exe", u"Notepad", u"a", {4800, 540, 5200, 840}}};
   const layouts::LayoutRestore done = Restore(layout);
   EXPECT_TRUE(done.windows[0].movedToMonitor);
-  EXPECT_EQ(done.windows[0].asked, (winsys::Rect{960, 540, 1360, 840}));
+  EXPECT_EQ(done.windows[0].asked, (winsys::Rect{2880, 540, 3280, 840}));
   EXPECT_TRUE(done.windows[0].took);
   EXPECT_EQ(ws.Window(h).rect, done.windows[0].asked);
 }
