@@ -12,7 +12,8 @@ namespace keys {
 namespace {
 
 constexpr char16_t kProgramName[] = u"Размеры окон";
-// The faults a notice names one by one; a balloon has little room.
+// The faults, and a layout's windows of one kind, that a notice names one
+// by one; a balloon has little room.
 constexpr std::size_t kFaultsShown = 2;
 
 std::u16string TitleOf(const WindowNames& window) {
@@ -105,6 +106,59 @@ std::optional<Notice> UndoNotice(presets::Notify notify,
     return Notice{TitleOf(*window), ProblemWords(outcome)};
   if (notify != presets::Notify::kAll) return std::nullopt;
   return Notice{TitleOf(*window), u"прежние размеры возвращены"};
+}
+
+std::optional<Notice> LayoutNotice(presets::Notify notify,
+                                   std::u16string_view heading,
+                                   const std::vector<PlaceReport>& windows) {
+  if (notify == presets::Notify::kNone) return std::nullopt;
+  // Each kind of problem on its line, in the order a user would see to
+  // first: a window missing, then one out of place, then the rest.
+  struct Kind {
+    std::u16string words;
+    std::vector<const WindowNames*> windows;
+  };
+  Kind kinds[] = {
+      {u"не найдено", {}},
+      {u"окно приняло другой размер или место", {}},
+      {ProblemWords(sizing::ResizeOutcome::kQueued), {}},
+      {ProblemWords(sizing::ResizeOutcome::kGone), {}},
+      {ProblemWords(sizing::ResizeOutcome::kRefused), {}},
+  };
+  int placed = 0;
+  for (const PlaceReport& report : windows) {
+    Kind* kind = nullptr;
+    if (!report.result)
+      kind = &kinds[0];
+    else if (report.result->outcome == sizing::ResizeOutcome::kApplied)
+      kind = report.result->taken ? nullptr : &kinds[1];
+    else if (report.result->outcome == sizing::ResizeOutcome::kGone)
+      kind = &kinds[3];
+    else if (report.result->outcome == sizing::ResizeOutcome::kRefused)
+      kind = &kinds[4];
+    else
+      kind = &kinds[2];
+    if (kind)
+      kind->windows.push_back(&report.window);
+    else
+      ++placed;
+  }
+  const auto count = static_cast<std::int32_t>(windows.size());
+  if (placed == count && notify != presets::Notify::kAll) return std::nullopt;
+  std::u16string text = u"окна на своих местах: " + text::IntToStr(placed) +
+                        u" из " + text::IntToStr(count);
+  for (const Kind& kind : kinds) {
+    if (kind.windows.empty()) continue;
+    text += u"\n" + kind.words + u": ";
+    // A balloon has little room: the first of them by name.
+    for (std::size_t i = 0; i < kind.windows.size() && i < kFaultsShown; ++i)
+      text += (i ? u", " : u"") + TitleOf(*kind.windows[i]);
+    if (kind.windows.size() > kFaultsShown)
+      text += u" и ещё " + text::IntToStr(static_cast<std::int32_t>(
+                               kind.windows.size() - kFaultsShown));
+  }
+  return Notice{std::u16string(kProgramName) + u": " + std::u16string(heading),
+                text};
 }
 
 std::optional<Notice> NoWindowNotice(presets::Notify notify) {

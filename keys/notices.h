@@ -8,6 +8,7 @@
 
 #include "core/presets/apply_preset.h"
 #include "core/presets/preset.h"
+#include "keys/window_place.h"
 
 namespace keys {
 
@@ -57,6 +58,23 @@ std::optional<Notice> GaveUpNotice(presets::Notify notify,
 std::optional<Notice> UndoNotice(presets::Notify notify,
                                  const std::optional<WindowNames>& window,
                                  sizing::ResizeOutcome outcome);
+
+// What became of one window of a layout's restore or of its undo: its
+// names, and what its moves came to; none for a saved window not found.
+struct PlaceReport {
+  WindowNames window;
+  std::optional<PlaceResult> result;
+};
+
+// What a layout's restore or its undo did, titled with `heading`
+// («расположение «Работа»»): how many windows have their place, and those that
+// were not found, took another, did not answer in time, closed or were refused,
+// each kind on a line of its own, in the words of a key's notice. Said
+// when any did not come out as asked, and with Notify::kAll also when all
+// did.
+std::optional<Notice> LayoutNotice(presets::Notify notify,
+                                   std::u16string_view heading,
+                                   const std::vector<PlaceReport>& windows);
 
 // A key pressed with no window of another program in the foreground.
 std::optional<Notice> NoWindowNotice(presets::Notify notify);

@@ -139,9 +139,21 @@ std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {
   };
 }
 
+std::vector<Notice> Resident::Settle(std::uint64_t nowMs) {
+  std::vector<Notice> notices = cutShort_.Settle(ws_, nowMs);
+  for (Notice& notice : places_.Settle(ws_, nowMs))
+    notices.push_back(std::move(notice));
+  return notices;
+}
+
 std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
-  const std::optional<UndoEntry> entry = undo_.PopLive(ws_);
-  if (!entry) return UndoNotice(notify_, std::nullopt, {});
+  const std::vector<UndoEntry> change = undo_.PopLive(ws_);
+  if (change.empty()) return UndoNotice(notify_, std::nullopt, {});
+  if (change.size() > 1) {
+    UndoChange(change, deadline.clock.NowMs());
+    return std::nullopt;
+  }
+  const std::optional<UndoEntry> entry = change.front();
   if (sizingForUser_) sizingForUser_(entry->window);
   const WindowNames names = NamesOf(ws_, entry->window);
   const sizing::ResizeOutcome outcome = PutBack(ws_, *entry, deadline);
@@ -154,6 +166,21 @@ std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
     return std::nullopt;
   }
   return UndoNotice(notify_, names, outcome);
+}
+
+void Resident::UndoChange(const std::vector<UndoEntry>& change,
+                          std::uint64_t nowMs) {
+  std::vector<PlaceAsked> places;
+  for (const UndoEntry& entry : change)
+    places.push_back({entry.window, entry.rect, entry.state});
+  places_.Start(
+      ws_, places, nowMs + kLayoutAnswerMs,
+      [this](const std::vector<PlaceResult>& results) {
+        std::vector<PlaceReport> reports;
+        for (const PlaceResult& result : results)
+          reports.push_back({NamesOf(ws_, result.asked.window), result});
+        return LayoutNotice(notify_, u"прежние места окон", reports);
+      });
 }
 
 std::u16string Resident::Tooltip() const {

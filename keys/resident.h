@@ -15,6 +15,7 @@
 #include "keys/cut_short_waits.h"
 #include "keys/key_registry.h"
 #include "keys/notices.h"
+#include "keys/queued_places.h"
 #include "keys/undo_stack.h"
 #include "winsys/winsys.h"
 
@@ -67,13 +68,15 @@ class Resident {
     sizingForUser_ = std::move(listener);
   }
 
-  // Whether a key's or undo's wait, cut short, is still to be finished:
-  // then Settle is called again shortly.
-  bool Unsettled() const { return cutShort_.Any(); }
-  // What the waits cut short came to, of those now known.
-  std::vector<Notice> Settle(std::uint64_t nowMs) {
-    return cutShort_.Settle(ws_, nowMs);
-  }
+  // How long the windows of a layout, all moved at once, are given to
+  // answer before those that did not are said not to.
+  static constexpr unsigned kLayoutAnswerMs = 3000;
+
+  // Whether a key's or undo's wait, cut short, or a layout's windows are
+  // still to be heard from: then Settle is called again shortly.
+  bool Unsettled() const { return cutShort_.Any() || places_.Any(); }
+  // What the waits cut short and the layouts came to, of those now known.
+  std::vector<Notice> Settle(std::uint64_t nowMs);
 
   // Every preset of the last reading, keyed or not, for the menu.
   const std::vector<presets::Preset>& Presets() const { return presets_; }
@@ -92,6 +95,8 @@ class Resident {
                                                 const presets::Preset& preset);
   void RememberAsked(winsys::Handle target, const presets::Preset& preset,
                      const presets::PresetResult& result);
+  // Gives several windows back what they had before a layout, at once.
+  void UndoChange(const std::vector<UndoEntry>& change, std::uint64_t nowMs);
   // The window's names for a notice: its title and process read now, the
   // rest only when a notice is said.
   std::function<WindowNames()> NamesLater(winsys::Handle h);
@@ -106,6 +111,7 @@ class Resident {
   KeyRegistry registry_;
   UndoStack undo_;
   CutShortWaits cutShort_;
+  QueuedPlaces places_;
   presets::Notify notify_ = presets::Notify::kProblems;
   std::vector<presets::Preset> presets_;
   std::vector<presets::Fault> faults_;

@@ -1,5 +1,7 @@
 #include "keys/undo_stack.h"
 
+#include <utility>
+
 #include "core/sizing/restore.h"
 
 namespace keys {
@@ -12,18 +14,21 @@ std::optional<UndoEntry> Snapshot(winsys::WindowSystem& ws, winsys::Handle h) {
   return entry;
 }
 
-void UndoStack::Push(const UndoEntry& entry) {
-  entries_.push_front(entry);
-  if (entries_.size() > kDepth) entries_.pop_back();
+void UndoStack::PushChange(std::vector<UndoEntry> windows) {
+  if (windows.empty()) return;
+  changes_.push_front(std::move(windows));
+  if (changes_.size() > kDepth) changes_.pop_back();
 }
 
-std::optional<UndoEntry> UndoStack::PopLive(winsys::WindowSystem& ws) {
-  while (!entries_.empty()) {
-    const UndoEntry entry = entries_.front();
-    entries_.pop_front();
-    if (ws.IsWindow(entry.window)) return entry;
+std::vector<UndoEntry> UndoStack::PopLive(winsys::WindowSystem& ws) {
+  while (!changes_.empty()) {
+    std::vector<UndoEntry> windows = std::move(changes_.front());
+    changes_.pop_front();
+    std::erase_if(windows,
+                  [&](const UndoEntry& e) { return !ws.IsWindow(e.window); });
+    if (!windows.empty()) return windows;
   }
-  return std::nullopt;
+  return {};
 }
 
 sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,

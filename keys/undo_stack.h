@@ -1,10 +1,11 @@
 // What the keys changed, so that undo can put it back: the last changes,
-// newest first.
+// newest first, each of one window or, for a layout, of several.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "core/selection/window_facts.h"
 #include "core/sizing/awaited_resize.h"
@@ -28,13 +29,17 @@ class UndoStack {
   static constexpr std::size_t kDepth = 10;
 
   // Forgets the oldest beyond kDepth.
-  void Push(const UndoEntry& entry);
-  // The newest change whose window still exists; those closed since are
-  // dropped on the way.
-  std::optional<UndoEntry> PopLive(winsys::WindowSystem& ws);
+  void Push(const UndoEntry& entry) { PushChange({entry}); }
+  // A change of several windows at once, undone in one step; none for no
+  // window.
+  void PushChange(std::vector<UndoEntry> windows);
+  // The windows still there of the newest change of which any is; changes
+  // whose windows have all closed since are dropped on the way. Empty when
+  // there is none.
+  std::vector<UndoEntry> PopLive(winsys::WindowSystem& ws);
 
  private:
-  std::deque<UndoEntry> entries_;
+  std::deque<std::vector<UndoEntry>> changes_;
 };
 
 // Gives the window back its rectangle and its state: out of a state it has

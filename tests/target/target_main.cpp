@@ -1,12 +1,13 @@
 // The bench's helper target program: another program on the desktop whose
 // windows the utility lists, measures and resizes. It takes commands on
 // standard input and answers on standard output (see target_actions.cpp,
-// self_actions.cpp, shell_actions.cpp, window_queries.cpp,
-// resource_commands.cpp and restless_window_actions.cpp for the commands), and
-// ends when its input ends.
+// self_actions.cpp, shell_actions.cpp, display_actions.cpp,
+// window_queries.cpp, resource_commands.cpp and restless_window_actions.cpp
+// for the commands), and ends when its input ends.
 #include <windows.h>
 
 #include "console_channel.h"
+#include "display_actions.h"
 #include "event_log.h"
 #include "gui_thread_channel.h"
 #include "resource_commands.h"
@@ -41,6 +42,7 @@ int main() {
   bench::AddTargetActions(commands, gui, windows, log);
   bench::AddSelfActions(commands, gui);
   bench::AddShellActions(commands);
+  bench::AddDisplayActions(commands);
   bench::AddWindowStateActions(commands, gui);
   bench::TitleFlicker flicker;
   bench::WindowChurn churn;

@@ -121,6 +121,15 @@ void TargetProgram::Broadcast(const std::string& registeredMessage) {
   channel_.Ask("broadcast " + Quote(registeredMessage));
 }
 
+void TargetProgram::SetDisplayMode(int width, int height) {
+  channel_.Ask("display-mode " + std::to_string(width) + " " +
+               std::to_string(height));
+}
+
+void TargetProgram::PowerEvent(unsigned event) {
+  channel_.Ask("power-event " + std::to_string(event));
+}
+
 void TargetProgram::HoldHotkey(Hwnd window, unsigned modifiers,
                                unsigned virtualKey) {
   channel_.Ask("hotkey " + Field(window) + " " + std::to_string(modifiers) +

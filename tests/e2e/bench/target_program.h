@@ -152,6 +152,12 @@ class TargetProgram {
   // message ("TaskbarCreated") to every top-level window.
   void ForgetIcon(Hwnd owner, unsigned id);
   void Broadcast(const std::string& registeredMessage);
+  // What the system does as the display changes, in Wine's virtual desktop
+  // (every top-level window hears of it; none is moved), and as the
+  // computer sleeps (PBT_APMSUSPEND, 4) or wakes (PBT_APMRESUMEAUTOMATIC,
+  // 18): every top-level window is told. Throws when the mode is refused.
+  void SetDisplayMode(int width, int height);
+  void PowerEvent(unsigned event);
   void Retitle(Hwnd window, const std::string& title);
   // A window of the helper at `bounds` whose own thread retitles it, first
   // to one text and then the other, over and over, until StopRetitling

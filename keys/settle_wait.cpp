@@ -1,0 +1,46 @@
+#include "keys/settle_wait.h"
+
+#include <algorithm>
+
+#include "core/selection/window_list.h"
+
+namespace keys {
+
+WindowBoxes BoxesNow(winsys::WindowSystem& ws) {
+  WindowBoxes boxes;
+  for (const selection::WindowEntry& entry :
+       selection::ListOtherProgramsWindows(ws, selection::WalkStartAtTop(ws),
+                                           0)) {
+    winsys::Rect rect;
+    if (ws.GetWindowRect(entry.window, rect))
+      boxes.emplace_back(entry.window, rect);
+  }
+  // By handle: the list's order follows titles, which may change without
+  // a window moving.
+  std::ranges::sort(boxes, {}, &WindowBoxes::value_type::first);
+  return boxes;
+}
+
+void SettleWait::Start() {
+  const std::uint64_t now = clock_.NowMs();
+  if (!limitAtMs_) limitAtMs_ = now + limitMs_;
+  stillSinceMs_ = now;
+  last_ = BoxesNow(ws_);
+}
+
+bool SettleWait::Look() {
+  if (!limitAtMs_) return false;
+  const std::uint64_t now = clock_.NowMs();
+  // A window that opened or closed counts as moved.
+  WindowBoxes boxes = BoxesNow(ws_);
+  if (boxes != last_) {
+    last_ = std::move(boxes);
+    stillSinceMs_ = now;
+  }
+  if (now - stillSinceMs_ < quietMs_ && now < *limitAtMs_) return false;
+  limitAtMs_.reset();
+  last_.clear();
+  return true;
+}
+
+}  // namespace keys
