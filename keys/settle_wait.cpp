@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/selection/window_list.h"
+#include "keys/listed_windows.h"
 
 namespace keys {
 
@@ -28,6 +28,11 @@ void SettleWait::Start() {
   last_ = BoxesNow(ws_);
 }
 
+void SettleWait::Stop() {
+  limitAtMs_.reset();
+  last_.clear();
+}
+
 bool SettleWait::Look() {
   if (!limitAtMs_) return false;
   const std::uint64_t now = clock_.NowMs();
@@ -38,8 +43,7 @@ bool SettleWait::Look() {
     stillSinceMs_ = now;
   }
   if (now - stillSinceMs_ < quietMs_ && now < *limitAtMs_) return false;
-  limitAtMs_.reset();
-  last_.clear();
+  Stop();
   return true;
 }
 

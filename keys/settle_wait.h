@@ -15,7 +15,7 @@
 
 namespace keys {
 
-// Where each window that the list shows stands, by handle.
+// Where each of the listed windows stands, by handle.
 using WindowBoxes = std::vector<std::pair<winsys::Handle, winsys::Rect>>;
 WindowBoxes BoxesNow(winsys::WindowSystem& ws);
 
@@ -35,6 +35,8 @@ class SettleWait {
   // from now: the change that came meanwhile moves windows too.
   void Start();
   bool Waiting() const { return limitAtMs_.has_value(); }
+  // Ends a wait under way without its end.
+  void Stop();
   // Looks at the windows: true once none has moved for the quiet time or
   // the limit has passed, and the wait is over.
   bool Look();
