@@ -10,6 +10,9 @@ std::vector<Binding> BindKeys(const presets::Settings& settings,
   for (const presets::Preset& preset : settings.presets)
     if (preset.hotkey)
       bindings.push_back({*preset.hotkey, Action::kPreset, preset});
+  for (const layouts::Layout& layout : settings.layouts)
+    if (layout.hotkey)
+      bindings.push_back({*layout.hotkey, Action::kLayout, {}, layout});
   if (settings.keys.undo)
     bindings.push_back({*settings.keys.undo, Action::kUndo, {}});
   if (settings.keys.menu)

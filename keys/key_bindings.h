@@ -1,5 +1,5 @@
-// Which key does what: the presets' keys and the program's own, from a
-// reading of the settings file.
+// Which key does what: the presets' and layouts' keys and the program's
+// own, from a reading of the settings file.
 #pragma once
 
 #include <vector>
@@ -8,17 +8,19 @@
 
 namespace keys {
 
-enum class Action { kPreset, kUndo, kMenu };
+enum class Action { kPreset, kLayout, kUndo, kMenu };
 
 struct Binding {
   presets::Hotkey hotkey;
   Action action = Action::kPreset;
-  presets::Preset preset;  // for kPreset
+  presets::Preset preset;       // for kPreset
+  layouts::Layout layout = {};  // for kLayout
 
   friend bool operator==(const Binding&, const Binding&) = default;
 };
 
-// The keys that `settings` gives, in the file's order, then undo and menu.
+// The keys that `settings` gives: the presets' and the layouts', each in
+// the file's order, then undo and menu.
 // A preset that this reading left out for a fault keeps the key it had in
 // `previous` (the last reading's), unless this reading gives that key to
 // another: a slip while editing the file takes no key away.

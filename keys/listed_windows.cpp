@@ -9,7 +9,9 @@ std::vector<winsys::Handle> ListedWindows(winsys::WindowSystem& ws) {
   for (const selection::WindowEntry& entry :
        selection::ListOtherProgramsWindows(ws, selection::WalkStartAtTop(ws),
                                            0))
-    windows.push_back(entry.window);
+    // Not the taskbar, which the list shows untitled.
+    if (selection::IsOtherProgramsWindow(ws, entry.window))
+      windows.push_back(entry.window);
   return windows;
 }
 

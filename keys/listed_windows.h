@@ -1,5 +1,5 @@
 // The windows a layout is saved from, restored to and waited on: those that
-// the list shows, as sizer-cli's `list` does.
+// the list shows, as sizer-cli's `list` does, but the shell's.
 #pragma once
 
 #include <vector>

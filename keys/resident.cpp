@@ -1,15 +1,32 @@
 #include "keys/resident.h"
 
+#include <algorithm>
+
 #include "base/text.h"
+#include "core/layouts/layout_restore.h"
 #include "core/presets/apply_preset.h"
 #include "core/selection/window_list.h"
 #include "core/sizing/box_sizing.h"
+#include "keys/layout_for_display.h"
+#include "keys/listed_windows.h"
 
 namespace keys {
 
 namespace {
 
 constexpr std::size_t kCycledKept = 64;
+
+selection::WindowState StateOf(layouts::SavedState state) {
+  switch (state) {
+    case layouts::SavedState::kMaximized:
+      return selection::WindowState::kMaximized;
+    case layouts::SavedState::kMinimized:
+      return selection::WindowState::kMinimized;
+    case layouts::SavedState::kNormal:
+      break;
+  }
+  return selection::WindowState::kNormal;
+}
 
 }  // namespace
 
@@ -19,6 +36,7 @@ std::optional<Notice> Resident::Load(const presets::Settings& settings,
       registry_.Register(BindKeys(settings, registry_.Bindings()));
   notify_ = settings.keys.notify;
   presets_ = settings.presets;
+  layouts_ = settings.layouts;
   rules_ = static_cast<int>(settings.rules.size());
   const bool changed = settings.faults != faults_ || taken != taken_;
   faults_ = settings.faults;
@@ -137,6 +155,63 @@ std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {
     early.program = ws_.ProcessName(process);
     return early;
   };
+}
+
+void Resident::RestoreLayout(const layouts::Layout& layout,
+                             const sizing::Deadline& deadline) {
+  // The matching and the boxes asked, the moves being this program's own.
+  const layouts::LayoutRestore matched = layouts::RestoreLayout(
+      ws_, layout, ListedWindows(ws_), {deadline.clock, 0, true});
+  // Each saved window's names, and its place among `places` where found.
+  struct Saved {
+    WindowNames names;
+    std::optional<std::size_t> place;
+  };
+  std::vector<Saved> saved;
+  std::vector<PlaceAsked> places;
+  std::vector<UndoEntry> before;
+  for (std::size_t i = 0; i < matched.windows.size(); ++i) {
+    const layouts::RestoredWindow& window = matched.windows[i];
+    if (!window.found) {
+      saved.push_back(
+          {{layout.windows[i].title, layout.windows[i].program}, {}});
+      continue;
+    }
+    const winsys::Handle h = window.found->window;
+    if (std::optional<UndoEntry> entry = Snapshot(ws_, h)) {
+      // A minimised or maximised one comes back to its normal rectangle.
+      if (winsys::Rect normal;
+          entry->state != selection::WindowState::kNormal &&
+          ws_.RestoredRect(h, normal))
+        entry->rect = normal;
+      before.push_back(*entry);
+    }
+    saved.push_back(
+        {{window.found->title, window.found->program}, places.size()});
+    places.push_back({h, window.asked, StateOf(layout.windows[i].state)});
+  }
+  undo_.PushChange(std::move(before));
+  places_.Start(
+      ws_, places, deadline.clock.NowMs() + kLayoutAnswerMs,
+      [this, name = layout.name, saved](const std::vector<PlaceResult>& done) {
+        std::vector<PlaceReport> reports;
+        for (const Saved& s : saved)
+          reports.push_back({s.names, s.place ? std::optional(done[*s.place])
+                                              : std::nullopt});
+        return LayoutNotice(notify_, u"расположение «" + name + u"»", reports);
+      });
+}
+
+bool Resident::RestoreLayoutForDisplay(const sizing::Deadline& deadline) {
+  const layouts::Layout* layout = LayoutForDisplay(layouts_, ws_.Monitors());
+  if (!layout) return false;
+  RestoreLayout(*layout, deadline);
+  return true;
+}
+
+bool Resident::HasAutoLayouts() const {
+  return std::ranges::any_of(
+      layouts_, [](const layouts::Layout& l) { return l.autoRestore; });
 }
 
 std::vector<Notice> Resident::Settle(std::uint64_t nowMs) {

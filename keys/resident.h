@@ -1,6 +1,6 @@
 // The resident program's logic, whatever shows it: the keys of the last
 // reading of the settings file, what a key does to the foreground window,
-// and undo.
+// the layouts, and undo.
 #pragma once
 
 #include <functional>
@@ -72,14 +72,28 @@ class Resident {
   // answer before those that did not are said not to.
   static constexpr unsigned kLayoutAnswerMs = 3000;
 
+  // Gives every window of the layout found among the listed ones its saved
+  // box and state, all at once, waiting for no program: what it came to is
+  // said once every program has answered or kLayoutAnswerMs has passed
+  // (see Settle). Undo takes the whole layout back in one step.
+  void RestoreLayout(const layouts::Layout& layout,
+                     const sizing::Deadline& deadline);
+  // The layout with `auto = yes` saved on the monitors there are now, as
+  // RestoreLayout; false where there is none.
+  bool RestoreLayoutForDisplay(const sizing::Deadline& deadline);
+  bool HasAutoLayouts() const;
+
   // Whether a key's or undo's wait, cut short, or a layout's windows are
   // still to be heard from: then Settle is called again shortly.
   bool Unsettled() const { return cutShort_.Any() || places_.Any(); }
   // What the waits cut short and the layouts came to, of those now known.
   std::vector<Notice> Settle(std::uint64_t nowMs);
 
-  // Every preset of the last reading, keyed or not, for the menu.
+  // Every preset and layout of the last reading, keyed or not, for the
+  // menu.
   const std::vector<presets::Preset>& Presets() const { return presets_; }
+  const std::vector<layouts::Layout>& Layouts() const { return layouts_; }
+  presets::Notify Notify() const { return notify_; }
   const std::vector<presets::Fault>& Faults() const { return faults_; }
   // What was said of the keys that other programs hold, at the last reading.
   const std::vector<std::u16string>& TakenKeys() const { return taken_; }
@@ -114,6 +128,7 @@ class Resident {
   QueuedPlaces places_;
   presets::Notify notify_ = presets::Notify::kProblems;
   std::vector<presets::Preset> presets_;
+  std::vector<layouts::Layout> layouts_;
   std::vector<presets::Fault> faults_;
   int rules_ = 0;
   std::vector<std::u16string> taken_;

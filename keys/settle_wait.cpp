@@ -8,12 +8,9 @@ namespace keys {
 
 WindowBoxes BoxesNow(winsys::WindowSystem& ws) {
   WindowBoxes boxes;
-  for (const selection::WindowEntry& entry :
-       selection::ListOtherProgramsWindows(ws, selection::WalkStartAtTop(ws),
-                                           0)) {
+  for (const winsys::Handle h : ListedWindows(ws)) {
     winsys::Rect rect;
-    if (ws.GetWindowRect(entry.window, rect))
-      boxes.emplace_back(entry.window, rect);
+    if (ws.GetWindowRect(h, rect)) boxes.emplace_back(h, rect);
   }
   // By handle: the list's order follows titles, which may change without
   // a window moving.

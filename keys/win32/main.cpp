@@ -18,6 +18,7 @@
 #include "core/command_line/shared_options.h"
 #include "core/presets/settings_location.h"
 #include "keys/resident.h"
+#include "keys/win32/auto_layouts.h"
 #include "keys/win32/message_clock.h"
 #include "keys/win32/notify_icon.h"
 #include "keys/win32/resident_window.h"
@@ -195,10 +196,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
       hidden, keys::kRulesTimer, windows, input, resident, clock,
       keys::kKeyWaitMs,
       [&icon](const keys::Notice& notice) { icon.Say(notice); });
-  const int status =
-      window.Run({windows, clock, icon, settings, resident, rules});
-  // The icon goes first; then, as they were made, the rules, the resident,
-  // whose keys go with it, and the window last.
+  keys::AutoLayouts autoLayouts(
+      hidden, keys::kAutoLayoutsTimer, windows, clock,
+      [&resident] { return resident.HasAutoLayouts(); });
+  const int status = window.Run(
+      {windows, files, clock, icon, settings, resident, rules, autoLayouts});
+  // The icon goes first; then, as they were made, the layouts' wait, the
+  // rules, the resident, whose keys go with it, and the window last.
   icon.Remove();
   return status;
 }

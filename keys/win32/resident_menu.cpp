@@ -1,5 +1,6 @@
 #include "keys/win32/resident_menu.h"
 
+#include <optional>
 #include <string>
 
 #include "base/owned.h"
@@ -38,22 +39,32 @@ LRESULT CALLBACK PassOverAlt(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 UINT ChooseFromMenu(HWND window, const std::vector<presets::Preset>& presets,
+                    const std::vector<layouts::Layout>& layouts,
                     const MenuShows& shows) {
   OwnedMenu menu(::CreatePopupMenu());
   if (!menu) return kNoItem;
   const HMENU m = menu.Get();
-  for (std::size_t i = 0; i < presets.size(); ++i) {
-    std::u16string text = presets[i].name;
-    if (presets[i].hotkey) {
-      text += u"\t" + presets::HotkeyText(*presets[i].hotkey);
-      if (!shows.holds(*presets[i].hotkey))
-        text += u" (занято другой программой)";
+  const auto append = [&](UINT item, std::u16string text,
+                          const std::optional<presets::Hotkey>& hotkey) {
+    if (hotkey) {
+      text += u"\t" + presets::HotkeyText(*hotkey);
+      if (!shows.holds(*hotkey)) text += u" (занято другой программой)";
     }
-    ::AppendMenuW(m, MF_STRING, kFirstPreset + i,
-                  std::wstring(text.begin(), text.end()).c_str());
-  }
+    ::AppendMenuW(m, MF_STRING, item,
+                  reinterpret_cast<const wchar_t*>(text.c_str()));
+  };
+  for (std::size_t i = 0; i < presets.size(); ++i)
+    append(kFirstPreset + i, presets[i].name, presets[i].hotkey);
   if (presets.empty())
     ::AppendMenuW(m, MF_STRING | MF_GRAYED, 0, L"Пресетов нет");
+  ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    append(kFirstLayout + i, u"Расположение «" + layouts[i].name + u"»",
+           layouts[i].hotkey);
+  ::AppendMenuW(m, MF_STRING, kSaveLayoutItem,
+                L"Сохранить окна как новое расположение");
+  ::AppendMenuW(m, MF_STRING, kSaveNamedLayoutItem,
+                L"Сохранить окна как расположение…");
   ::AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
   ::AppendMenuW(m, MF_STRING, kUndoItem, L"Отменить последнее изменение");
   if (shows.full) {

@@ -1,5 +1,6 @@
-// sizer-keys' menu: the presets of the last reading, undo and, in the full
-// menu that a right click or a second start opens, the program's own items.
+// sizer-keys' menu: the presets and layouts of the last reading, the save
+// of the windows as a new layout, undo and, in the full menu that a right
+// click or a second start opens, the program's own items.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +12,8 @@
 
 namespace keys {
 
-// The menu's items: the presets from kFirstPreset on, in the file's order.
+// The menu's items: the presets from kFirstPreset on and the layouts from
+// kFirstLayout on, each in the file's order.
 enum MenuItem : UINT {
   kNoItem = 0,
   kUndoItem,
@@ -21,7 +23,10 @@ enum MenuItem : UINT {
   kFaultsItem,
   kStartWithWindowsItem,
   kExitItem,
+  kSaveLayoutItem,       // named by the time
+  kSaveNamedLayoutItem,  // named by the user
   kFirstPreset = 100,
+  kFirstLayout = 1000,
 };
 
 // What the menu shows besides the presets.
@@ -30,13 +35,15 @@ struct MenuShows {
   bool faults = false;  // the last reading had faults, which it offers
   bool startsWithWindows = false;  // this executable's value is there
   std::u16string settingsFile;     // the file in use, in the full menu
-  // Whether a preset's key is this program's, not held by another.
+  // Whether a preset's or layout's key is this program's, not held by
+  // another.
   std::function<bool(const presets::Hotkey&)> holds;
 };
 
 // Opens the menu of `window` at the pointer and gives the item chosen, or
 // kNoItem; the menu's own message loop runs until then.
 UINT ChooseFromMenu(HWND window, const std::vector<presets::Preset>& presets,
+                    const std::vector<layouts::Layout>& layouts,
                     const MenuShows& shows);
 
 }  // namespace keys

@@ -7,9 +7,12 @@
 #include <utility>
 
 #include "base/path.h"
+#include "base/text.h"
 #include "base/win32/wide.h"
 #include "base/win32/window_procedure.h"
 #include "keys/key_target.h"
+#include "keys/layout_save.h"
+#include "keys/win32/layout_name_dialog.h"
 #include "keys/win32/resident_menu.h"
 #include "keys/win32/start_with_windows.h"
 
@@ -20,6 +23,10 @@ namespace {
 constexpr UINT_PTR kCutShortTimer = 3;
 // How often the answers to keys' waits cut short are looked for.
 constexpr UINT kCutShortEveryMs = 50;
+// How long a save waits for another program's lock on the settings file
+// at most, and how often it tries again meanwhile.
+constexpr unsigned kSaveWaitMs = 1000;
+constexpr unsigned kLockRetryMs = 20;
 
 std::wstring ToWide(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
@@ -30,6 +37,19 @@ std::u16string ToU16(std::wstring_view text) {
 }
 
 HWND ToHwnd(winsys::Handle h) { return reinterpret_cast<HWND>(h); }
+
+std::u16string TwoDigits(int value) {
+  return (value < 10 ? u"0" : u"") + text::IntToStr(value);
+}
+
+// A new layout's name by the time, to the second: "2027-01-03 14:05:09".
+std::u16string TimeName() {
+  SYSTEMTIME now = {};
+  ::GetLocalTime(&now);
+  return text::IntToStr(now.wYear) + u"-" + TwoDigits(now.wMonth) + u"-" +
+         TwoDigits(now.wDay) + u" " + TwoDigits(now.wHour) + u":" +
+         TwoDigits(now.wMinute) + u":" + TwoDigits(now.wSecond);
+}
 
 std::wstring FolderOf(const std::wstring& path) {
   return ToWide(base::FolderOf(ToU16(path)));
@@ -100,8 +120,18 @@ bool ResidentWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case command_line::kSizingForUserMessage:
       parts_->rules.UserSizes(reinterpret_cast<HWND>(wParam));
       return true;
+    case WM_DISPLAYCHANGE:
+      parts_->autoLayouts.DisplayChanged();
+      return true;
+    case WM_POWERBROADCAST:
+      parts_->autoLayouts.PowerEvent(wParam);
+      return true;
     case WM_TIMER:
       if (parts_->rules.OnTimer(wParam)) return true;
+      if (parts_->autoLayouts.IsItsTimer(wParam)) {
+        if (parts_->autoLayouts.Settled()) RestoreAutoLayouts();
+        return true;
+      }
       if (parts_->settings.IsItsTimer(wParam)) {
         ::KillTimer(window_.Get(), wParam);
         LoadSettings(false);
@@ -148,6 +178,25 @@ sizing::Deadline ResidentWindow::Deadline() {
   return {parts_->clock, parts_->clock.NowMs() + kKeyWaitMs};
 }
 
+void ResidentWindow::RestoreAutoLayouts() {
+  if (parts_->resident.RestoreLayoutForDisplay(Deadline()))
+    FollowCutShortWaits();
+}
+
+void ResidentWindow::RestoreLayout(const layouts::Layout& layout) {
+  parts_->resident.RestoreLayout(layout, Deadline());
+  FollowCutShortWaits();
+}
+
+void ResidentWindow::SaveLayout(std::u16string name) {
+  winsys::Clock& clock = parts_->clock;
+  const std::uint64_t deadline = clock.NowMs() + kSaveWaitMs;
+  Show(SaveWindowsAsLayout(
+      parts_->windows, parts_->files, parts_->settings.Path(), std::move(name),
+      [&] { return clock.NowMs() < deadline && clock.Wait(kLockRetryMs); },
+      parts_->resident.Notify()));
+}
+
 void ResidentWindow::OnKey(int id) {
   const Binding* key = parts_->resident.Key(id);
   if (!key) return;
@@ -157,6 +206,11 @@ void ResidentWindow::OnKey(int id) {
       Show(parts_->resident.Apply(KeyTarget(parts_->windows), preset,
                                   Deadline()));
       FollowCutShortWaits();
+      return;
+    }
+    case Action::kLayout: {
+      const layouts::Layout layout = key->layout;
+      RestoreLayout(layout);
       return;
     }
     case Action::kUndo:
@@ -181,9 +235,10 @@ void ResidentWindow::OpenMenu(bool full) {
   LoadSettings(false);
   parts_->resident.RetryTakenKeys();
   const std::vector<presets::Preset> all = parts_->resident.Presets();
+  const std::vector<layouts::Layout> layouts = parts_->resident.Layouts();
   menuOpen_ = true;
   const UINT item = ChooseFromMenu(
-      window_.Get(), all,
+      window_.Get(), all, layouts,
       {full, !parts_->resident.Faults().empty(), StartsWithWindows(executable_),
        parts_->settings.Path(), [this](const presets::Hotkey& key) {
          return parts_->resident.HoldsKey(key);
@@ -191,14 +246,15 @@ void ResidentWindow::OpenMenu(bool full) {
   menuOpen_ = false;
   if (closing_) ::PostQuitMessage(0);
   if (target) ::SetForegroundWindow(target);
-  Choose(item, target, all);
+  Choose(item, target, all, layouts);
   // So that the next click closes the menu at once; posted after the
   // choice, whose waits a posted message would cut short.
   ::PostMessageW(window_.Get(), WM_NULL, 0, 0);
 }
 
 void ResidentWindow::Choose(UINT item, HWND target,
-                            const std::vector<presets::Preset>& shown) {
+                            const std::vector<presets::Preset>& shown,
+                            const std::vector<layouts::Layout>& shownLayouts) {
   const auto handle = reinterpret_cast<winsys::Handle>(target);
   switch (item) {
     case kNoItem:
@@ -233,8 +289,21 @@ void ResidentWindow::Choose(UINT item, HWND target,
     case kExitItem:
       ::PostMessageW(window_.Get(), WM_CLOSE, 0, 0);
       return;
+    case kSaveLayoutItem:
+      SaveLayout(TimeName());
+      return;
+    case kSaveNamedLayoutItem:
+      if (std::optional<std::u16string> name =
+              AskLayoutName(instance_, TimeName()))
+        SaveLayout(std::move(*name));
+      return;
     default:
       break;
+  }
+  if (item >= kFirstLayout) {
+    if (item - kFirstLayout < shownLayouts.size())
+      RestoreLayout(shownLayouts[item - kFirstLayout]);
+    return;
   }
   const std::size_t index = item - kFirstPreset;
   if (item < kFirstPreset || index >= shown.size()) return;

@@ -1,6 +1,7 @@
 // sizer-keys' hidden window, which dispatches its messages to the parts
 // that its entry point makes: its icon in the notification area, its keys,
-// its menu, its rules and the settings file that it follows.
+// its menu, its rules, the layouts that come back on their own and the
+// settings file that it follows.
 #pragma once
 
 #include <windows.h>
@@ -14,10 +15,12 @@
 #include "core/command_line/resident_address.h"
 #include "keys/notices.h"
 #include "keys/resident.h"
+#include "keys/win32/auto_layouts.h"
 #include "keys/win32/notify_icon.h"
 #include "keys/win32/rules_at_work.h"
 #include "keys/win32/settings_watch.h"
 #include "winsys/clock.h"
+#include "winsys/file_system.h"
 #include "winsys/winsys.h"
 
 namespace keys {
@@ -38,6 +41,7 @@ inline constexpr wchar_t kWakeMessageName[] = L"SizerKeysWake";
 // The window's timers: one for each part that sets its own.
 inline constexpr UINT_PTR kSettingsTimer = 1;
 inline constexpr UINT_PTR kRulesTimer = 2;
+inline constexpr UINT_PTR kAutoLayoutsTimer = 4;
 // How long a key's resize waits for the window's program at most; any key,
 // click or posted message ends the wait at once.
 inline constexpr unsigned kKeyWaitMs = 1000;
@@ -46,11 +50,13 @@ inline constexpr unsigned kKeyWaitMs = 1000;
 // the window is, as they need it, and gone before it.
 struct ResidentParts {
   winsys::WindowSystem& windows;
+  winsys::FileSystem& files;
   winsys::Clock& clock;  // cut short by any message, as MessageClock's
   NotifyIcon& icon;
   SettingsWatch& settings;
   Resident& resident;
   RulesAtWork& rules;
+  AutoLayouts& autoLayouts;
 };
 
 class ResidentWindow {
@@ -79,9 +85,14 @@ class ResidentWindow {
   void LoadSettings(bool evenIfSame);
   void OnKey(int id);
   void OpenMenu(bool full);
-  void Choose(UINT item, HWND target,
-              const std::vector<presets::Preset>& shown);
+  void Choose(UINT item, HWND target, const std::vector<presets::Preset>& shown,
+              const std::vector<layouts::Layout>& shownLayouts);
+  void RestoreLayout(const layouts::Layout& layout);
+  // Saves the windows as a new layout into the settings file.
+  void SaveLayout(std::u16string name);
   sizing::Deadline Deadline();
+  // The layouts for the display there is now, once the windows settled.
+  void RestoreAutoLayouts();
   // Looks for the answers of keys' waits cut short while any is unsettled.
   void FollowCutShortWaits();
 
