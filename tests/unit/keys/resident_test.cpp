@@ -13,6 +13,7 @@
 #include "core/sizing/outcome_words.h"
 #include "keys/key_target.h"
 #include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_registrar.h"
 #include "tests/fakes/fake_window_system.h"
 
 namespace {
@@ -27,26 +28,6 @@ using winsys::Rect;
 constexpr Hotkey kCtrlAlt1{presets::kModCtrl | presets::kModAlt, '1'};
 constexpr Hotkey kCtrlAlt2{presets::kModCtrl | presets::kModAlt, '2'};
 constexpr Hotkey kCtrlAltZ{presets::kModCtrl | presets::kModAlt, 'Z'};
-
-// Keys by number, as the system holds them; `heldElsewhere` are another
-// program's.
-class FakeRegistrar final : public keys::HotkeyRegistrar {
- public:
-  bool Register(int id, Hotkey hotkey) override {
-    if (heldElsewhere.contains(hotkey.virtualKey)) return false;
-    for (const auto& [other, key] : held)
-      if (key == hotkey) return false;
-    return held.emplace(id, hotkey).second;
-  }
-  void Unregister(int id) override {
-    unregistered.push_back(id);
-    held.erase(id);
-  }
-
-  std::map<int, Hotkey> held;
-  std::set<unsigned> heldElsewhere;  // by virtual key
-  std::vector<int> unregistered;
-};
 
 presets::Preset Named(std::u16string name) {
   presets::Preset preset;
@@ -106,7 +87,7 @@ TEST(KeyBindingsTest, AFaultyReadingKeepsTheKeysOfTheLastGoodOne) {
 }
 
 TEST(KeyRegistryTest, NamesKeysHeldElsewhereAndUnregistersOnlyItsOwn) {
-  FakeRegistrar registrar;
+  fakes::FakeRegistrar registrar;
   registrar.heldElsewhere = {'2'};
   const std::vector<keys::Binding> bindings = {
       {kCtrlAlt1, Action::kPreset, Named(u"a")},
@@ -202,7 +183,7 @@ class ResidentTest : public ::testing::Test {
 
   fakes::FakeWindowSystem ws;
   fakes::FakeClock clock;
-  FakeRegistrar registrar;
+  fakes::FakeRegistrar registrar;
   keys::Resident resident{ws, registrar};
   std::vector<winsys::Handle> windows;
 };
