@@ -202,10 +202,12 @@ Notice VanishedFileNotice(std::u16string_view path) {
                             u" больше нет: клавиши и правила сняты"};
 }
 
-std::u16string TooltipText(int presetsOnKeys, int rules, int faults) {
+std::u16string TooltipText(int presetsOnKeys, int layouts, int rules,
+                           int faults) {
   std::u16string text = std::u16string(kProgramName) +
                         u": пресетов на клавишах: " +
                         text::IntToStr(presetsOnKeys);
+  if (layouts > 0) text += u"; расположений: " + text::IntToStr(layouts);
   if (rules > 0) text += u"; правил: " + text::IntToStr(rules);
   if (faults > 0) text += u"; ошибок в настройках: " + text::IntToStr(faults);
   return text;

@@ -93,8 +93,9 @@ std::u16string FaultList(std::u16string_view path,
 // The settings file that was read is gone: every key and rule with it.
 Notice VanishedFileNotice(std::u16string_view path);
 
-// "Размеры окон: пресетов на клавишах: 3; правил: 1; ошибок в
-// настройках: 2", the rules only where there are any.
-std::u16string TooltipText(int presetsOnKeys, int rules, int faults);
+// "Размеры окон: пресетов на клавишах: 3; расположений: 2; правил: 1;
+// ошибок в настройках: 2", the layouts and rules only where there are any.
+std::u16string TooltipText(int presetsOnKeys, int layouts, int rules,
+                           int faults);
 
 }  // namespace keys

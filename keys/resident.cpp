@@ -264,7 +264,8 @@ std::u16string Resident::Tooltip() const {
     if (const Binding* b = registry_.Find(id);
         b && b->action == Action::kPreset)
       ++onKeys;
-  return TooltipText(onKeys, rules_, static_cast<int>(faults_.size()));
+  return TooltipText(onKeys, static_cast<int>(layouts_.size()), rules_,
+                     static_cast<int>(faults_.size()));
 }
 
 }  // namespace keys

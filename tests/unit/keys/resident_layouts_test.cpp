@@ -116,6 +116,8 @@ TEST_F(ResidentLayoutsTest, OnlyTheDisplayALayoutWasSavedOnBringsItBack) {
   resident.Load(presets::ReadSettings(LayoutFile("auto = yes\n")),
                 u"C:\\sizer.ini");
   ASSERT_TRUE(resident.HasAutoLayouts());
+  EXPECT_EQ(resident.Tooltip(),
+            u"Размеры окон: пресетов на клавишах: 0; расположений: 1");
   ws.monitors = {{{0, 0, 1024, 768}, {0, 0, 1024, 728}}};
   EXPECT_FALSE(resident.RestoreLayoutForDisplay(Deadline()));
   EXPECT_EQ(RectOf(0), kOpened) << "another display";
