@@ -4,15 +4,11 @@
 #include "base/text.h"
 #include "base/win32/wide.h"
 #include "base/win32/window_procedure.h"
+#include "keys/win32/owned_window.h"
 
 namespace keys {
 
 namespace {
-
-struct DestroyWindowHandle {
-  void operator()(HWND h) const { ::DestroyWindow(h); }
-};
-using OwnedWindow = base::Owned<HWND, DestroyWindowHandle>;
 
 struct DeleteFontHandle {
   void operator()(HFONT h) const { ::DeleteObject(h); }

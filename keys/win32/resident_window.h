@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "base/owned.h"
 #include "base/win32/wide.h"
 #include "core/command_line/resident_address.h"
 #include "keys/notices.h"
 #include "keys/resident.h"
 #include "keys/win32/auto_layouts.h"
 #include "keys/win32/notify_icon.h"
+#include "keys/win32/owned_window.h"
 #include "keys/win32/rules_at_work.h"
 #include "keys/win32/settings_watch.h"
 #include "winsys/clock.h"
@@ -24,11 +24,6 @@
 #include "winsys/winsys.h"
 
 namespace keys {
-
-struct DestroyWindowHandle {
-  void operator()(HWND h) const { ::DestroyWindow(h); }
-};
-using OwnedWindow = base::Owned<HWND, DestroyWindowHandle>;
 
 // The window's class; a second start and --quit find the first by it.
 inline const wchar_t* const kResidentClass =

@@ -233,6 +233,15 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     });
   }
 
+  // Whether the helper's window, told to StallWhenReached, has stalled.
+  bool Stalls(Hwnd window) {
+    return WaitUntil([&] {
+      for (const std::string& event : target_.TakeEvents(window))
+        if (event.starts_with("stalled:")) return true;
+      return false;
+    });
+  }
+
   bool BecomesSize(TargetProgram& program, Hwnd window, int width, int height,
                    Milliseconds limit = kShortWait) {
     return WaitUntil(

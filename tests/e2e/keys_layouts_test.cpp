@@ -108,14 +108,10 @@ TEST_P(KeysLayoutsTest, AHungWindowOfALayoutHoldsUpNoOtherKey) {
   OpenBoth();
   const Hwnd answering =
       other.Open("Отвечает", WindowOptions::At(300, 600, 300, 200));
-  target_.StallWhenReached(first_, 6000);
+  target_.StallWhenReached(first_, 4500);
   Focus(target_, first_);
   PressKeys("ctrl+alt+l");
-  ASSERT_TRUE(WaitUntil([&] {
-    for (const std::string& event : target_.TakeEvents(first_))
-      if (event.starts_with("stalled:")) return true;
-    return false;
-  }));
+  ASSERT_TRUE(Stalls(first_));
   Focus(other, answering);
   const auto pressed = std::chrono::steady_clock::now();
   PressKeys("ctrl+alt+1");

@@ -210,11 +210,7 @@ TEST_P(KeysTest, AHungProgramHoldsUpNoKeyForAnotherWindow) {
   Focus(target_, hung);
   PressKeys("ctrl+alt+1");
   // Once its program stalls in the resize, the key for the other window.
-  ASSERT_TRUE(WaitUntil([&] {
-    for (const std::string& event : target_.TakeEvents(hung))
-      if (event.starts_with("stalled:")) return true;
-    return false;
-  }));
+  ASSERT_TRUE(Stalls(hung));
   Focus(other, answering);
   const auto pressed = std::chrono::steady_clock::now();
   PressKeys("ctrl+alt+2");
