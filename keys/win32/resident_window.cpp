@@ -125,7 +125,8 @@ bool ResidentWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       return true;
     case WM_POWERBROADCAST:
       parts_->autoLayouts.PowerEvent(wParam);
-      return true;
+      // The system's own answer, which grants a request to sleep.
+      return false;
     case WM_TIMER:
       if (parts_->rules.OnTimer(wParam)) return true;
       if (parts_->autoLayouts.IsItsTimer(wParam)) {
