@@ -112,8 +112,8 @@ std::optional<Notice> LayoutNotice(presets::Notify notify,
                                    std::u16string_view heading,
                                    const std::vector<PlaceReport>& windows) {
   if (notify == presets::Notify::kNone) return std::nullopt;
-  // Each kind of problem on its line, in the order a user would see to
-  // first: a window missing, then one out of place, then the rest.
+  // Each kind of problem on its line, in the order a user looks for them:
+  // a window missing, then one out of place, then the rest.
   struct Kind {
     std::u16string words;
     std::vector<const WindowNames*> windows;

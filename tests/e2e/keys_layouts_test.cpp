@@ -118,7 +118,9 @@ TEST_P(KeysLayoutsTest, AHungWindowOfALayoutHoldsUpNoOtherKey) {
   ASSERT_TRUE(BecomesSize(other, answering, 640, 480));
   EXPECT_LT(std::chrono::steady_clock::now() - pressed, Milliseconds(1000));
   // Both windows are the one hung program's: neither answers in time.
-  EXPECT_NE(Balloon("программа окна не отвечает", kLongWait), "");
+  const std::string said = Balloon("программа окна не отвечает", kLongWait);
+  EXPECT_NE(said.find("окна на своих местах: 0 из 2"), std::string::npos)
+      << said;
   EXPECT_TRUE(BothAt(kFirstSaved, kSecondSaved, kLongWait))
       << "once it answers";
 }
