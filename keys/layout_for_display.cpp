@@ -1,18 +1,18 @@
 #include "keys/layout_for_display.h"
 
 #include <algorithm>
-#include <tuple>
-#include <vector>
 
 namespace keys {
 
 namespace {
 
-std::vector<winsys::Rect> Sorted(std::vector<winsys::Rect> rects) {
-  std::ranges::sort(rects, {}, [](const winsys::Rect& r) {
-    return std::tuple(r.Left, r.Top, r.Right, r.Bottom);
-  });
-  return rects;
+// The same rectangles, in whatever order: a system lists each monitor once.
+bool SameMonitors(std::span<const winsys::Rect> saved,
+                  std::span<const winsys::Monitor> monitors) {
+  return saved.size() == monitors.size() &&
+         std::ranges::all_of(monitors, [&](const winsys::Monitor& monitor) {
+           return std::ranges::find(saved, monitor.rect) != saved.end();
+         });
 }
 
 }  // namespace
@@ -20,11 +20,9 @@ std::vector<winsys::Rect> Sorted(std::vector<winsys::Rect> rects) {
 const layouts::Layout* LayoutForDisplay(
     std::span<const layouts::Layout> layouts,
     std::span<const winsys::Monitor> monitors) {
-  std::vector<winsys::Rect> now;
-  for (const winsys::Monitor& monitor : monitors) now.push_back(monitor.rect);
-  now = Sorted(std::move(now));
   for (const layouts::Layout& layout : layouts)
-    if (layout.autoRestore && Sorted(layout.screens) == now) return &layout;
+    if (layout.autoRestore && SameMonitors(layout.screens, monitors))
+      return &layout;
   return nullptr;
 }
 

@@ -6,9 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "keys/notices.h"
@@ -19,27 +18,25 @@ namespace keys {
 
 class QueuedPlaces {
  public:
-  // What to say once every window of a run is known of.
-  using Tell = std::function<std::optional<Notice>(std::vector<PlaceResult>)>;
-
-  // Queues every window's moves and asks each program for an answer,
-  // which comes once it has made them; told by `untilMs` at the latest.
-  void Start(winsys::WindowSystem& ws, const std::vector<PlaceAsked>& places,
-             std::uint64_t untilMs, Tell tell);
+  // Queues the moves of every window of `windows` that has a result with
+  // what it asks, and asks each program for an answer, which comes once it
+  // has made them; what came of them is told, under `heading`, by
+  // `untilMs` at the latest.
+  void Start(winsys::WindowSystem& ws, std::u16string heading,
+             std::vector<PlaceReport> windows, std::uint64_t untilMs);
   bool Any() const { return !runs_.empty(); }
   // What each run whose every answer has come, or whose time has passed,
-  // came to; those ended are forgotten.
-  std::vector<Notice> Settle(winsys::WindowSystem& ws, std::uint64_t nowMs);
+  // came to (LayoutNotice); those ended are forgotten.
+  std::vector<Notice> Settle(winsys::WindowSystem& ws, std::uint64_t nowMs,
+                             presets::Notify notify);
 
  private:
-  struct Waiting {
-    PlaceResult result;
-    std::shared_ptr<bool> answered;  // none: nothing to wait for
-  };
   struct Run {
-    std::vector<Waiting> windows;
+    std::u16string heading;
+    std::vector<PlaceReport> windows;
+    // For each window: none where nothing is awaited.
+    std::vector<std::shared_ptr<bool>> answered;
     std::uint64_t untilMs;
-    Tell tell;
   };
   std::vector<Run> runs_;
 };

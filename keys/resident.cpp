@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "core/layouts/layout_match.h"
+#include "core/layouts/layout_place.h"
 #include "core/layouts/layout_restore.h"
 #include "core/presets/apply_preset.h"
 #include "core/selection/window_list.h"
@@ -159,47 +161,37 @@ std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {
 
 void Resident::RestoreLayout(const layouts::Layout& layout,
                              const sizing::Deadline& deadline) {
-  // The matching and the boxes asked, the moves being this program's own.
-  const layouts::LayoutRestore matched = layouts::RestoreLayout(
-      ws_, layout, ListedWindows(ws_), {deadline.clock, 0, true});
-  // Each saved window's names, and its place among `places` where found.
-  struct Saved {
-    WindowNames names;
-    std::optional<std::size_t> place;
-  };
-  std::vector<Saved> saved;
-  std::vector<PlaceAsked> places;
+  const std::vector<layouts::Candidate> candidates =
+      layouts::DescribeCandidates(ws_, ListedWindows(ws_));
+  const std::vector<layouts::WindowMatch> matches =
+      layouts::MatchLayout(layout.windows, candidates);
+  const std::vector<winsys::Monitor> monitors = ws_.Monitors();
+  std::vector<PlaceReport> reports;
   std::vector<UndoEntry> before;
-  for (std::size_t i = 0; i < matched.windows.size(); ++i) {
-    const layouts::RestoredWindow& window = matched.windows[i];
-    if (!window.found) {
-      saved.push_back(
-          {{layout.windows[i].title, layout.windows[i].program}, {}});
+  for (std::size_t i = 0; i < layout.windows.size(); ++i) {
+    const layouts::SavedWindow& saved = layout.windows[i];
+    if (!matches[i].candidate) {
+      reports.push_back({{saved.title, saved.program}, {}});
       continue;
     }
-    const winsys::Handle h = window.found->window;
-    if (std::optional<UndoEntry> entry = Snapshot(ws_, h)) {
+    const layouts::Candidate& found = candidates[*matches[i].candidate];
+    if (std::optional<UndoEntry> entry = Snapshot(ws_, found.window)) {
       // A minimised or maximised one comes back to its normal rectangle.
       if (winsys::Rect normal;
           entry->state != selection::WindowState::kNormal &&
-          ws_.RestoredRect(h, normal))
+          ws_.RestoredRect(found.window, normal))
         entry->rect = normal;
       before.push_back(*entry);
     }
-    saved.push_back(
-        {{window.found->title, window.found->program}, places.size()});
-    places.push_back({h, window.asked, StateOf(layout.windows[i].state)});
+    reports.push_back({{found.title, found.program},
+                       PlaceResult{{found.window,
+                                    layouts::PlaceOnMonitors(
+                                        saved.box, layout.screens, monitors),
+                                    StateOf(saved.state)}}});
   }
   undo_.PushChange(std::move(before));
-  places_.Start(
-      ws_, places, deadline.clock.NowMs() + kLayoutAnswerMs,
-      [this, name = layout.name, saved](const std::vector<PlaceResult>& done) {
-        std::vector<PlaceReport> reports;
-        for (const Saved& s : saved)
-          reports.push_back({s.names, s.place ? std::optional(done[*s.place])
-                                              : std::nullopt});
-        return LayoutNotice(notify_, u"расположение «" + name + u"»", reports);
-      });
+  places_.Start(ws_, u"расположение «" + layout.name + u"»", std::move(reports),
+                deadline.clock.NowMs() + kLayoutAnswerMs);
 }
 
 bool Resident::RestoreLayoutForDisplay(const sizing::Deadline& deadline) {
@@ -216,7 +208,7 @@ bool Resident::HasAutoLayouts() const {
 
 std::vector<Notice> Resident::Settle(std::uint64_t nowMs) {
   std::vector<Notice> notices = cutShort_.Settle(ws_, nowMs);
-  for (Notice& notice : places_.Settle(ws_, nowMs))
+  for (Notice& notice : places_.Settle(ws_, nowMs, notify_))
     notices.push_back(std::move(notice));
   return notices;
 }
@@ -245,17 +237,12 @@ std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
 
 void Resident::UndoChange(const std::vector<UndoEntry>& change,
                           std::uint64_t nowMs) {
-  std::vector<PlaceAsked> places;
+  std::vector<PlaceReport> reports;
   for (const UndoEntry& entry : change)
-    places.push_back({entry.window, entry.rect, entry.state});
-  places_.Start(
-      ws_, places, nowMs + kLayoutAnswerMs,
-      [this](const std::vector<PlaceResult>& results) {
-        std::vector<PlaceReport> reports;
-        for (const PlaceResult& result : results)
-          reports.push_back({NamesOf(ws_, result.asked.window), result});
-        return LayoutNotice(notify_, u"прежние места окон", reports);
-      });
+    reports.push_back({NamesOf(ws_, entry.window),
+                       PlaceResult{{entry.window, entry.rect, entry.state}}});
+  places_.Start(ws_, u"прежние места окон", std::move(reports),
+                nowMs + kLayoutAnswerMs);
 }
 
 std::u16string Resident::Tooltip() const {

@@ -12,11 +12,21 @@ WindowBoxes BoxesNow(winsys::WindowSystem& ws) {
     winsys::Rect rect;
     if (ws.GetWindowRect(h, rect)) boxes.emplace_back(h, rect);
   }
-  // By handle: the list's order follows titles, which may change without
-  // a window moving.
-  std::ranges::sort(boxes, {}, &WindowBoxes::value_type::first);
   return boxes;
 }
+
+namespace {
+
+// The same windows at the same places, in whatever order: the list's
+// follows titles, which may change without a window moving.
+bool SameBoxes(const WindowBoxes& a, const WindowBoxes& b) {
+  return a.size() == b.size() &&
+         std::ranges::all_of(a, [&](const WindowBoxes::value_type& box) {
+           return std::ranges::find(b, box) != b.end();
+         });
+}
+
+}  // namespace
 
 void SettleWait::Start() {
   const std::uint64_t now = clock_.NowMs();
@@ -35,7 +45,7 @@ bool SettleWait::Look() {
   const std::uint64_t now = clock_.NowMs();
   // A window that opened or closed counts as moved.
   WindowBoxes boxes = BoxesNow(ws_);
-  if (boxes != last_) {
+  if (!SameBoxes(boxes, last_)) {
     last_ = std::move(boxes);
     stillSinceMs_ = now;
   }

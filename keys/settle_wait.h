@@ -15,7 +15,7 @@
 
 namespace keys {
 
-// Where each of the listed windows stands, by handle.
+// Where each of the listed windows stands.
 using WindowBoxes = std::vector<std::pair<winsys::Handle, winsys::Rect>>;
 WindowBoxes BoxesNow(winsys::WindowSystem& ws);
 

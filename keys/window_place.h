@@ -23,7 +23,7 @@ struct PlaceResult {
   sizing::ResizeOutcome outcome = sizing::ResizeOutcome::kApplied;
   // For kApplied: whether it has the rectangle and state asked, read back.
   bool taken = false;
-  winsys::Rect got;
+  winsys::Rect got = {};
 };
 
 // Queues h's moves: out of the state it is in where it is to be in

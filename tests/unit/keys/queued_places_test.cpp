@@ -15,7 +15,6 @@ namespace {
 using keys::PlaceAsked;
 using keys::PlaceResult;
 using selection::WindowState;
-using sizing::ResizeOutcome;
 using winsys::Rect;
 
 constexpr std::uint64_t kStart = 1000;
@@ -23,22 +22,25 @@ constexpr std::uint64_t kUntil = 4000;
 
 struct PlacesFixture {
   PlacesFixture() {
+    ws.processNames[fakes::kOtherProcess] = u"notepad.exe";
     for (int i = 0; i < 4; ++i)
       windows.push_back(ws.Add({.title = u"Окно " + std::u16string(1, u'A' + i),
                                 .rect = {100, 50, 900, 650}}));
   }
-  // Starts the run; what it was told lands in `told`.
   void Start(const std::vector<PlaceAsked>& places) {
-    queued.Start(ws, places, kUntil, [this](std::vector<PlaceResult> results) {
-      told = std::move(results);
-      return std::optional<keys::Notice>(keys::Notice{u"told", u""});
-    });
+    std::vector<keys::PlaceReport> reports;
+    for (const PlaceAsked& place : places)
+      reports.push_back({keys::NamesOf(ws, place.window), PlaceResult{place}});
+    queued.Start(ws, u"расположение «Работа»", std::move(reports), kUntil);
+  }
+  // What it says then, with every notice asked for.
+  std::vector<keys::Notice> Settle(std::uint64_t now) {
+    return queued.Settle(ws, now, presets::Notify::kAll);
   }
 
   fakes::FakeWindowSystem ws;
   keys::QueuedPlaces queued;
   std::vector<winsys::Handle> windows;
-  std::optional<std::vector<PlaceResult>> told;
 };
 
 TEST(QueuedPlacesTest, AHungProgramHoldsUpNoOtherWindowAndIsToldNotAnswering) {
@@ -54,28 +56,20 @@ TEST(QueuedPlacesTest, AHungProgramHoldsUpNoOtherWindowAndIsToldNotAnswering) {
   for (int i = 0; i < 4; ++i) places.push_back({f.windows[i], asked[i]});
   f.Start(places);
   EXPECT_EQ(f.ws.Window(f.windows[0]).rect, asked[0]) << "not held up";
+  EXPECT_EQ(f.ws.Window(f.windows[2]).rect, (Rect{0, 480, 500, 960}));
   EXPECT_TRUE(f.queued.Any());
-  EXPECT_TRUE(f.queued.Settle(f.ws, kStart).empty()) << "one still to answer";
-  EXPECT_FALSE(f.told);
+  EXPECT_TRUE(f.Settle(kStart).empty()) << "one still to answer";
 
-  EXPECT_EQ(f.queued.Settle(f.ws, kUntil).size(), 1u) << "its time passed";
-  ASSERT_TRUE(f.told);
+  const std::vector<keys::Notice> said = f.Settle(kUntil);
+  ASSERT_EQ(said.size(), 1u) << "its time passed";
   EXPECT_FALSE(f.queued.Any());
-  const std::vector<PlaceResult>& results = *f.told;
-  ASSERT_EQ(results.size(), 4u);
-  struct Expected {
-    ResizeOutcome outcome;
-    bool taken;
-  };
-  const Expected expected[] = {{ResizeOutcome::kApplied, true},
-                               {ResizeOutcome::kQueued, false},
-                               {ResizeOutcome::kApplied, false},
-                               {ResizeOutcome::kGone, false}};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(results[i].outcome, expected[i].outcome) << i;
-    EXPECT_EQ(results[i].taken, expected[i].taken) << i;
-  }
-  EXPECT_EQ(results[2].got, (Rect{0, 480, 500, 960})) << "read back";
+  EXPECT_EQ(said[0].title, u"Размеры окон: расположение «Работа»");
+  EXPECT_EQ(said[0].text,
+            u"окна на своих местах: 1 из 4\n"
+            u"окно приняло другой размер или место: «Окно C» — notepad.exe\n"
+            u"программа окна не отвечает; изменение размеров поставлено в "
+            u"очередь: «Окно B» — notepad.exe\n"
+            u"окно закрылось: «Окно D» — notepad.exe");
 
   f.ws.Wake(f.windows[1]);
   EXPECT_EQ(f.ws.Window(f.windows[1]).rect, asked[1]) << "once it answers";
@@ -89,10 +83,9 @@ TEST(QueuedPlacesTest, TellsAtOnceOnceEveryProgramHasAnsweredAndPutsStates) {
   f.Start({{f.windows[0], normal, WindowState::kNormal},
            {f.windows[1], normal, WindowState::kMaximized},
            {f.windows[2], normal, WindowState::kMinimized}});
-  EXPECT_EQ(f.queued.Settle(f.ws, kStart).size(), 1u);
-  ASSERT_TRUE(f.told);
-  for (const PlaceResult& result : *f.told)
-    EXPECT_TRUE(result.taken) << static_cast<int>(result.asked.state);
+  const std::vector<keys::Notice> said = f.Settle(kStart);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].text, u"окна на своих местах: 3 из 3");
   EXPECT_EQ(f.ws.Window(f.windows[0]).rect, normal) << "restored, placed";
   EXPECT_TRUE(f.ws.Window(f.windows[1]).maximized);
   EXPECT_EQ(f.ws.Window(f.windows[1]).restored, normal);
