@@ -12,7 +12,7 @@ std::vector<Binding> BindKeys(const presets::Settings& settings,
       bindings.push_back({*preset.hotkey, Action::kPreset, preset});
   for (const layouts::Layout& layout : settings.layouts)
     if (layout.hotkey)
-      bindings.push_back({*layout.hotkey, Action::kLayout, {}, layout});
+      bindings.push_back({*layout.hotkey, Action::kLayout, {}, layout.name});
   if (settings.keys.undo)
     bindings.push_back({*settings.keys.undo, Action::kUndo, {}});
   if (settings.keys.menu)

@@ -13,8 +13,8 @@ enum class Action { kPreset, kLayout, kUndo, kMenu };
 struct Binding {
   presets::Hotkey hotkey;
   Action action = Action::kPreset;
-  presets::Preset preset;       // for kPreset
-  layouts::Layout layout = {};  // for kLayout
+  presets::Preset preset;      // for kPreset
+  std::u16string layout = {};  // for kLayout: its name
 
   friend bool operator==(const Binding&, const Binding&) = default;
 };

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "base/path.h"
-#include "base/text.h"
 #include "base/win32/wide.h"
 #include "base/win32/window_procedure.h"
 #include "keys/key_target.h"
@@ -38,17 +37,16 @@ std::u16string ToU16(std::wstring_view text) {
 
 HWND ToHwnd(winsys::Handle h) { return reinterpret_cast<HWND>(h); }
 
-std::u16string TwoDigits(int value) {
-  return (value < 10 ? u"0" : u"") + text::IntToStr(value);
-}
-
 // A new layout's name by the time, to the second: "2027-01-03 14:05:09".
+// Written by user32, which is there anyway.
 std::u16string TimeName() {
   SYSTEMTIME now = {};
   ::GetLocalTime(&now);
-  return text::IntToStr(now.wYear) + u"-" + TwoDigits(now.wMonth) + u"-" +
-         TwoDigits(now.wDay) + u" " + TwoDigits(now.wHour) + u":" +
-         TwoDigits(now.wMinute) + u":" + TwoDigits(now.wSecond);
+  wchar_t name[32];
+  const int length =
+      ::wsprintfW(name, L"%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth,
+                  now.wDay, now.wHour, now.wMinute, now.wSecond);
+  return ToU16(std::wstring_view(name, length > 0 ? length : 0));
 }
 
 std::wstring FolderOf(const std::wstring& path) {
@@ -210,8 +208,9 @@ void ResidentWindow::OnKey(int id) {
       return;
     }
     case Action::kLayout: {
-      const layouts::Layout layout = key->layout;
-      RestoreLayout(layout);
+      if (const layouts::Layout* layout =
+              layouts::FindLayout(parts_->resident.Layouts(), key->layout))
+        RestoreLayout(*layout);
       return;
     }
     case Action::kUndo:

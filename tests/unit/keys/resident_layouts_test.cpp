@@ -53,7 +53,8 @@ class ResidentLayoutsTest : public ::testing::Test {
     for (int id = 1; const keys::Binding* key = resident.Key(id); ++id) {
       if (key->action != action) continue;
       if (action == keys::Action::kLayout)
-        resident.RestoreLayout(key->layout, Deadline());
+        resident.RestoreLayout(
+            *layouts::FindLayout(resident.Layouts(), key->layout), Deadline());
       else
         said = resident.Undo(Deadline());
       return;
