@@ -1,7 +1,8 @@
-// The small window in which the user names a layout that the menu saves:
-// a field, filled with a name the user may keep, and «Сохранить» and
-// «Отмена». Modal: its own message loop runs until it is closed, the keys
-// and the icon's messages still handled meanwhile.
+// The small window in which the user names a layout that the menu saves
+// (IDD_LAYOUT_NAME of its resources): a field, filled with a name the user
+// may keep, and «Сохранить» and «Отмена». Modal: its own message loop runs
+// until it is closed, the keys and the icon's messages still handled
+// meanwhile.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +12,8 @@
 
 namespace keys {
 
-// The class of its window; a test finds it by it.
-inline constexpr wchar_t kLayoutNameClass[] = L"SizerKeysLayoutName";
+// Its title; a test finds it by it.
+inline constexpr wchar_t kLayoutNameTitle[] = L"Сохранить расположение окон";
 
 // The name entered, trimmed; none when the user cancelled, entered
 // nothing, or the program is ending.

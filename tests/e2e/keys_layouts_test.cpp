@@ -48,6 +48,9 @@ constexpr int kSaveByTimeItem = 3;
 // Once the time's layout is there too, below the first.
 constexpr int kSaveNamedItem = 5;
 
+// The title of the dialog that names a new layout.
+constexpr char kNameTitle[] = "Сохранить расположение окон";
+
 constexpr unsigned kSuspend = 4;  // PBT_APMSUSPEND
 constexpr unsigned kResume = 18;  // PBT_APMRESUMEAUTOMATIC
 
@@ -144,7 +147,7 @@ TEST_P(KeysLayoutsTest, TheMenuRestoresALayoutAndSavesTheWindowsAsANewOne) {
   ChooseInMenu(kSaveNamedItem);
   Hwnd dialog = 0;
   ASSERT_TRUE(WaitUntil(
-      [&] { return (dialog = target_.Find("SizerKeysLayoutName", "")) != 0; },
+      [&] { return (dialog = target_.Find("#32770", kNameTitle)) != 0; },
       kLongWait))
       << "no dialog for the name: " << ReadFile(settings_);
   // Its field holds a name, chosen whole: what is typed replaces it.
@@ -156,7 +159,7 @@ TEST_P(KeysLayoutsTest, TheMenuRestoresALayoutAndSavesTheWindowsAsANewOne) {
   EXPECT_TRUE(WaitUntil([&] {
     return ReadFile(settings_).find("[layout Evening]") != std::string::npos;
   })) << ReadFile(settings_);
-  EXPECT_EQ(target_.Find("SizerKeysLayoutName", ""), 0) << "it closes";
+  EXPECT_EQ(target_.Find("#32770", kNameTitle), 0) << "it closes";
 }
 
 // The display goes to 1024 x 768, where the layout was not saved, and back
