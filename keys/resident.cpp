@@ -175,6 +175,7 @@ void Resident::RestoreLayout(const layouts::Layout& layout,
       continue;
     }
     const layouts::Candidate& found = candidates[*matches[i].candidate];
+    if (sizingForUser_) sizingForUser_(found.window);
     if (std::optional<UndoEntry> entry = Snapshot(ws_, found.window)) {
       // A minimised or maximised one comes back to its normal rectangle.
       if (winsys::Rect normal;
@@ -238,9 +239,11 @@ std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
 void Resident::UndoChange(const std::vector<UndoEntry>& change,
                           std::uint64_t nowMs) {
   std::vector<PlaceReport> reports;
-  for (const UndoEntry& entry : change)
+  for (const UndoEntry& entry : change) {
+    if (sizingForUser_) sizingForUser_(entry.window);
     reports.push_back({NamesOf(ws_, entry.window),
                        PlaceResult{{entry.window, entry.rect, entry.state}}});
+  }
   places_.Start(ws_, u"прежние места окон", std::move(reports),
                 nowMs + kLayoutAnswerMs);
 }

@@ -62,8 +62,8 @@ class Resident {
   };
   RuleApplied ApplyRule(winsys::Handle window, const presets::Preset& preset,
                         const sizing::Deadline& deadline);
-  // Told of each window that a key, the menu or undo is about to size for
-  // the user, before it is sized; none to stop telling.
+  // Told of each window that a key, the menu, a layout or undo is about to
+  // size for the user, before it is sized; none to stop telling.
   void TellSizingForUser(std::function<void(winsys::Handle)> listener) {
     sizingForUser_ = std::move(listener);
   }

@@ -100,9 +100,15 @@ TEST_F(ResidentLayoutsTest, AKeyPlacesEveryFoundWindowAtOnceAndSaysWhatDidNot) {
 
 TEST_F(ResidentLayoutsTest, UndoTakesTheWholeLayoutBackInOneStep) {
   ws.Window(windows[0]).rect = {10, 10, 310, 210};
+  // A rule's settling leaves the windows that the user's layout moves.
+  std::vector<winsys::Handle> forUser;
+  resident.TellSizingForUser([&](winsys::Handle h) { forUser.push_back(h); });
   PressKey(keys::Action::kLayout);
+  EXPECT_EQ(forUser, windows) << "the layout's";
   SettleLater();
+  forUser.clear();
   PressKey(keys::Action::kUndo);
+  EXPECT_EQ(forUser.size(), windows.size()) << "its undo's";
   EXPECT_EQ(said, std::nullopt) << "told once its windows have answered";
   EXPECT_EQ(RectOf(0), (Rect{10, 10, 310, 210}));
   EXPECT_EQ(RectOf(1), kOpened);
