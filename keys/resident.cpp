@@ -30,6 +30,13 @@ selection::WindowState StateOf(layouts::SavedState state) {
   return selection::WindowState::kNormal;
 }
 
+// The state the snapshot read, so that the preset does not read it again.
+std::optional<selection::WindowState> StateIn(
+    const std::optional<UndoEntry>& before) {
+  if (!before) return std::nullopt;
+  return before->state;
+}
+
 }  // namespace
 
 std::optional<Notice> Resident::Load(const presets::Settings& settings,
@@ -58,7 +65,7 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
   // notice: both are read after the resize, which they would only delay.
   const presets::PresetResult result = presets::ApplyPreset(
       ws_, target, preset, deadline, presets::RightsRead::kOnRefusal,
-      LastAskedOf(target, preset));
+      {LastAskedOf(target, preset), StateIn(before)});
   RememberAsked(target, preset, result);
   KeepForUndo(before, result);
   // Where the resize was queued and not yet awaited to its end; a restore
@@ -99,7 +106,8 @@ Resident::RuleApplied Resident::ApplyRule(winsys::Handle window,
   std::optional<UndoEntry> before = Snapshot(ws_, window);
   const std::function<WindowNames()> names = NamesLater(window);
   const presets::PresetResult result =
-      presets::ApplyPreset(ws_, window, preset, deadline);
+      presets::ApplyPreset(ws_, window, preset, deadline,
+                           presets::RightsRead::kFirst, {{}, StateIn(before)});
   KeepForUndo(before, result);
   return {RuleNotice(notify_, names, preset, result), result.outcome};
 }
@@ -150,7 +158,7 @@ void Resident::RememberAsked(winsys::Handle target,
 std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {
   // Its title and process, read now without a message to its program,
   // still name a window that closes before its notice.
-  WindowNames early{selection::DisplayTitle(ws_, h), {}};
+  WindowNames early{selection::ListedTitle(selection::CopiedTitle(ws_, h)), {}};
   const winsys::ProcessId process = ws_.WindowProcessId(h);
   return [this, h, early, process]() mutable {
     if (ws_.IsWindow(h)) return NamesOf(ws_, h);

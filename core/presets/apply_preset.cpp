@@ -23,12 +23,19 @@ PresetResult Ended(PresetResult result, sizing::ResizeOutcome outcome) {
   return result;
 }
 
+// The state as the caller read it, or read now.
+bool IsNormal(winsys::WindowSystem& ws, winsys::Handle h,
+              const KnownOfWindow& known) {
+  return (known.state ? *known.state : selection::StateOf(ws, h)) ==
+         selection::WindowState::kNormal;
+}
+
 // Restores, picks the size and sizes the box.
 PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
                    const Preset& preset, const sizing::Deadline& deadline,
-                   const std::optional<LastAsked>& last) {
+                   const KnownOfWindow& known) {
   PresetResult result;
-  if (preset.restore && (ws.IsMinimized(h) || ws.IsMaximized(h))) {
+  if (preset.restore && !IsNormal(ws, h, known)) {
     // A restore that its program has not handled stays queued ahead of
     // the resize, which then says so.
     result.restore = sizing::RestoreAwaited(ws, h, deadline);
@@ -54,7 +61,7 @@ PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
     const std::optional<base::Size> now =
         sizing::MeasureBoxSize(ws, h, measured);
     if (!now) return Ended(result, sizing::ResizeOutcome::kGone);
-    next = NextSizeIndex(sizes, *now, last);
+    next = NextSizeIndex(sizes, *now, known.last);
   }
   result.asked = sizes[next];
   result.box = sizing::SizeBox(ws, h, {result.asked, preset.box, preset.place},
@@ -73,14 +80,13 @@ PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
 
 PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
                          const Preset& preset, const sizing::Deadline& deadline,
-                         RightsRead rights,
-                         const std::optional<LastAsked>& last) {
+                         RightsRead rights, const KnownOfWindow& known) {
   if (rights == RightsRead::kFirst && selection::RunsWithHigherRights(ws, h)) {
     PresetResult result;
     result.higherRights = true;
     return Ended(result, sizing::ResizeOutcome::kRefused);
   }
-  PresetResult result = Tried(ws, h, preset, deadline, last);
+  PresetResult result = Tried(ws, h, preset, deadline, known);
   if (rights == RightsRead::kOnRefusal &&
       result.outcome == sizing::ResizeOutcome::kRefused)
     result.higherRights = selection::RunsWithHigherRights(ws, h);

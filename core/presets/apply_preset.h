@@ -6,6 +6,7 @@
 
 #include "core/presets/cycling.h"
 #include "core/presets/preset.h"
+#include "core/selection/window_facts.h"
 #include "core/sizing/awaited_resize.h"
 #include "core/sizing/box_sizing.h"
 #include "core/sizing/restore.h"
@@ -40,16 +41,23 @@ struct PresetResult {
 // (asking a program of higher rights is harmless: the system refuses).
 enum class RightsRead { kFirst, kOnRefusal };
 
+// What the caller has read of h already, so that it is not asked twice.
+struct KnownOfWindow {
+  // What this preset last asked of h, where the caller remembers it: a
+  // cycle goes on from it (see NextSizeIndex).
+  std::optional<LastAsked> last;
+  // h's state, read just before.
+  std::optional<selection::WindowState> state;
+};
+
 // Restores h where the preset says so and it is minimised or maximised,
 // picks the preset's size for the work area of h's monitor (cycling from
-// the size its box has now, or from `last`),
+// the size its box has now, or from what it last asked),
 // then sizes and places the box and reads it back, all within the
 // deadline.
-// A cycle goes on from `last`, what this preset last asked of h, where the
-// caller remembers it (see NextSizeIndex).
 PresetResult ApplyPreset(winsys::WindowSystem& ws, winsys::Handle h,
                          const Preset& preset, const sizing::Deadline& deadline,
                          RightsRead rights = RightsRead::kFirst,
-                         const std::optional<LastAsked>& last = {});
+                         const KnownOfWindow& known = {});
 
 }  // namespace presets

@@ -17,6 +17,29 @@ constexpr int kMaxWalkSteps = 65536;
 // The most units a title is read with: the copy's size is an int.
 constexpr int kMaxTitleRoom = std::numeric_limits<int>::max() / 2;
 
+// Where a copy starts without the title's length: the shell's titles and
+// most others fit.
+constexpr int kFirstCopyRoom = 64;
+
+// Its program may retitle the window between two copies. A copy that fills
+// `room` may be a longer title cut short, so it is made again into a larger
+// room; a copy that does not fill it is a whole title, as it was at that
+// moment.
+std::u16string CopiedInto(winsys::WindowSystem& ws, winsys::Handle h,
+                          int room) {
+  std::u16string title;
+  while (true) {
+    title.assign(static_cast<std::size_t>(room), u'\0');
+    const int copied = ws.CopyWindowText(h, title.data(), room + 1);
+    if (copied < room || room == kMaxTitleRoom) {
+      // The reported length may exceed what is copied: keep what came.
+      title.resize(copied < 0 ? 0 : copied < room ? copied : room);
+      return title;
+    }
+    room = room < kMaxTitleRoom / 2 ? room * 2 : kMaxTitleRoom;
+  }
+}
+
 }  // namespace
 
 bool IsShellWindowTitle(std::u16string_view title) {
@@ -28,15 +51,7 @@ bool IsShellWindow(winsys::WindowSystem& ws, winsys::Handle h) {
   if (cls == u"Shell_TrayWnd" || cls == u"Shell_SecondaryTrayWnd" ||
       cls == u"Progman" || cls == u"WorkerW")
     return true;
-  // The shell's titles are short: a copy into a small room says it without
-  // asking the title's length, which is a message to the window's program
-  // (a key waits for it). Only a title that fills the room is read whole.
-  constexpr int kRoom = 32;
-  char16_t room[kRoom];
-  const int copied = ws.CopyWindowText(h, room, kRoom);
-  if (copied >= kRoom - 1) return IsShellWindowTitle(DisplayTitle(ws, h));
-  return IsShellWindowTitle(
-      ListedTitle(std::u16string(room, copied > 0 ? copied : 0)));
+  return IsShellWindowTitle(ListedTitle(CopiedTitle(ws, h)));
 }
 
 bool IsOtherProgramsWindow(winsys::WindowSystem& ws, winsys::Handle h) {
@@ -50,23 +65,13 @@ bool IsOtherProgramsWindow(winsys::WindowSystem& ws, winsys::Handle h) {
 std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h) {
   const int length = ws.WindowTextLength(h);
   if (length <= 0) return {};
-  // Its program may retitle the window between the two calls. A copy that
-  // fills the buffer may be a longer new title cut short, so the buffer has
-  // room for one unit more than reported, and a copy that fills even that is
-  // made again into a larger one. A copy that does not fill it is a whole
-  // title, as it was at that moment.
-  int room = length < kMaxTitleRoom ? length + 1 : kMaxTitleRoom;
-  std::u16string title;
-  while (true) {
-    title.assign(static_cast<std::size_t>(room), u'\0');
-    const int copied = ws.CopyWindowText(h, title.data(), room + 1);
-    if (copied < room || room == kMaxTitleRoom) {
-      // The reported length may exceed what is copied: keep what came.
-      title.resize(copied < 0 ? 0 : copied < room ? copied : room);
-      return title;
-    }
-    room = room < kMaxTitleRoom / 2 ? room * 2 : kMaxTitleRoom;
-  }
+  // Room for one unit more than reported: a copy that fills even that is
+  // a longer new title.
+  return CopiedInto(ws, h, length < kMaxTitleRoom ? length + 1 : kMaxTitleRoom);
+}
+
+std::u16string CopiedTitle(winsys::WindowSystem& ws, winsys::Handle h) {
+  return CopiedInto(ws, h, kFirstCopyRoom);
 }
 
 std::u16string DisplayTitle(winsys::WindowSystem& ws, winsys::Handle h) {

@@ -22,6 +22,10 @@ struct WindowEntry {
 // or names no window.
 std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h);
 
+// The title of h as a copy gives it, without asking its length first: the
+// length is a message to h's program, which the caller would wait for.
+std::u16string CopiedTitle(winsys::WindowSystem& ws, winsys::Handle h);
+
 // What the list shows for a window of that title: the title trimmed, or the
 // untitled placeholder.
 std::u16string ListedTitle(std::u16string title);

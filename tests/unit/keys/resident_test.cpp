@@ -457,6 +457,26 @@ TEST_F(ResidentTest, NamesTheWindowAfterTheResize) {
             (keys::Notice{u"«Окно B» — notepad.exe", u"окно закрылось"}));
 }
 
+// Asking a title's length or anything else of the window's program before
+// the resize would have the key wait for its answer; the title read
+// without it still names, whole, a window that closes as it is sized.
+TEST_F(ResidentTest, AsksTheWindowsProgramNothingBeforeTheResize) {
+  Load(kFile);
+  const std::u16string title = u"Отчёт " + std::u16string(200, u'ю');
+  ws.Window(windows[0]).title = title;
+  ws.Window(windows[0]).closesOnResize = true;
+  int askedBefore = 0;
+  ws.onTextLength = [&](winsys::Handle) {
+    askedBefore += ws.positionChanges.empty();
+  };
+  ws.onSend = [&](const fakes::SentMessage&) {
+    askedBefore += ws.positionChanges.empty();
+  };
+  EXPECT_EQ(Press(1), (keys::Notice{u"«" + title + u"» — notepad.exe",
+                                    u"окно закрылось"}));
+  EXPECT_EQ(askedBefore, 0);
+}
+
 // A balloon holds 255 characters; the list of them all, for a window of
 // its own, holds every fault whole with the file's path.
 TEST(FaultListTest, HoldsEveryFaultWithThePath) {
