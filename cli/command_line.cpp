@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include <set>
+#include <algorithm>
 #include <vector>
 
 #include "cli/option_table.h"
@@ -64,7 +64,9 @@ std::variant<Command, UsageError> ParseVerb(
   Command command;
   command.verb = verb.verb;
   std::vector<Text> positional;
-  std::set<const OptionEntry*> seen;
+  // A handful at most: searched, where a tree would add its code to the
+  // program.
+  std::vector<const OptionEntry*> seen;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const TextView argument = arguments[i];
     if (IsHelpOption(argument)) return Help(verb.verb);
@@ -80,8 +82,9 @@ std::variant<Command, UsageError> ParseVerb(
     if (!TakesOption(verb, *option))
       return Error(u"параметр " + Quoted(name) + u" не относится к команде " +
                    Quoted(verb.name));
-    if (!seen.insert(option).second)
+    if (std::find(seen.begin(), seen.end(), option) != seen.end())
       return Error(u"параметр " + Quoted(name) + u" указан дважды");
+    seen.push_back(option);
     if (!option->read) {
       if (split.value)
         return Error(u"параметр " + Quoted(name) + u" не принимает значения");

@@ -45,7 +45,8 @@ Text OptionLine(const OptionEntry& option) {
 
 Text VerbHelp(const VerbEntry& verb) {
   Text text = u"sizer-cli " + Text(verb.synopsis) + u"\n";
-  text += Indented(verb.description, u"  ", u"  ");
+  text += Indented(verb.describe ? verb.describe() : Text(verb.description),
+                   u"  ", u"  ");
   for (const OptionEntry& option : Options())
     if (!option.target && Contains(option.verbs, verb.verb))
       text += OptionLine(option);

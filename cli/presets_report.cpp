@@ -149,6 +149,78 @@ Text LayoutsJson(const presets::SettingsLocation& location, bool exists,
          JsonArray(settings.faults, FaultJson) + u"}\n";
 }
 
+namespace {
+
+// ", размеры, рамка": each row's word in the help.
+template <typename Values>
+void AddHelpWords(Text& text, std::span<const presets::KeyRow<Values>> rows) {
+  for (const presets::KeyRow<Values>& row : rows) {
+    text += u", ";
+    text += row.help;
+  }
+}
+
+// {"name", "sizes": [...], "box"}: each row's JSON key, as ObjectJson
+// writes them.
+template <typename Values>
+void AddJsonKeys(Text& text, std::span<const presets::KeyRow<Values>> rows,
+                 bool named) {
+  const char16_t* separator = u"{\"";
+  if (named) {
+    text += u"{\"name\"";
+    separator = u", \"";
+  }
+  for (const presets::KeyRow<Values>& row : rows) {
+    text += std::exchange(separator, u", \"");
+    text += row.json;
+    text += row.kind == presets::ValueKind::kSizes
+                ? u"\": [{\"width\", \"height\", \"widthPercent\", "
+                  u"\"heightPercent\"}]"
+                : u"\"";
+  }
+  text += u"}";
+}
+
+// Lines of at most kHelpWidth characters, broken at spaces.
+Text Wrapped(std::u16string_view paragraph) {
+  constexpr std::size_t kHelpWidth = 64;
+  Text lines;
+  while (paragraph.size() > kHelpWidth) {
+    const std::size_t space = paragraph.rfind(u' ', kHelpWidth);
+    if (space == std::u16string_view::npos) break;
+    lines += paragraph.substr(0, space);
+    lines += u'\n';
+    paragraph.remove_prefix(space + 1);
+  }
+  lines += paragraph;
+  lines += u'\n';
+  return lines;
+}
+
+}  // namespace
+
+Text PresetsHelp() {
+  Text text = u"Пресеты файла настроек sizer.ini в его порядке: имя";
+  AddHelpWords(text, presets::PresetKeys());
+  text += u"; затем правила, тоже по порядку: имя";
+  AddHelpWords(text, presets::RuleKeys());
+  text +=
+      u". Ошибки файла — в поток ошибок (код 9, верные пресеты и правила всё "
+      u"равно показаны); файла нет — код 4. Файл: --config ПУТЬ; иначе "
+      u"sizer.ini рядом с программой, если он там есть; иначе "
+      u"%APPDATA%\\sizer\\sizer.ini. --path — только путь и есть ли файл.";
+  Text json = u"JSON — объект {\"file\", \"exists\", \"presets\": [";
+  AddJsonKeys(json, presets::PresetKeys(), true);
+  json += u"], \"keys\": ";
+  AddJsonKeys(json, presets::ResidentKeys(), false);
+  json += u", \"rules\": [";
+  AddJsonKeys(json, presets::RuleKeys(), true);
+  json +=
+      u"], \"faults\": [{\"line\", \"section\", \"key\", \"value\", "
+      u"\"why\"}]}; ключ правила, которого нет, — null.";
+  return Wrapped(text) + Wrapped(json);
+}
+
 Text PresetLines(const presets::Settings& settings) {
   Text text;
   for (const presets::Preset& preset : settings.presets)

@@ -34,6 +34,10 @@ std::u16string BoxJson(const winsys::Rect& box);
 // A layout's saved window: {"program", "class", "title", "box", "state"}.
 std::u16string SavedWindowJson(const layouts::SavedWindow& window);
 
+// The description in the help of `presets`: what the listing shows of
+// each section and the JSON's keys, from the schema's rows, in lines.
+std::u16string PresetsHelp();
+
 // The file's path and whether it exists, one line.
 std::u16string LocationLine(const presets::SettingsLocation& location,
                             bool exists);

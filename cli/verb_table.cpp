@@ -1,6 +1,7 @@
 #include "cli/verb_table.h"
 
 #include "cli/command_line.h"
+#include "cli/presets_report.h"
 #include "cli/verbs.h"
 #include "core/presets/settings_writer.h"
 #include "core/sizing/number_rule.h"
@@ -177,26 +178,7 @@ constexpr VerbEntry kVerbs[] = {
     {.verb = Verb::kPresets,
      .name = u"presets",
      .synopsis = u"presets [--json] [--config ПУТЬ] [--path]",
-     .description =
-         u"Пресеты файла настроек sizer.ini в его порядке: имя, размеры,\n"
-         u"рамка, место, панель задач, восстановление, клавиши; затем\n"
-         u"правила, тоже по порядку: имя, пресет и то, с чем должно\n"
-         u"совпасть окно. Ошибки файла — в поток ошибок (код 9, верные\n"
-         u"пресеты и правила всё равно показаны); файла нет — код 4. Файл:\n"
-         u"--config ПУТЬ; иначе sizer.ini рядом с программой, если он там\n"
-         u"есть; иначе %APPDATA%\\sizer\\sizer.ini. --path — только путь\n"
-         u"и есть ли файл.\n"
-         u"JSON — объект {\"file\", \"exists\", \"presets\": [{\"name\",\n"
-         u"\"sizes\": [{\"width\", \"height\", \"widthPercent\",\n"
-         u"\"heightPercent\"}], \"box\", \"place\", \"taskbar\", \"restore\",\n"
-         u"\"hotkey\"}], \"keys\": {\"undo\", \"menu\", \"notify\"}, "
-         u"\"rules\": "
-         u"[{\"name\",\n"
-         u"\"preset\", \"process\", \"title\", \"titleHas\", \"class\",\n"
-         u"\"existing\", \"dialogs\", \"settle\"}], \"faults\": [{\"line\",\n"
-         u"\"section\", \"key\", \"value\", \"why\"}]}; ключ правила, "
-         u"которого\n"
-         u"нет, — null.",
+     .describe = PresetsHelp,
      .examples = u"sizer-cli presets\nsizer-cli presets --path",
      .run = RunPresets},
     {.verb = Verb::kSavePreset,

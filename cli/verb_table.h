@@ -49,6 +49,8 @@ struct VerbEntry {
   // does (lines), and examples (lines, each a whole command line).
   const char16_t* synopsis = u"";
   const char16_t* description = u"";
+  // Where the description is made from another table, in its place.
+  std::u16string (*describe)() = nullptr;
   const char16_t* examples = u"";
   // Exactly one of the two: a verb that needs a window has it chosen by
   // the dispatcher, after its pre-check where it has one.

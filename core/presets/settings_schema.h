@@ -37,6 +37,9 @@ struct KeyRow {
   std::u16string_view key = {};    // as the file names it, letter case aside
   std::u16string_view json = {};   // in sizer-cli's JSON
   std::u16string_view words = {};  // before the value in sizer-cli's listing
+  // What the help of sizer-cli's `presets` calls it, in its list of what
+  // the listing shows of a section; none for a section it does not list.
+  std::u16string_view help = {};
   ValueKind kind = ValueKind::kWord;
   // Reads a value into `values`; the reason when it does not read.
   std::optional<std::u16string> (*read)(std::u16string_view value,

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/utf8.h"
 #include "cli/help.h"
@@ -111,8 +112,8 @@ TEST(PresetsReportTest, JsonHoldsEveryRuleWithNullForAMatchNotGiven) {
   EXPECT_TRUE(json["faults"].empty());
 }
 
-// The help of `presets` and `layouts` is written by hand: each key of the
-// schema must be in it, as its JSON names it.
+// The help of `presets` is made from the schema, that of `layouts` written
+// by hand: each key of the schema must be in them, as the JSON names it.
 template <typename Values>
 void ExpectHelpNames(std::span<const presets::KeyRow<Values>> rows,
                      cli::Verb verb = cli::Verb::kPresets) {
@@ -128,6 +129,50 @@ TEST(PresetsReportTest, TheHelpNamesEveryKeyOfEverySectionAsJsonDoes) {
   ExpectHelpNames(presets::RuleKeys());
   ExpectHelpNames(presets::ResidentKeys());
   ExpectHelpNames(presets::LayoutKeys(), cli::Verb::kLayouts);
+}
+
+// Every key of the JSON in its order, depth first; an array by its first
+// element.
+void AddKeys(const nlohmann::ordered_json& json,
+             std::vector<std::string>& keys) {
+  if (json.is_array() && !json.empty()) AddKeys(json.front(), keys);
+  if (!json.is_object()) return;
+  for (const auto& [key, value] : json.items()) {
+    keys.push_back(key);
+    AddKeys(value, keys);
+  }
+}
+
+// The help's account of the JSON names its keys in quotes, as the JSON
+// writes them, in the same order and nesting, and every section's keys are
+// in its list of what a section shows.
+TEST(PresetsReportTest, TheHelpGivesTheJsonsKeysInTheirOrder) {
+  const presets::Settings settings = presets::ReadSettings(
+      std::string(kFile) +
+      "[rule Блокнот]\npreset = Запись\nprocess = notepad\n");
+  ASSERT_FALSE(settings.rules.empty());
+  ASSERT_FALSE(settings.faults.empty());
+  std::vector<std::string> written;
+  AddKeys(
+      nlohmann::ordered_json::parse(text::EncodeUtf8(cli::PresetsJson(
+          {u"sizer.ini", presets::SettingsOrigin::kGiven}, true, settings))),
+      written);
+  const std::string help = text::EncodeUtf8(cli::HelpText(cli::Verb::kPresets));
+  const std::size_t from = help.find("JSON — объект");
+  const std::size_t to = help.find("}]};", from);
+  ASSERT_NE(to, std::string::npos) << help;
+  std::vector<std::string> told;
+  for (std::size_t open = help.find('"', from); open < to;
+       open = help.find('"', open + 1)) {
+    const std::size_t close = help.find('"', open + 1);
+    told.push_back(help.substr(open + 1, close - open - 1));
+    open = close;
+  }
+  EXPECT_EQ(told, written) << help;
+  for (const auto& row : presets::PresetKeys())
+    EXPECT_FALSE(row.help.empty()) << text::EncodeUtf8(row.key);
+  for (const auto& row : presets::RuleKeys())
+    EXPECT_FALSE(row.help.empty()) << text::EncodeUtf8(row.key);
 }
 
 }  // namespace
