@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,44 @@ inline std::string WindowsPath(std::string path) {
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A text as Wine's trace writes it, from `from` to its closing quote: \\,
+// \", \t and \n as in C, other characters outside printable ASCII as a
+// backslash and four hex digits of a UTF-16 unit; as UTF-8.
+inline std::string TracedText(const std::string& trace, std::size_t from) {
+  const auto hex = [&](std::size_t at) {
+    return at + 4 <= trace.size() &&
+           std::all_of(trace.begin() + at, trace.begin() + at + 4,
+                       [](char c) { return std::isxdigit(c) != 0; });
+  };
+  std::u16string units;
+  for (std::size_t i = from; i < trace.size() && trace[i] != '"'; ++i) {
+    if (trace[i] != '\\' || i + 1 == trace.size()) {
+      units += static_cast<char16_t>(static_cast<unsigned char>(trace[i]));
+    } else if (hex(i + 1)) {
+      units +=
+          static_cast<char16_t>(std::stoi(trace.substr(i + 1, 4), nullptr, 16));
+      i += 4;
+    } else {
+      const char next = trace[++i];
+      units += next == 'n' ? u'\n' : next == 't' ? u'\t' : char16_t(next);
+    }
+  }
+  std::string text;
+  for (const char16_t unit : units) {
+    if (unit < 0x80) {
+      text += static_cast<char>(unit);
+    } else if (unit < 0x800) {
+      text += static_cast<char>(0xC0 | (unit >> 6));
+      text += static_cast<char>(0x80 | (unit & 0x3F));
+    } else {
+      text += static_cast<char>(0xE0 | (unit >> 12));
+      text += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (unit & 0x3F));
+    }
+  }
+  return text;
 }
 
 inline constexpr char kSettings[] =
@@ -203,6 +242,53 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
     return marked > 0;
   }
 
+  // Started without --config and with Wine's trace of menus: what the
+  // menu shows cannot be read from another program under Wine, but Wine
+  // traces each item's text as the menu is made.
+  void StartTracingMenus(const std::string& executable) {
+    std::vector<std::string> environment = WineEnvironment(Bench().wine);
+    for (std::string& entry : environment)
+      if (entry.rfind("WINEDEBUG=", 0) == 0)
+        entry = "WINEDEBUG=-all,trace+menu";
+    menuTrace_ = Bench().LogFile("sizer-keys-menus.log");
+    keys_ = ChildProcess({"wine", executable},
+                         ProcessOptions{environment, false, menuTrace_});
+    ASSERT_TRUE(WaitUntil([&] { return Resident() != 0; }, kLongWait))
+        << "sizer-keys did not start";
+  }
+
+  // The path on the full menu's «Файл:» line, opened now: from the last
+  // item of that text in the trace; empty when there is none.
+  std::string FileOnTheFullMenu() {
+    int x = 0, y = 0;
+    IconPlace(x, y);
+    RightClick(x, y);
+    CloseMenu();
+    const std::string kItem = "Файл: ";
+    std::string path;
+    WaitUntil([&] {
+      const std::string trace = ReadFile(menuTrace_);
+      for (std::size_t at = trace.find("str L\""); at != std::string::npos;
+           at = trace.find("str L\"", at + 1)) {
+        const std::string item = TracedText(trace, at + 6);
+        if (item.rfind(kItem, 0) == 0) path = item.substr(kItem.size());
+      }
+      return !path.empty();
+    });
+    return path;
+  }
+
+  // %APPDATA% in Wine's prefix.
+  std::string AppData() {
+    std::string out;
+    RunCommand({"wine", "cmd", "/c", "echo", "%APPDATA%"},
+               ProcessOptions{WineEnvironment(Bench().wine), false,
+                              Bench().LogFile("cmd.log")},
+               kLongWait, &out);
+    out.erase(out.find_last_not_of("\r\n") + 1);
+    return out;
+  }
+
   // The value under the user's Run key that starts it with Windows; empty
   // when there is none.
   std::string RunValue() {
@@ -256,6 +342,7 @@ class KeysTest : public ::testing::TestWithParam<Arch> {
   std::string folder_;
   std::string drafts_;  // on the same file system, outside the folder
   std::string settings_;
+  std::string menuTrace_;
   ChildProcess keys_;
 };
 

@@ -509,6 +509,20 @@ TEST_P(KeysTest, ASettingsFilePutBesideItLaterIsFoundAtTheNextReading) {
   std::remove(keys.c_str());
 }
 
+// The full menu names the settings file in use, found by the same rule at
+// every reading: sizer.ini beside the program while there is one, else
+// the one in %APPDATA%.
+TEST_P(KeysTest, TheFullMenuNamesTheSettingsFileInUse) {
+  const std::string keys = folder_ + "/sizer-keys.exe";
+  std::filesystem::copy_file(KeysExecutable(GetParam()), keys);
+  StartTracingMenus(keys);
+  EXPECT_EQ(FileOnTheFullMenu(), WindowsPath(settings_)) << "beside it";
+  std::remove(settings_.c_str());
+  EXPECT_EQ(FileOnTheFullMenu(), AppData() + "\\sizer\\sizer.ini")
+      << "none beside it";
+  std::remove(keys.c_str());
+}
+
 TEST_P(KeysTest, TheFullMenuOpensTheSettingsFileMadeFromTheTemplateAndSizer) {
   // Its own copy, beside the main window's program, and no settings file.
   const std::string keys = folder_ + "/sizer-keys.exe";
