@@ -18,18 +18,6 @@ namespace {
 
 constexpr std::size_t kCycledKept = 64;
 
-selection::WindowState StateOf(layouts::SavedState state) {
-  switch (state) {
-    case layouts::SavedState::kMaximized:
-      return selection::WindowState::kMaximized;
-    case layouts::SavedState::kMinimized:
-      return selection::WindowState::kMinimized;
-    case layouts::SavedState::kNormal:
-      break;
-  }
-  return selection::WindowState::kNormal;
-}
-
 // The state the snapshot read, so that the preset does not read it again.
 std::optional<selection::WindowState> StateIn(
     const std::optional<UndoEntry>& before) {
@@ -196,7 +184,7 @@ void Resident::RestoreLayout(const layouts::Layout& layout,
                        PlaceResult{{found.window,
                                     layouts::PlaceOnMonitors(
                                         saved.box, layout.screens, monitors),
-                                    StateOf(saved.state)}}});
+                                    saved.state}}});
   }
   undo_.PushChange(std::move(before));
   places_.Start(ws_, u"расположение «" + layout.name + u"»", std::move(reports),

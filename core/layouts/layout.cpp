@@ -12,7 +12,8 @@ using Text = std::u16string;
 using TextView = std::u16string_view;
 
 constexpr char16_t kFieldMark = u'|';
-constexpr TextView kStateWords[] = {u"normal", u"maximized", u"minimized"};
+// In the order of selection::WindowState.
+constexpr TextView kStateWords[] = {u"normal", u"minimized", u"maximized"};
 
 bool IsBlankUnit(char16_t c) { return c <= u' '; }
 
@@ -111,7 +112,7 @@ Text ScreensText(std::span<const winsys::Rect> screens) {
   return line;
 }
 
-std::u16string_view StateText(SavedState state) {
+std::u16string_view StateText(selection::WindowState state) {
   return kStateWords[static_cast<int>(state)];
 }
 
@@ -137,7 +138,7 @@ ValueOrWhy<SavedWindow> ParseSavedWindow(TextView text) {
   bool known = false;
   for (int i = 0; i < 3; ++i)
     if (text::SameIgnoringCase(fields[3], kStateWords[i])) {
-      window.state = static_cast<SavedState>(i);
+      window.state = static_cast<selection::WindowState>(i);
       known = true;
     }
   if (!known)

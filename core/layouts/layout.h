@@ -24,11 +24,10 @@
 #include <vector>
 
 #include "core/presets/hotkey.h"
+#include "core/selection/window_facts.h"
 #include "winsys/winsys.h"
 
 namespace layouts {
-
-enum class SavedState { kNormal, kMaximized, kMinimized };
 
 struct SavedWindow {
   // The executable's file name ("notepad.exe"); empty where it could not
@@ -39,7 +38,7 @@ struct SavedWindow {
   // The outer box in the normal state: the one a minimised or maximised
   // window is restored to.
   winsys::Rect box;
-  SavedState state = SavedState::kNormal;
+  selection::WindowState state = selection::WindowState::kNormal;
 
   friend bool operator==(const SavedWindow&, const SavedWindow&) = default;
 };
@@ -84,6 +83,6 @@ std::u16string SavedWindowText(const SavedWindow& window);
 // Whether the window can be written as a line that reads back the same.
 bool IsSavable(const SavedWindow& window);
 
-std::u16string_view StateText(SavedState state);
+std::u16string_view StateText(selection::WindowState state);
 
 }  // namespace layouts

@@ -17,21 +17,9 @@ namespace {
 
 using selection::WindowState;
 
-SavedState SavedStateOf(WindowState state) {
-  switch (state) {
-    case WindowState::kMaximized:
-      return SavedState::kMaximized;
-    case WindowState::kMinimized:
-      return SavedState::kMinimized;
-    case WindowState::kNormal:
-      break;
-  }
-  return SavedState::kNormal;
-}
-
-std::optional<winsys::ShowState> ShowStateOf(SavedState state) {
-  if (state == SavedState::kMaximized) return winsys::ShowState::kMaximized;
-  if (state == SavedState::kMinimized) return winsys::ShowState::kMinimized;
+std::optional<winsys::ShowState> ShowStateOf(WindowState state) {
+  if (state == WindowState::kMaximized) return winsys::ShowState::kMaximized;
+  if (state == WindowState::kMinimized) return winsys::ShowState::kMinimized;
   return {};
 }
 
@@ -178,7 +166,7 @@ class Restorer {
       result.state = selection::StateOf(ws_, f.h);
       result.took = result.outcome == sizing::ResizeOutcome::kApplied &&
                     result.readBack == result.asked &&
-                    SavedStateOf(result.state) == f.saved->state;
+                    result.state == f.saved->state;
     }
   }
 
@@ -221,8 +209,8 @@ Layout CaptureLayout(winsys::WindowSystem& ws,
   for (Candidate& c : DescribeCandidates(ws, windows)) {
     SavedWindow saved{std::move(c.program), std::move(c.windowClass),
                       std::move(c.title), c.rect,
-                      SavedStateOf(selection::StateOf(ws, c.window))};
-    if (saved.state != SavedState::kNormal) {
+                      selection::StateOf(ws, c.window)};
+    if (saved.state != WindowState::kNormal) {
       if (winsys::Rect normal; ws.RestoredRect(c.window, normal))
         saved.box = normal;
     }

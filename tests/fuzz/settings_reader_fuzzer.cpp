@@ -88,8 +88,8 @@ void CheckAppended(std::string_view bytes, const presets::Settings& read) {
   added.place = sizing::InWorkArea{sizing::Align::kStart, sizing::Align::kEnd};
   const std::string saved = presets::WithPreset(bytes, added);
   Check(saved.compare(0, bytes.size(), bytes) == 0);
-  presets::Settings expected{read.presets, read.keys, read.rules,
-                             read.layouts, {}};
+  presets::Settings expected{
+      read.presets, read.keys, read.rules, read.layouts, {}};
   expected.presets.push_back(added);
   Check(SameSettings(presets::ReadSettings(saved), expected));
 }
@@ -137,7 +137,7 @@ void CheckLayoutAppended(std::string_view bytes,
   added.screens = {{-1920, 0, 0, 1080}};
   added.windows = {
       {u"a.exe", u"A", u"t | t", {1, 2, 3, 4}},
-      {{}, u"B", {}, {-5, -5, 5, 5}, layouts::SavedState::kMaximized}};
+      {{}, u"B", {}, {-5, -5, 5, 5}, selection::WindowState::kMaximized}};
   const std::string saved = presets::WithLayout(bytes, added);
   Check(saved.compare(0, bytes.size(), bytes) == 0);
   presets::Settings expected = read;

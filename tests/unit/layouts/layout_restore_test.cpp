@@ -15,7 +15,6 @@ namespace {
 
 using fakes::FakeWindow;
 using layouts::Layout;
-using layouts::SavedState;
 using layouts::SavedWindow;
 using selection::WindowState;
 using sizing::ResizeOutcome;
@@ -74,7 +73,7 @@ TEST_F(LayoutRestoreTest, SavedWindowsComeBackToTheirBoxes) {
                                            u"Notepad",
                                            u"Заметки - Блокнот",
                                            {10, 10, 510, 410},
-                                           SavedState::kNormal}));
+                                           WindowState::kNormal}));
 
   // Moved and resized since, and listed in another order.
   ws.Window(notes).rect = {300, 300, 700, 500};
@@ -108,7 +107,7 @@ TEST_F(LayoutRestoreTest, StatesComeBackOnTheSameMonitor) {
       AddWindow(kMines, u"WineMine", u"b", {100, 100, 300, 300});
   ws.ShowAs(wide, winsys::ShowState::kMaximized);
   const Layout saved = layouts::CaptureLayout(ws, windows, u"x");
-  EXPECT_EQ(saved.windows[0].state, SavedState::kMaximized);
+  EXPECT_EQ(saved.windows[0].state, WindowState::kMaximized);
   EXPECT_EQ(saved.windows[0].box, (winsys::Rect{1300, 50, 1800, 450}));
 
   // Now the maximised one is normal on the other monitor, and the normal

@@ -14,9 +14,9 @@
 namespace {
 
 using layouts::Layout;
-using layouts::SavedState;
 using layouts::SavedWindow;
 using presets::ReadSettings;
+using selection::WindowState;
 
 Layout Sample() {
   Layout layout;
@@ -29,17 +29,17 @@ Layout Sample() {
        u"Notepad",
        u"Заметки | черновик",
        {100, 80, 900, 680},
-       SavedState::kNormal},
+       WindowState::kNormal},
       {u"winemine.exe",
        u"WineMine",
        u"",
        {-1900, 10, -1700, 300},
-       SavedState::kMaximized},
+       WindowState::kMaximized},
       {{},
        u"ConsoleWindowClass",
        u"cmd",
        {5, 5, 105, 55},
-       SavedState::kMinimized},
+       WindowState::kMinimized},
   };
   return layout;
 }
