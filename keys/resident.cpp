@@ -20,7 +20,7 @@ constexpr std::size_t kCycledKept = 64;
 
 // The state the snapshot read, so that the preset does not read it again.
 std::optional<selection::WindowState> StateIn(
-    const std::optional<UndoEntry>& before) {
+    const std::optional<WindowPlace>& before) {
   if (!before) return std::nullopt;
   return before->state;
 }
@@ -47,7 +47,7 @@ std::optional<Notice> Resident::Apply(winsys::Handle target,
                                       const sizing::Deadline& deadline) {
   if (target == 0) return NoWindowNotice(notify_);
   if (sizingForUser_) sizingForUser_(target);
-  std::optional<UndoEntry> before = Snapshot(ws_, target);
+  std::optional<WindowPlace> before = Snapshot(ws_, target);
   const std::function<WindowNames()> names = NamesLater(target);
   // The rights explain a refusal, and the program's name goes into a
   // notice: both are read after the resize, which they would only delay.
@@ -91,7 +91,7 @@ std::optional<Notice> Resident::SettledNotice(
 Resident::RuleApplied Resident::ApplyRule(winsys::Handle window,
                                           const presets::Preset& preset,
                                           const sizing::Deadline& deadline) {
-  std::optional<UndoEntry> before = Snapshot(ws_, window);
+  std::optional<WindowPlace> before = Snapshot(ws_, window);
   const std::function<WindowNames()> names = NamesLater(window);
   const presets::PresetResult result =
       presets::ApplyPreset(ws_, window, preset, deadline,
@@ -100,7 +100,7 @@ Resident::RuleApplied Resident::ApplyRule(winsys::Handle window,
   return {RuleNotice(notify_, names, preset, result), result.outcome};
 }
 
-void Resident::KeepForUndo(std::optional<UndoEntry> before,
+void Resident::KeepForUndo(std::optional<WindowPlace> before,
                            const presets::PresetResult& result) {
   // A resize that is queued still comes, so it too can be undone.
   if (!before || result.outcome == sizing::ResizeOutcome::kGone ||
@@ -163,7 +163,7 @@ void Resident::RestoreLayout(const layouts::Layout& layout,
       layouts::MatchLayout(layout.windows, candidates);
   const std::vector<winsys::Monitor> monitors = ws_.Monitors();
   std::vector<PlaceReport> reports;
-  std::vector<UndoEntry> before;
+  std::vector<WindowPlace> before;
   for (std::size_t i = 0; i < layout.windows.size(); ++i) {
     const layouts::SavedWindow& saved = layout.windows[i];
     if (!matches[i].candidate) {
@@ -172,7 +172,7 @@ void Resident::RestoreLayout(const layouts::Layout& layout,
     }
     const layouts::Candidate& found = candidates[*matches[i].candidate];
     if (sizingForUser_) sizingForUser_(found.window);
-    if (std::optional<UndoEntry> entry = Snapshot(ws_, found.window)) {
+    if (std::optional<WindowPlace> entry = Snapshot(ws_, found.window)) {
       // A minimised or maximised one comes back to its normal rectangle.
       if (winsys::Rect normal;
           entry->state != selection::WindowState::kNormal &&
@@ -211,13 +211,13 @@ std::vector<Notice> Resident::Settle(std::uint64_t nowMs) {
 }
 
 std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
-  const std::vector<UndoEntry> change = undo_.PopLive(ws_);
+  const std::vector<WindowPlace> change = undo_.PopLive(ws_);
   if (change.empty()) return UndoNotice(notify_, std::nullopt, {});
   if (change.size() > 1) {
     UndoChange(change, deadline.clock.NowMs());
     return std::nullopt;
   }
-  const std::optional<UndoEntry> entry = change.front();
+  const std::optional<WindowPlace> entry = change.front();
   if (sizingForUser_) sizingForUser_(entry->window);
   const WindowNames names = NamesOf(ws_, entry->window);
   const sizing::ResizeOutcome outcome = PutBack(ws_, *entry, deadline);
@@ -232,10 +232,10 @@ std::optional<Notice> Resident::Undo(const sizing::Deadline& deadline) {
   return UndoNotice(notify_, names, outcome);
 }
 
-void Resident::UndoChange(const std::vector<UndoEntry>& change,
+void Resident::UndoChange(const std::vector<WindowPlace>& change,
                           std::uint64_t nowMs) {
   std::vector<PlaceReport> reports;
-  for (const UndoEntry& entry : change) {
+  for (const WindowPlace& entry : change) {
     if (sizingForUser_) sizingForUser_(entry.window);
     reports.push_back({NamesOf(ws_, entry.window),
                        PlaceResult{{entry.window, entry.rect, entry.state}}});

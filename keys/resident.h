@@ -102,7 +102,7 @@ class Resident {
  private:
   // Keeps the window as it was `before` the preset, where undo can give it
   // back.
-  void KeepForUndo(std::optional<UndoEntry> before,
+  void KeepForUndo(std::optional<WindowPlace> before,
                    const presets::PresetResult& result);
   // What `preset` last asked of `target`, where it was this preset.
   std::optional<presets::LastAsked> LastAskedOf(winsys::Handle target,
@@ -110,7 +110,7 @@ class Resident {
   void RememberAsked(winsys::Handle target, const presets::Preset& preset,
                      const presets::PresetResult& result);
   // Gives several windows back what they had before a layout, at once.
-  void UndoChange(const std::vector<UndoEntry>& change, std::uint64_t nowMs);
+  void UndoChange(const std::vector<WindowPlace>& change, std::uint64_t nowMs);
   // The window's names for a notice: its title and process read now, the
   // rest only when a notice is said.
   std::function<WindowNames()> NamesLater(winsys::Handle h);

@@ -6,32 +6,34 @@
 
 namespace keys {
 
-std::optional<UndoEntry> Snapshot(winsys::WindowSystem& ws, winsys::Handle h) {
-  UndoEntry entry;
+std::optional<WindowPlace> Snapshot(winsys::WindowSystem& ws,
+                                    winsys::Handle h) {
+  WindowPlace entry;
   entry.window = h;
   if (!ws.GetWindowRect(h, entry.rect)) return std::nullopt;
   entry.state = selection::StateOf(ws, h);
   return entry;
 }
 
-void UndoStack::PushChange(std::vector<UndoEntry> windows) {
+void UndoStack::PushChange(std::vector<WindowPlace> windows) {
   if (windows.empty()) return;
   changes_.push_front(std::move(windows));
   if (changes_.size() > kDepth) changes_.pop_back();
 }
 
-std::vector<UndoEntry> UndoStack::PopLive(winsys::WindowSystem& ws) {
+std::vector<WindowPlace> UndoStack::PopLive(winsys::WindowSystem& ws) {
   while (!changes_.empty()) {
-    std::vector<UndoEntry> windows = std::move(changes_.front());
+    std::vector<WindowPlace> windows = std::move(changes_.front());
     changes_.pop_front();
     std::erase_if(windows,
-                  [&](const UndoEntry& e) { return !ws.IsWindow(e.window); });
+                  [&](const WindowPlace& e) { return !ws.IsWindow(e.window); });
     if (!windows.empty()) return windows;
   }
   return {};
 }
 
-sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws, const UndoEntry& entry,
+sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws,
+                              const WindowPlace& entry,
                               const sizing::Deadline& deadline) {
   const winsys::Handle h = entry.window;
   const selection::WindowState now = selection::StateOf(ws, h);

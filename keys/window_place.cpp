@@ -11,7 +11,7 @@ using selection::WindowState;
 }  // namespace
 
 sizing::ResizeOutcome QueuePlace(winsys::WindowSystem& ws,
-                                 const PlaceAsked& place) {
+                                 const WindowPlace& place) {
   const winsys::Handle h = place.window;
   if (!ws.IsWindow(h)) return sizing::ResizeOutcome::kGone;
   // Sized in its normal state, as a restore gives it; each of these is
@@ -33,7 +33,7 @@ sizing::ResizeOutcome QueuePlace(winsys::WindowSystem& ws,
   return sizing::ResizeOutcome::kApplied;
 }
 
-bool HasPlace(winsys::WindowSystem& ws, const PlaceAsked& place,
+bool HasPlace(winsys::WindowSystem& ws, const WindowPlace& place,
               winsys::Rect& got) {
   if (!ws.GetWindowRect(place.window, got)) return false;
   const WindowState state = selection::StateOf(ws, place.window);

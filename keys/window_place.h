@@ -8,16 +8,17 @@
 
 namespace keys {
 
-// What a window is to get: its rectangle in the normal state, the one it
-// is restored to where it is to be minimised or maximised, and its state.
-struct PlaceAsked {
+// A window's rectangle in the normal state (the one it is restored to
+// where it is minimised or maximised) and its state: what a layout asks of
+// it, or what undo gives back.
+struct WindowPlace {
   winsys::Handle window = 0;
   winsys::Rect rect;
   selection::WindowState state = selection::WindowState::kNormal;
 };
 
 struct PlaceResult {
-  PlaceAsked asked;
+  WindowPlace asked;
   // kApplied: its program answered after the moves; kQueued: not in time
   // (they come once it answers); kRefused, kGone.
   sizing::ResizeOutcome outcome = sizing::ResizeOutcome::kApplied;
@@ -30,10 +31,10 @@ struct PlaceResult {
 // another, to the rectangle, into the state asked. kApplied where they
 // were queued, else what stopped them.
 sizing::ResizeOutcome QueuePlace(winsys::WindowSystem& ws,
-                                 const PlaceAsked& place);
+                                 const WindowPlace& place);
 
 // Whether h has what was asked now.
-bool HasPlace(winsys::WindowSystem& ws, const PlaceAsked& place,
+bool HasPlace(winsys::WindowSystem& ws, const WindowPlace& place,
               winsys::Rect& got);
 
 }  // namespace keys

@@ -12,8 +12,8 @@
 
 namespace {
 
-using keys::PlaceAsked;
 using keys::PlaceResult;
+using keys::WindowPlace;
 using selection::WindowState;
 using winsys::Rect;
 
@@ -27,9 +27,9 @@ struct PlacesFixture {
       windows.push_back(ws.Add({.title = u"Окно " + std::u16string(1, u'A' + i),
                                 .rect = {100, 50, 900, 650}}));
   }
-  void Start(const std::vector<PlaceAsked>& places) {
+  void Start(const std::vector<WindowPlace>& places) {
     std::vector<keys::PlaceReport> reports;
-    for (const PlaceAsked& place : places)
+    for (const WindowPlace& place : places)
       reports.push_back({keys::NamesOf(ws, place.window), PlaceResult{place}});
     queued.Start(ws, u"расположение «Работа»", std::move(reports), kUntil);
   }
@@ -52,7 +52,7 @@ TEST(QueuedPlacesTest, AHungProgramHoldsUpNoOtherWindowAndIsToldNotAnswering) {
                         {640, 0, 1280, 480},
                         {0, 480, 640, 960},
                         {640, 480, 1280, 960}};
-  std::vector<PlaceAsked> places;
+  std::vector<WindowPlace> places;
   for (int i = 0; i < 4; ++i) places.push_back({f.windows[i], asked[i]});
   f.Start(places);
   EXPECT_EQ(f.ws.Window(f.windows[0]).rect, asked[0]) << "not held up";
@@ -103,7 +103,7 @@ TEST(UndoStackTest, AChangeOfSeveralWindowsComesBackInOneStepWithoutTheClosed) {
   undo.PushChange({{a, {1, 1, 11, 11}}, {b, {2, 2, 12, 12}}, {c, {}}});
   undo.PushChange({{c, {}}});
   ws.Close(c);
-  const std::vector<keys::UndoEntry> change = undo.PopLive(ws);
+  const std::vector<keys::WindowPlace> change = undo.PopLive(ws);
   ASSERT_EQ(change.size(), 2u) << "the layout's, without the closed window";
   EXPECT_EQ(change[0].window, a);
   EXPECT_EQ(change[1].window, b);
