@@ -4,7 +4,7 @@
 # together a fifth of it. The main window keeps the shared libraries as they
 # are, since its handlers' errors are shown and it goes on.
 set(SIZER_NO_CLEANUPS_OPTIONS -fno-exceptions -fno-asynchronous-unwind-tables
-  -Oz)
+  -Oz -fno-threadsafe-statics)
 
 # NAME_no_cleanups: a copy of the library NAME of the current folder, with
 # the same sources, include folders, definitions and links, built so.

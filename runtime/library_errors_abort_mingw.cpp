@@ -6,6 +6,7 @@
 // these ends at once on any of them (uncaught, they end in the terminate
 // handler), so it loses nothing by ending here instead.
 #include <cstdlib>
+#include <new>
 
 namespace std {
 
@@ -17,3 +18,16 @@ void __throw_logic_error(const char*) { std::abort(); }
 void __throw_out_of_range_fmt(const char*, ...) { std::abort(); }
 
 }  // namespace std
+
+// libstdc++'s operator new throws std::bad_alloc itself, which links the
+// exception machinery (its throw, personality routine and unwinder, about
+// 10 KB); these end the program on a lack of memory as that uncaught
+// exception would. No new handler is ever set, so none is called.
+void* operator new(std::size_t size) {
+  if (void* memory = std::malloc(size != 0 ? size : 1)) return memory;
+  std::abort();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size != 0 ? size : 1);
+}
