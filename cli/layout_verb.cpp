@@ -20,16 +20,6 @@ namespace {
 
 using Text = std::u16string;
 
-// How often a settings file locked by another program is tried again.
-constexpr unsigned kLockRetryMs = 20;
-
-std::function<bool()> LockWait(const Command& command, const Console& console) {
-  const std::uint64_t deadline = console.clock.NowMs() + command.timeoutMs;
-  return [&console, deadline] {
-    return console.clock.NowMs() < deadline && console.clock.Wait(kLockRetryMs);
-  };
-}
-
 Text LayoutWords(const Command& command) {
   return u"расположение «" + PrintableTitle(*command.layout) + u"»";
 }

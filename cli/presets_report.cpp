@@ -16,13 +16,12 @@ namespace {
 using Text = std::u16string;
 
 const char16_t* YesNoWord(bool value) { return value ? u"да" : u"нет"; }
-const char16_t* Boolean(bool value) { return value ? u"true" : u"false"; }
 
 Text SizeJson(const presets::SizeSpec& size) {
   return u"{\"width\": " + text::IntToStr(size.width.value) +
          u", \"height\": " + text::IntToStr(size.height.value) +
-         u", \"widthPercent\": " + Boolean(size.width.percent) +
-         u", \"heightPercent\": " + Boolean(size.height.percent) + u"}";
+         u", \"widthPercent\": " + JsonBoolean(size.width.percent) +
+         u", \"heightPercent\": " + JsonBoolean(size.height.percent) + u"}";
 }
 
 template <typename T, typename Json>
@@ -41,7 +40,7 @@ Text ValueJson(presets::ValueKind kind, const presets::KeyValue& value) {
       sizes += (sizes.empty() ? u"" : u", ") + SizeJson(size);
     return u"[" + sizes + u"]";
   }
-  if (kind == presets::ValueKind::kYesNo) return Boolean(value.yes);
+  if (kind == presets::ValueKind::kYesNo) return JsonBoolean(value.yes);
   if (kind == presets::ValueKind::kNumber) return value.text;
   return value.given ? JsonString(value.text) : Text(u"null");
 }
@@ -144,7 +143,7 @@ Text LayoutLines(const presets::Settings& settings) {
 Text LayoutsJson(const presets::SettingsLocation& location, bool exists,
                  const presets::Settings& settings) {
   return u"{\"file\": " + JsonString(location.path) + u", \"exists\": " +
-         Boolean(exists) + u", \"layouts\": " +
+         JsonBoolean(exists) + u", \"layouts\": " +
          JsonArray(settings.layouts, LayoutJson) + u", \"faults\": " +
          JsonArray(settings.faults, FaultJson) + u"}\n";
 }
@@ -233,7 +232,7 @@ Text PresetLines(const presets::Settings& settings) {
 Text PresetsJson(const presets::SettingsLocation& location, bool exists,
                  const presets::Settings& settings) {
   return u"{\"file\": " + JsonString(location.path) + u", \"exists\": " +
-         Boolean(exists) + u", \"presets\": " +
+         JsonBoolean(exists) + u", \"presets\": " +
          JsonArray(settings.presets, PresetJson) + u", \"keys\": " +
          ObjectJson(presets::ResidentKeys(), settings.keys, nullptr) +
          u", \"rules\": " + JsonArray(settings.rules, RuleJson) +

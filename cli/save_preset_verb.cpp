@@ -17,9 +17,6 @@ namespace {
 
 using Text = std::u16string;
 
-// How often a settings file locked by another program is tried again.
-constexpr unsigned kLockRetryMs = 20;
-
 // The preset of another name that already holds the hotkey, or the key of
 // [keys] that does.
 std::optional<Text> HotkeyHolder(const presets::Settings& settings,
@@ -118,13 +115,10 @@ ExitStatus RunSavePreset(const Command& command, winsys::WindowSystem& ws,
                       u" уже у " + PrintableTitle(*holder) +
                       u"; ничего не записано");
 
-  const std::uint64_t deadline = console.clock.NowMs() + command.timeoutMs;
   const presets::SaveResult saved = presets::SavePreset(
       console.files, path,
-      {preset, command.replace, presets::SettingsTemplate(), keys}, [&] {
-        return console.clock.NowMs() < deadline &&
-               console.clock.Wait(kLockRetryMs);
-      });
+      {preset, command.replace, presets::SettingsTemplate(), keys},
+      LockWait(command, console));
   if (saved.outcome == presets::SaveOutcome::kNameTaken)
     return Report(console, ExitStatus::kUsageError,
                   u"пресет «" + PrintableTitle(preset.name) + u"» уже есть в " +

@@ -76,4 +76,13 @@ std::optional<ExitStatus> ReportSaveFailure(const Console& console,
   return {};
 }
 
+std::function<bool()> LockWait(const Command& command, const Console& console) {
+  // How often a settings file locked by another program is tried again.
+  constexpr unsigned kLockRetryMs = 20;
+  const std::uint64_t deadline = console.clock.NowMs() + command.timeoutMs;
+  return [&console, deadline] {
+    return console.clock.NowMs() < deadline && console.clock.Wait(kLockRetryMs);
+  };
+}
+
 }  // namespace cli

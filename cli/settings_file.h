@@ -1,6 +1,7 @@
 // The settings file as sizer-cli's verbs find and read it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,10 @@ std::optional<std::u16string> UnreadableText(const LoadedSettings& loaded);
 std::optional<ExitStatus> ReportSaveFailure(const Console& console,
                                             const presets::SaveResult& saved,
                                             const std::u16string& path);
+
+// Whether a save tries the file that another program holds locked once
+// more: after a short wait, while the command's time lasts.
+std::function<bool()> LockWait(const Command& command, const Console& console);
 
 // Why a file could not be read or written, in Russian.
 std::u16string FileErrorWords(winsys::FileError error);

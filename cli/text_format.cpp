@@ -113,4 +113,6 @@ std::u16string JsonString(std::u16string_view text) {
   return out;
 }
 
+const char16_t* JsonBoolean(bool value) { return value ? u"true" : u"false"; }
+
 }  // namespace cli

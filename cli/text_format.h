@@ -19,4 +19,7 @@ std::u16string PrintableTitle(std::u16string_view title);
 // result holds only whole characters and reads back unit for unit.
 std::u16string JsonString(std::u16string_view text);
 
+// JSON's true or false.
+const char16_t* JsonBoolean(bool value);
+
 }  // namespace cli

@@ -61,8 +61,6 @@ Row TableRow(const selection::WindowFacts& w) {
           PrintableTitle(w.listedTitle)};
 }
 
-const char16_t* Boolean(bool value) { return value ? u"true" : u"false"; }
-
 }  // namespace
 
 const char16_t* StateKey(selection::WindowState state) {
@@ -121,14 +119,14 @@ Text WindowDetails(const selection::WindowFacts& w) {
 }
 
 Text WindowJson(const selection::WindowFacts& w, bool details) {
-  Text json = u"{\"handle\": " + text::IntToStr(HandleNumber(w.window)) +
-              u", \"pid\": " + text::IntToStr(w.processId) +
-              u", \"process\": " + JsonString(w.processName) +
-              u", \"title\": " + JsonString(w.title) + u", \"listed\": " +
-              JsonString(w.listedTitle) + u", \"rect\": " + RectJson(w.rect) +
-              u", \"state\": \"" + StateKey(w.state) + u"\", \"responding\": " +
-              Boolean(w.responding) + u", \"cloaked\": " + Boolean(w.cloaked) +
-              u", \"elevated\": " + Boolean(w.elevated);
+  Text json =
+      u"{\"handle\": " + text::IntToStr(HandleNumber(w.window)) +
+      u", \"pid\": " + text::IntToStr(w.processId) + u", \"process\": " +
+      JsonString(w.processName) + u", \"title\": " + JsonString(w.title) +
+      u", \"listed\": " + JsonString(w.listedTitle) + u", \"rect\": " +
+      RectJson(w.rect) + u", \"state\": \"" + StateKey(w.state) +
+      u"\", \"responding\": " + JsonBoolean(w.responding) + u", \"cloaked\": " +
+      JsonBoolean(w.cloaked) + u", \"elevated\": " + JsonBoolean(w.elevated);
   if (details) {
     json += u", \"client\": " + SizeJson(base::SizeOf(w.client));
     json += u", \"readout\": " + JsonString(sizing::SizeText(w.rect));

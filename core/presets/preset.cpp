@@ -7,7 +7,7 @@ namespace presets {
 namespace {
 
 template <typename T>
-const T* Named(std::span<const T> items, std::u16string_view name) {
+const T* FindNamed(std::span<const T> items, std::u16string_view name) {
   for (const T& item : items)
     if (text::SameIgnoringCase(item.name, name)) return &item;
   return nullptr;
@@ -17,12 +17,12 @@ const T* Named(std::span<const T> items, std::u16string_view name) {
 
 const Preset* FindPreset(std::span<const Preset> presets,
                          std::u16string_view name) {
-  return Named(presets, name);
+  return FindNamed(presets, name);
 }
 
 const LeftOut* FindLeftOut(std::span<const LeftOut> leftOut,
                            std::u16string_view name) {
-  return Named(leftOut, name);
+  return FindNamed(leftOut, name);
 }
 
 }  // namespace presets

@@ -29,23 +29,24 @@ struct Attempt {
   SaveResult result;
 };
 
-enum class Replaced { kDone, kChanged, kFailed };
+enum class Replacement { kDone, kChanged, kFailed };
 
 // Writes the temporary file, then moves it over the file if `unchanged`
 // still holds: checked last, so that the time in which another program's
 // write would be lost is only that of the check and the move.
-Replaced Replace(winsys::FileSystem& fs, const std::u16string& path,
-                 std::string_view bytes, const std::function<bool()>& unchanged,
-                 winsys::FileError& error) {
+Replacement Replace(winsys::FileSystem& fs, const std::u16string& path,
+                    std::string_view bytes,
+                    const std::function<bool()>& unchanged,
+                    winsys::FileError& error) {
   const std::u16string temporary = path + kTemporarySuffix;
   error = fs.WriteFile(temporary, bytes);
-  Replaced replaced = Replaced::kFailed;
+  Replacement replaced = Replacement::kFailed;
   if (error == winsys::FileError::kNone) {
     if (!unchanged()) {
-      replaced = Replaced::kChanged;
+      replaced = Replacement::kChanged;
     } else {
       error = fs.MoveReplacing(temporary, path);
-      if (error == winsys::FileError::kNone) return Replaced::kDone;
+      if (error == winsys::FileError::kNone) return Replacement::kDone;
     }
   }
   fs.RemoveFile(temporary);
@@ -87,12 +88,12 @@ Attempt SaveOnce(winsys::FileSystem& fs, const std::u16string& path,
   };
   winsys::FileError error = winsys::FileError::kNone;
   switch (Replace(fs, path, saved, unchanged, error)) {
-    case Replaced::kDone:
+    case Replacement::kDone:
       return {Next::kFinished,
               {SaveOutcome::kSaved, winsys::FileError::kNone, created}};
-    case Replaced::kChanged:
+    case Replacement::kChanged:
       return {Next::kAgain, {}};
-    case Replaced::kFailed:
+    case Replacement::kFailed:
       break;
   }
   const bool mayPass =
