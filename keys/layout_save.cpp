@@ -10,8 +10,6 @@ namespace keys {
 
 namespace {
 
-constexpr char16_t kProgramName[] = u"Размеры окон";
-
 // Why the file was left as it was.
 std::u16string UnsavedWords(const presets::SaveResult& saved,
                             const std::u16string& name,

@@ -11,7 +11,6 @@ namespace keys {
 
 namespace {
 
-constexpr char16_t kProgramName[] = u"Размеры окон";
 // The faults, and a layout's windows of one kind, that a notice names one
 // by one; a balloon has little room.
 constexpr std::size_t kFaultsShown = 2;

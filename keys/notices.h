@@ -12,6 +12,9 @@
 
 namespace keys {
 
+// The program's name as its balloons show it.
+inline constexpr char16_t kProgramName[] = u"Размеры окон";
+
 // A balloon: its title and its text.
 struct Notice {
   std::u16string title;
