@@ -88,11 +88,12 @@ std::optional<unsigned> RuleWatch::NextLookInMs() {
 
 void RuleWatch::Drain() {
   busy_ = true;
-  while (!queued_.empty()) {
-    const auto [event, h] = queued_.front();
-    queued_.pop_front();
+  // Handling one may queue more, which are handled in turn.
+  for (std::size_t i = 0; i < queued_.size(); ++i) {
+    const auto [event, h] = queued_[i];
     Handle(event, h);
   }
+  queued_.clear();
   busy_ = false;
   for (Notice& notice : settling_.TakeNotices())
     notices_.push_back(std::move(notice));

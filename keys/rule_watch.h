@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -116,7 +115,7 @@ class RuleWatch {
   static constexpr std::size_t kFirstPrune = 1024;
   std::vector<winsys::Handle> pending_;
   // Events that came while a resize was awaited.
-  std::deque<std::pair<WindowEvent, winsys::Handle>> queued_;
+  std::vector<std::pair<WindowEvent, winsys::Handle>> queued_;
   bool busy_ = false;
   std::vector<Notice> notices_;
   std::function<void(const std::vector<Notice>&)> sayLater_;

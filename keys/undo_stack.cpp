@@ -17,14 +17,14 @@ std::optional<WindowPlace> Snapshot(winsys::WindowSystem& ws,
 
 void UndoStack::PushChange(std::vector<WindowPlace> windows) {
   if (windows.empty()) return;
-  changes_.push_front(std::move(windows));
-  if (changes_.size() > kDepth) changes_.pop_back();
+  changes_.push_back(std::move(windows));
+  if (changes_.size() > kDepth) changes_.erase(changes_.begin());
 }
 
 std::vector<WindowPlace> UndoStack::PopLive(winsys::WindowSystem& ws) {
   while (!changes_.empty()) {
-    std::vector<WindowPlace> windows = std::move(changes_.front());
-    changes_.pop_front();
+    std::vector<WindowPlace> windows = std::move(changes_.back());
+    changes_.pop_back();
     std::erase_if(windows,
                   [&](const WindowPlace& e) { return !ws.IsWindow(e.window); });
     if (!windows.empty()) return windows;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -33,7 +32,8 @@ class UndoStack {
   std::vector<WindowPlace> PopLive(winsys::WindowSystem& ws);
 
  private:
-  std::deque<std::vector<WindowPlace>> changes_;
+  // The newest last.
+  std::vector<std::vector<WindowPlace>> changes_;
 };
 
 // Gives the window back its rectangle and its state: out of a state it has
