@@ -18,11 +18,12 @@ namespace {
 
 constexpr std::size_t kCycledKept = 64;
 
-// The state the snapshot read, so that the preset does not read it again.
-std::optional<selection::WindowState> StateIn(
-    const std::optional<WindowPlace>& before) {
-  if (!before) return std::nullopt;
-  return before->state;
+// The rectangle and state the snapshot read, so that the preset does not
+// read them again.
+presets::KnownOfWindow KnownOf(const std::optional<WindowPlace>& before,
+                               std::optional<presets::LastAsked> last) {
+  if (!before) return {last, std::nullopt, std::nullopt};
+  return {last, before->state, before->rect};
 }
 
 }  // namespace
@@ -42,18 +43,19 @@ std::optional<Notice> Resident::Load(const presets::Settings& settings,
   return FaultsNotice(path, faults_, taken_);
 }
 
-std::optional<Notice> Resident::Apply(winsys::Handle target,
+std::optional<Notice> Resident::Apply(const TargetWindow& chosen,
                                       const presets::Preset& preset,
                                       const sizing::Deadline& deadline) {
+  const winsys::Handle target = chosen.window;
   if (target == 0) return NoWindowNotice(notify_);
   if (sizingForUser_) sizingForUser_(target);
   std::optional<WindowPlace> before = Snapshot(ws_, target);
-  const std::function<WindowNames()> names = NamesLater(target);
+  const std::function<WindowNames()> names = NamesLater(chosen);
   // The rights explain a refusal, and the program's name goes into a
   // notice: both are read after the resize, which they would only delay.
   const presets::PresetResult result = presets::ApplyPreset(
       ws_, target, preset, deadline, presets::RightsRead::kOnRefusal,
-      {LastAskedOf(target, preset), StateIn(before)});
+      KnownOf(before, LastAskedOf(chosen, preset)));
   RememberAsked(target, preset, result);
   KeepForUndo(before, result);
   // Where the resize was queued and not yet awaited to its end; a restore
@@ -92,10 +94,10 @@ Resident::RuleApplied Resident::ApplyRule(winsys::Handle window,
                                           const presets::Preset& preset,
                                           const sizing::Deadline& deadline) {
   std::optional<WindowPlace> before = Snapshot(ws_, window);
-  const std::function<WindowNames()> names = NamesLater(window);
+  const std::function<WindowNames()> names = NamesLater(TargetOf(ws_, window));
   const presets::PresetResult result =
       presets::ApplyPreset(ws_, window, preset, deadline,
-                           presets::RightsRead::kFirst, {{}, StateIn(before)});
+                           presets::RightsRead::kFirst, KnownOf(before, {}));
   KeepForUndo(before, result);
   return {RuleNotice(notify_, names, preset, result), result.outcome};
 }
@@ -113,10 +115,9 @@ void Resident::KeepForUndo(std::optional<WindowPlace> before,
 }
 
 std::optional<presets::LastAsked> Resident::LastAskedOf(
-    winsys::Handle target, const presets::Preset& preset) {
-  const auto it = cycled_.find(target);
-  if (it == cycled_.end() ||
-      it->second.process != ws_.WindowProcessId(target) ||
+    const TargetWindow& target, const presets::Preset& preset) {
+  const auto it = cycled_.find(target.window);
+  if (it == cycled_.end() || it->second.process != target.process ||
       !text::SameIgnoringCase(it->second.preset, preset.name))
     return std::nullopt;
   return it->second.last;
@@ -143,11 +144,12 @@ void Resident::RememberAsked(winsys::Handle target,
         cycled_, [&](const auto& entry) { return !ws_.IsWindow(entry.first); });
 }
 
-std::function<WindowNames()> Resident::NamesLater(winsys::Handle h) {
-  // Its title and process, read now without a message to its program,
-  // still name a window that closes before its notice.
-  WindowNames early{selection::ListedTitle(selection::CopiedTitle(ws_, h)), {}};
-  const winsys::ProcessId process = ws_.WindowProcessId(h);
+std::function<WindowNames()> Resident::NamesLater(const TargetWindow& target) {
+  // Its title and process, read without a message to its program, still
+  // name a window that closes before its notice.
+  WindowNames early{target.title, {}};
+  const winsys::Handle h = target.window;
+  const winsys::ProcessId process = target.process;
   return [this, h, early, process]() mutable {
     if (ws_.IsWindow(h)) return NamesOf(ws_, h);
     early.program = ws_.ProcessName(process);

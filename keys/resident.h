@@ -14,6 +14,7 @@
 #include "core/sizing/awaited_resize.h"
 #include "keys/cut_short_waits.h"
 #include "keys/key_registry.h"
+#include "keys/key_target.h"
 #include "keys/notices.h"
 #include "keys/queued_places.h"
 #include "keys/undo_stack.h"
@@ -46,13 +47,19 @@ class Resident {
   // What the key registered under that number does; none for another.
   const Binding* Key(int id) const { return registry_.Find(id); }
 
-  // Gives the preset to `target` (for a key, KeyTarget's window; for the
-  // menu, the one in the foreground when it opened), remembering for undo
-  // what the window was. What to say, where anything; for a wait that the
-  // next message cut short, nothing yet (see Settle).
-  std::optional<Notice> Apply(winsys::Handle target,
+  // Gives the preset to `target` (for a key, KeyTarget's window), remembering
+  // for undo what the window was. What to say, where anything; for a wait
+  // that the next message cut short, nothing yet (see Settle).
+  std::optional<Notice> Apply(const TargetWindow& target,
                               const presets::Preset& preset,
                               const sizing::Deadline& deadline);
+  // The same for a window chosen earlier (for the menu, the one in the
+  // foreground when it opened): its names are read now.
+  std::optional<Notice> Apply(winsys::Handle target,
+                              const presets::Preset& preset,
+                              const sizing::Deadline& deadline) {
+    return Apply(TargetOf(ws_, target), preset, deadline);
+  }
   std::optional<Notice> Undo(const sizing::Deadline& deadline);
   // Gives the preset to a window that a rule is for, as it opens: undone
   // like a key's, since a rule takes only the windows the user sees open.
@@ -105,15 +112,15 @@ class Resident {
   void KeepForUndo(std::optional<WindowPlace> before,
                    const presets::PresetResult& result);
   // What `preset` last asked of `target`, where it was this preset.
-  std::optional<presets::LastAsked> LastAskedOf(winsys::Handle target,
+  std::optional<presets::LastAsked> LastAskedOf(const TargetWindow& target,
                                                 const presets::Preset& preset);
   void RememberAsked(winsys::Handle target, const presets::Preset& preset,
                      const presets::PresetResult& result);
   // Gives several windows back what they had before a layout, at once.
   void UndoChange(const std::vector<WindowPlace>& change, std::uint64_t nowMs);
-  // The window's names for a notice: its title and process read now, the
-  // rest only when a notice is said.
-  std::function<WindowNames()> NamesLater(winsys::Handle h);
+  // The window's names for a notice: its title and process as read when it
+  // was chosen, the rest only when a notice is said.
+  std::function<WindowNames()> NamesLater(const TargetWindow& target);
   // What a key's preset came to, once its cut-short wait has ended so.
   std::optional<Notice> SettledNotice(winsys::Handle target,
                                       const std::function<WindowNames()>& names,

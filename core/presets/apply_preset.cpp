@@ -49,6 +49,9 @@ PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
       result.restoredRect = normal;
   }
 
+  // The rectangle as last read: after a restore, the one it was restored to.
+  const std::optional<winsys::Rect> outerNow =
+      result.restore ? result.restoredRect : known.rect;
   winsys::Rect work;
   if (HasPercentages(preset) && !ws.WorkArea(h, work))
     return Ended(result, sizing::ResizeOutcome::kGone);
@@ -59,13 +62,13 @@ PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
   if (sizes.size() > 1) {
     sizing::Box measured = preset.box;
     const std::optional<base::Size> now =
-        sizing::MeasureBoxSize(ws, h, measured);
+        sizing::MeasureBoxSize(ws, h, measured, outerNow);
     if (!now) return Ended(result, sizing::ResizeOutcome::kGone);
     next = NextSizeIndex(sizes, *now, known.last);
   }
   result.asked = sizes[next];
   result.box = sizing::SizeBox(ws, h, {result.asked, preset.box, preset.place},
-                               deadline);
+                               deadline, outerNow);
   result.outcome = result.box.outcome;
   if (preset.restore && result.outcome == sizing::ResizeOutcome::kApplied) {
     if (ws.IsMinimized(h))

@@ -48,6 +48,9 @@ struct KnownOfWindow {
   std::optional<LastAsked> last;
   // h's state, read just before.
   std::optional<selection::WindowState> state;
+  // h's outer rectangle, read just before: measured anew only once a
+  // restore has changed it.
+  std::optional<winsys::Rect> rect;
 };
 
 // Restores h where the preset says so and it is minimised or maximised,

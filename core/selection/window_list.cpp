@@ -40,6 +40,11 @@ std::u16string CopiedInto(winsys::WindowSystem& ws, winsys::Handle h,
   }
 }
 
+bool IsShellClass(std::u16string_view cls) {
+  return cls == u"Shell_TrayWnd" || cls == u"Shell_SecondaryTrayWnd" ||
+         cls == u"Progman" || cls == u"WorkerW";
+}
+
 }  // namespace
 
 bool IsShellWindowTitle(std::u16string_view title) {
@@ -47,19 +52,24 @@ bool IsShellWindowTitle(std::u16string_view title) {
 }
 
 bool IsShellWindow(winsys::WindowSystem& ws, winsys::Handle h) {
-  const std::u16string cls = ws.ClassName(h);
-  if (cls == u"Shell_TrayWnd" || cls == u"Shell_SecondaryTrayWnd" ||
-      cls == u"Progman" || cls == u"WorkerW")
-    return true;
-  return IsShellWindowTitle(ListedTitle(CopiedTitle(ws, h)));
+  return IsShellClass(ws.ClassName(h)) ||
+         IsShellWindowTitle(ListedTitle(CopiedTitle(ws, h)));
 }
 
 bool IsOtherProgramsWindow(winsys::WindowSystem& ws, winsys::Handle h) {
+  return ReadOtherProgramsWindow(ws, h).has_value();
+}
+
+std::optional<OtherProgramsWindow> ReadOtherProgramsWindow(
+    winsys::WindowSystem& ws, winsys::Handle h) {
   // A window that is gone is no top-level window either.
-  if (h == 0 || !ws.IsTopLevel(h)) return false;
-  if (h == ws.GetDesktopWindow()) return false;
-  if (ws.WindowProcessId(h) == ws.OwnProcessId()) return false;
-  return !IsShellWindow(ws, h);
+  if (h == 0 || !ws.IsTopLevel(h)) return {};
+  if (h == ws.GetDesktopWindow()) return {};
+  const winsys::ProcessId process = ws.WindowProcessId(h);
+  if (process == ws.OwnProcessId() || IsShellClass(ws.ClassName(h))) return {};
+  std::u16string title = ListedTitle(CopiedTitle(ws, h));
+  if (IsShellWindowTitle(title)) return {};
+  return OtherProgramsWindow{process, std::move(title)};
 }
 
 std::u16string GetWindowTitle(winsys::WindowSystem& ws, winsys::Handle h) {

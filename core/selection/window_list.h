@@ -1,6 +1,7 @@
 // The window list: the visible top-level windows of other programs, by title.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,17 @@ bool IsShellWindow(winsys::WindowSystem& ws, winsys::Handle h);
 // nor one of the shell's windows: what a key or a rule may size. False
 // for 0 and for a window that is gone.
 bool IsOtherProgramsWindow(winsys::WindowSystem& ws, winsys::Handle h);
+
+// What IsOtherProgramsWindow reads of such a window on the way, so that
+// its caller need not read it again: its process, and its listed title,
+// copied without a message to its program.
+struct OtherProgramsWindow {
+  winsys::ProcessId process = 0;
+  std::u16string title;
+};
+// IsOtherProgramsWindow with what it read; none where it is false.
+std::optional<OtherProgramsWindow> ReadOtherProgramsWindow(
+    winsys::WindowSystem& ws, winsys::Handle h);
 
 // Where the main window's walk starts: the first window of the Z order,
 // reached from a tooltip window with an empty title; 0 when there is none.

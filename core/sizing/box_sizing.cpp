@@ -11,10 +11,15 @@ struct Measured {
   winsys::Rect box;
 };
 
-std::optional<Measured> Measure(winsys::WindowSystem& ws, winsys::Handle h,
-                                Box box) {
+// `outerNow` where the caller has it, else read.
+std::optional<Measured> Measure(
+    winsys::WindowSystem& ws, winsys::Handle h, Box box,
+    const std::optional<winsys::Rect>& outerNow = std::nullopt) {
   Measured m;
-  if (!ws.GetWindowRect(h, m.outer)) return {};
+  if (outerNow)
+    m.outer = *outerNow;
+  else if (!ws.GetWindowRect(h, m.outer))
+    return {};
   const bool measured = box == Box::kClient    ? ws.GetClientRect(h, m.box)
                         : box == Box::kVisible ? ws.VisibleFrame(h, m.box)
                                                : (m.box = m.outer, true);
@@ -71,12 +76,13 @@ std::optional<winsys::Point> AskedCorner(winsys::WindowSystem& ws,
 }
 
 // Measured as asked, or the outer box where no visible frame is reported.
-std::optional<Measured> MeasureOrOuter(winsys::WindowSystem& ws,
-                                       winsys::Handle h, Box& box) {
-  std::optional<Measured> m = Measure(ws, h, box);
+std::optional<Measured> MeasureOrOuter(
+    winsys::WindowSystem& ws, winsys::Handle h, Box& box,
+    const std::optional<winsys::Rect>& outerNow) {
+  std::optional<Measured> m = Measure(ws, h, box, outerNow);
   if (!m && box == Box::kVisible) {
     box = Box::kOuter;
-    m = Measure(ws, h, box);
+    m = Measure(ws, h, box, outerNow);
   }
   return m;
 }
@@ -106,18 +112,20 @@ BoxTaken TakenOf(const BoxResult& result, base::Size asked) {
           !result.askedCorner || *result.askedCorner == result.corner};
 }
 
-std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws,
-                                         winsys::Handle h, Box& box) {
-  const std::optional<Measured> m = MeasureOrOuter(ws, h, box);
+std::optional<base::Size> MeasureBoxSize(
+    winsys::WindowSystem& ws, winsys::Handle h, Box& box,
+    const std::optional<winsys::Rect>& outerNow) {
+  const std::optional<Measured> m = MeasureOrOuter(ws, h, box, outerNow);
   if (!m) return {};
   return SizeOf(m->box);
 }
 
 BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
-                  const BoxRequest& request, const Deadline& deadline) {
+                  const BoxRequest& request, const Deadline& deadline,
+                  const std::optional<winsys::Rect>& outerNow) {
   BoxResult result;
   result.measured = request.box;
-  std::optional<Measured> m = MeasureOrOuter(ws, h, result.measured);
+  std::optional<Measured> m = MeasureOrOuter(ws, h, result.measured, outerNow);
   if (!m) {
     result.outcome = ResizeOutcome::kGone;
     return result;

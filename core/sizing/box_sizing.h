@@ -44,9 +44,11 @@ struct BoxResult {
 // itself for it) or a window that took another size in the work area (no
 // longer in its place there) left off. Then tells the window its client
 // area.
-// Waits as ResizeAwaited does.
+// Waits as ResizeAwaited does. `outerNow`: h's outer rectangle where the
+// caller has just read it, not read again.
 BoxResult SizeBox(winsys::WindowSystem& ws, winsys::Handle h,
-                  const BoxRequest& request, const Deadline& deadline);
+                  const BoxRequest& request, const Deadline& deadline,
+                  const std::optional<winsys::Rect>& outerNow = std::nullopt);
 
 // Whether a window sized with kApplied took what was asked: the size
 // `asked`, and the place where one was asked.
@@ -58,8 +60,9 @@ BoxTaken TakenOf(const BoxResult& result, base::Size asked);
 
 // The size that the box has now; for Box::kVisible where the system reports
 // no visible frame, the outer box's, and `box` becomes Box::kOuter. None
-// when the window has gone.
-std::optional<base::Size> MeasureBoxSize(winsys::WindowSystem& ws,
-                                         winsys::Handle h, Box& box);
+// when the window has gone. `outerNow` as for SizeBox.
+std::optional<base::Size> MeasureBoxSize(
+    winsys::WindowSystem& ws, winsys::Handle h, Box& box,
+    const std::optional<winsys::Rect>& outerNow = std::nullopt);
 
 }  // namespace sizing

@@ -228,7 +228,7 @@ void ResidentWindow::OpenMenu(bool full) {
   // handled inside the menu's own loop: one menu at a time.
   if (menuOpen_) return;
   // Before the menu takes the foreground.
-  const HWND target = ToHwnd(KeyTarget(parts_->windows));
+  const HWND target = ToHwnd(KeyTarget(parts_->windows).window);
   // The file may be read again while the menu is open: an item gives the
   // preset that it showed.
   // A file put beside the programs since is found as the menu opens.

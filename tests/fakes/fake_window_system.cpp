@@ -78,6 +78,7 @@ winsys::Handle FakeWindowSystem::GetWindow(winsys::Handle h,
 }
 
 winsys::ProcessId FakeWindowSystem::WindowProcessId(winsys::Handle h) {
+  ++processQueries;
   const FakeWindow* w = Find(h);
   return w ? w->process : 0;
 }
@@ -98,6 +99,7 @@ int FakeWindowSystem::WindowTextLength(winsys::Handle h) {
 
 int FakeWindowSystem::CopyWindowText(winsys::Handle h, char16_t* buffer,
                                      int size) {
+  ++titleCopies;
   const FakeWindow* w = Find(h);
   if (size <= 0) return 0;
   int n = 0;

@@ -149,6 +149,8 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   std::vector<PositionChange> positionChanges;
   std::vector<SentMessage> sentMessages;
   int rectQueries = 0;
+  int processQueries = 0;
+  int titleCopies = 0;
   int integrityQueries = 0;
   int nextQueries = 0;
 

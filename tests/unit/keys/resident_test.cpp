@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -146,15 +147,16 @@ TEST(KeyTargetTest, TakesOnlyATopLevelWindowOfAnotherProgram) {
     // would wait for; a short title needs none.
     int lengthsAsked = 0;
     ws.onTextLength = [&lengthsAsked](winsys::Handle) { ++lengthsAsked; };
-    EXPECT_EQ(keys::KeyTarget(ws), c.taken ? ws.foreground : 0) << c.what;
+    EXPECT_EQ(keys::KeyTarget(ws).window, c.taken ? ws.foreground : 0)
+        << c.what;
     if (window.title.size() < 16) {
       EXPECT_EQ(lengthsAsked, 0) << c.what;
     }
   }
   fakes::FakeWindowSystem ws;
-  EXPECT_EQ(keys::KeyTarget(ws), 0) << "none";
+  EXPECT_EQ(keys::KeyTarget(ws).window, 0) << "none";
   ws.foreground = fakes::kDesktop;
-  EXPECT_EQ(keys::KeyTarget(ws), 0) << "the desktop";
+  EXPECT_EQ(keys::KeyTarget(ws).window, 0) << "the desktop";
 }
 
 class ResidentTest : public ::testing::Test {
@@ -475,6 +477,32 @@ TEST_F(ResidentTest, AsksTheWindowsProgramNothingBeforeTheResize) {
   EXPECT_EQ(Press(1), (keys::Notice{u"«" + title + u"» — notepad.exe",
                                     u"окно закрылось"}));
   EXPECT_EQ(askedBefore, 0);
+}
+
+// What a key knows of the window is read once: each read before the
+// resize delays it (under Wine, a call to the server each), whether the
+// preset sizes once or cycles from the size the window has.
+TEST_F(ResidentTest, AKeyReadsTheWindowsRectangleProcessAndTitleOnce) {
+  Load(kFile);
+  // The rectangle, process and title read so far.
+  const auto reads = [&] {
+    return std::array{ws.rectQueries, ws.processQueries, ws.titleCopies};
+  };
+  for (const int key : {1, 2, 2}) {
+    const std::size_t resizes = ws.positionChanges.size();
+    const std::array<int, 3> start = reads();
+    std::optional<std::array<int, 3>> beforeResize;
+    ws.onSend = [&](const fakes::SentMessage&) {
+      if (!beforeResize && ws.positionChanges.size() > resizes)
+        beforeResize = reads();
+    };
+    Press(key);
+    ws.onSend = nullptr;
+    ASSERT_TRUE(beforeResize) << "key " << key;
+    EXPECT_EQ(*beforeResize,
+              (std::array{start[0] + 1, start[1] + 1, start[2] + 1}))
+        << "key " << key;
+  }
 }
 
 // A balloon holds 255 characters; the list of them all, for a window of
