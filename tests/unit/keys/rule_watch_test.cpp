@@ -9,6 +9,7 @@
 #include "core/sizing/outcome_words.h"
 #include "keys/rule_match.h"
 #include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_registrar.h"
 #include "tests/fakes/fake_user_input.h"
 #include "tests/fakes/fake_window_system.h"
 
@@ -88,13 +89,6 @@ TEST(RuleMatchTest, EveryGivenMatchMustHold) {
       << "an untitled window as the list shows it";
 }
 
-// Keys are not what these tests are about: every one registers.
-class AnyKey final : public keys::HotkeyRegistrar {
- public:
-  bool Register(int, presets::Hotkey) override { return true; }
-  void Unregister(int) override {}
-};
-
 presets::Preset Sized(std::u16string name, int width, int height) {
   presets::Preset preset;
   preset.name = std::move(name);
@@ -131,7 +125,7 @@ class RuleWatchTest : public ::testing::Test {
 
   fakes::FakeWindowSystem ws;
   fakes::FakeClock clock;
-  AnyKey keys;
+  fakes::FakeRegistrar keys;
   keys::Resident resident{ws, keys};
   fakes::FakeUserInput input;
   keys::RuleWatch watch{ws, input, resident, clock, 1000};

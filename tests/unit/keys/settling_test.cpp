@@ -9,6 +9,7 @@
 
 #include "keys/rule_watch.h"
 #include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_registrar.h"
 #include "tests/fakes/fake_user_input.h"
 #include "tests/fakes/fake_window_system.h"
 
@@ -23,12 +24,6 @@ constexpr Rect kOpened{100, 50, 900, 650};  // the program's own, 800 x 600
 constexpr Rect kSized{100, 50, 740, 530};   // the rule's, 640 x 480
 constexpr Rect kDragged{100, 50, 1000, 700};
 constexpr Rect kMovedOnly{300, 250, 940, 730};  // the rule's size elsewhere
-
-class AnyKey final : public keys::HotkeyRegistrar {
- public:
-  bool Register(int, presets::Hotkey) override { return true; }
-  void Unregister(int) override {}
-};
 
 presets::Preset Sized(std::u16string name, int width, int height) {
   presets::Preset preset;
@@ -88,7 +83,7 @@ class SettlingTest : public ::testing::Test {
   fakes::FakeWindowSystem ws;
   fakes::FakeClock clock;
   fakes::FakeUserInput input;
-  AnyKey keys;
+  fakes::FakeRegistrar keys;
   keys::Resident resident{ws, keys};
   keys::RuleWatch watch{ws, input, resident, clock, 1000};
   presets::Settings settings;
