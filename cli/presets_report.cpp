@@ -115,6 +115,15 @@ Text FaultJson(const presets::Fault& fault) {
          JsonString(fault.why) + u"}";
 }
 
+// A report of the file as JSON: where it is, whether it exists, the
+// sections given, then its faults.
+Text FileJson(const presets::SettingsLocation& location, bool exists,
+              const Text& sections, const presets::Settings& settings) {
+  return u"{\"file\": " + JsonString(location.path) + u", \"exists\": " +
+         JsonBoolean(exists) + u", " + sections + u", \"faults\": " +
+         JsonArray(settings.faults, FaultJson) + u"}\n";
+}
+
 }  // namespace
 
 Text BoxJson(const winsys::Rect& box) {
@@ -142,10 +151,9 @@ Text LayoutLines(const presets::Settings& settings) {
 
 Text LayoutsJson(const presets::SettingsLocation& location, bool exists,
                  const presets::Settings& settings) {
-  return u"{\"file\": " + JsonString(location.path) + u", \"exists\": " +
-         JsonBoolean(exists) + u", \"layouts\": " +
-         JsonArray(settings.layouts, LayoutJson) + u", \"faults\": " +
-         JsonArray(settings.faults, FaultJson) + u"}\n";
+  return FileJson(location, exists,
+                  u"\"layouts\": " + JsonArray(settings.layouts, LayoutJson),
+                  settings);
 }
 
 namespace {
@@ -231,12 +239,13 @@ Text PresetLines(const presets::Settings& settings) {
 
 Text PresetsJson(const presets::SettingsLocation& location, bool exists,
                  const presets::Settings& settings) {
-  return u"{\"file\": " + JsonString(location.path) + u", \"exists\": " +
-         JsonBoolean(exists) + u", \"presets\": " +
-         JsonArray(settings.presets, PresetJson) + u", \"keys\": " +
-         ObjectJson(presets::ResidentKeys(), settings.keys, nullptr) +
-         u", \"rules\": " + JsonArray(settings.rules, RuleJson) +
-         u", \"faults\": " + JsonArray(settings.faults, FaultJson) + u"}\n";
+  return FileJson(
+      location, exists,
+      u"\"presets\": " + JsonArray(settings.presets, PresetJson) +
+          u", \"keys\": " +
+          ObjectJson(presets::ResidentKeys(), settings.keys, nullptr) +
+          u", \"rules\": " + JsonArray(settings.rules, RuleJson),
+      settings);
 }
 
 Text LocationLine(const presets::SettingsLocation& location, bool exists) {
