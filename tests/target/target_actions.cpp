@@ -60,7 +60,9 @@ bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
 }
 
 std::string Created(HWND window) {
-  return window != nullptr ? Ok(FormatHandle(window)) : Fail("not created");
+  return window != nullptr
+             ? Ok(FormatHandle(window))
+             : Fail("not created: " + std::to_string(GetLastError()));
 }
 
 }  // namespace

@@ -82,9 +82,18 @@ HWND TargetWindows::Open(const WindowRequest& request) {
   const int height = request.placed ? request.bounds.bottom : 300;
   const wchar_t* const windowClass =
       request.className.empty() ? kWindowClass : OwnClass(request.className);
-  const HWND window = CreateWindowExW(
-      0, windowClass, request.title.c_str(), style, left, top, width, height,
-      request.owner, nullptr, GetModuleHandleW(nullptr), &log_);
+  const auto create = [&] {
+    return CreateWindowExW(0, windowClass, request.title.c_str(), style, left,
+                           top, width, height, request.owner, nullptr,
+                           GetModuleHandleW(nullptr), &log_);
+  };
+  HWND window = create();
+  // Wine on a loaded machine has been seen to refuse a window once; the
+  // tests are about the other program, not about this helper's window.
+  if (window == nullptr) {
+    Sleep(50);
+    window = create();
+  }
   if (window == nullptr) return nullptr;
   log_.Track(window);
   if (!request.putsBackMs.empty() || request.fightsMs > 0) {
