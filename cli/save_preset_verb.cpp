@@ -40,8 +40,8 @@ std::variant<base::Size, ExitStatus> SizeToSave(winsys::WindowSystem& ws,
                                                 sizing::Box& box,
                                                 const Console& console) {
   const sizing::Box asked = box;
-  const bool minimized = ws.IsMinimized(h);
-  if (minimized || ws.IsMaximized(h)) {
+  if (const std::optional<winsys::ShowState> shown = ws.ShownAs(h)) {
+    const bool minimized = *shown == winsys::ShowState::kMinimized;
     const Text state = minimized ? u"свёрнуто" : u"развёрнуто";
     if (asked != sizing::Box::kOuter)
       return Report(console, ExitStatus::kUsageError,

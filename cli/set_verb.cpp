@@ -187,11 +187,12 @@ ExitStatus RunSet(const Command& command, winsys::WindowSystem& ws,
     differs(u"окно стоит не там, где задано: задано место " +
             PlaceWords(*asked.place) + u", получено " + PlaceWords(*got.place));
   // Its program answered the resize, so the state is the window's own.
-  if (preset.restore && ws.IsMinimized(h))
+  const std::optional<winsys::ShowState> shown = ws.ShownAs(h);
+  if (preset.restore && shown == winsys::ShowState::kMinimized)
     differs(u"окно не вышло из свёрнутого состояния за отведённое время");
-  else if (preset.restore && ws.IsMaximized(h))
+  else if (preset.restore && shown == winsys::ShowState::kMaximized)
     differs(u"окно не вышло из развёрнутого состояния за отведённое время");
-  else if (ws.IsMinimized(h))
+  else if (shown == winsys::ShowState::kMinimized)
     differs(u"окно свёрнуто; --restore восстановит его");
   return status;
 }

@@ -186,8 +186,7 @@ void RuleWatch::Consider(winsys::Handle h, bool existingOnly) {
   // A window opened minimised or maximised keeps the state its user left
   // it in, unless its preset says in writing that it restores; it gets
   // the size for when it is restored, where the system lets it.
-  if ((ws_.IsMinimized(h) || ws_.IsMaximized(h)) &&
-      !(preset->restore && preset->restoreWritten)) {
+  if (ws_.ShownAs(h) && !(preset->restore && preset->restoreWritten)) {
     SetRestoredSize(ws_, h, first);
     return;
   }

@@ -120,8 +120,7 @@ bool Settling::UsersChange(winsys::Handle h) {
   // A window minimised or maximised is left in that state, whoever chose
   // it, as a rule leaves a window that opens so; a click on its caption's
   // buttons is over before the change is seen.
-  return ws_.IsMinimized(h) || ws_.IsMaximized(h) || input_.InMoveOrSize(h) ||
-         input_.AnyHeld();
+  return ws_.ShownAs(h) || input_.InMoveOrSize(h) || input_.AnyHeld();
 }
 
 void Settling::GiveUp(winsys::Handle h, const Watched& watched) {

@@ -133,9 +133,9 @@ class WindowSystem {
   // the window's program.
   // Whether h is a top-level window: one whose parent is the desktop.
   virtual bool IsTopLevel(Handle h) = 0;
-  // IsIconic and IsZoomed.
-  virtual bool IsMinimized(Handle h) = 0;
-  virtual bool IsMaximized(Handle h) = 0;
+  // Minimised or maximised, as IsIconic and IsZoomed tell; none for a
+  // window in its normal state or none at all. One read of its style.
+  virtual std::optional<ShowState> ShownAs(Handle h) = 0;
   // GetWindowPlacement's rcNormalPosition on the screen: the rectangle h
   // has in its normal state, the one a restore gives a minimised or
   // maximised window; false when h names no window or the system does not

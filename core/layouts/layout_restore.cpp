@@ -187,13 +187,16 @@ std::vector<Candidate> DescribeCandidates(
     Candidate c;
     c.window = h;
     if (!ws.GetWindowRect(h, c.rect)) continue;  // closed since it was listed
-    c.title = SavedTitle(selection::GetWindowTitle(ws, h));
-    const winsys::ProcessId process = selection::AppProcessId(ws, h);
+    // Copied without asking its length, a message that its program would
+    // answer only in its turn: a layout reads every window.
+    c.title = SavedTitle(selection::CopiedTitle(ws, h));
+    c.windowClass = ws.ClassName(h);
+    const winsys::ProcessId process =
+        selection::AppProcessId(ws, h, c.windowClass);
     auto program = programs.find(process);
     if (program == programs.end())
       program = programs.emplace(process, ws.ProcessName(process)).first;
     c.program = program->second;
-    c.windowClass = ws.ClassName(h);
     candidates.push_back(std::move(c));
   }
   return candidates;

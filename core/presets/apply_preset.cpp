@@ -70,12 +70,8 @@ PresetResult Tried(winsys::WindowSystem& ws, winsys::Handle h,
   result.box = sizing::SizeBox(ws, h, {result.asked, preset.box, preset.place},
                                deadline, outerNow);
   result.outcome = result.box.outcome;
-  if (preset.restore && result.outcome == sizing::ResizeOutcome::kApplied) {
-    if (ws.IsMinimized(h))
-      result.leftIn = winsys::ShowState::kMinimized;
-    else if (ws.IsMaximized(h))
-      result.leftIn = winsys::ShowState::kMaximized;
-  }
+  if (preset.restore && result.outcome == sizing::ResizeOutcome::kApplied)
+    result.leftIn = ws.ShownAs(h);
   return result;
 }
 

@@ -33,9 +33,10 @@ std::optional<WindowFacts> Describe(winsys::WindowSystem& ws, winsys::Handle h,
 }  // namespace
 
 WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h) {
-  if (ws.IsMinimized(h)) return WindowState::kMinimized;
-  if (ws.IsMaximized(h)) return WindowState::kMaximized;
-  return WindowState::kNormal;
+  const std::optional<winsys::ShowState> shown = ws.ShownAs(h);
+  if (!shown) return WindowState::kNormal;
+  return *shown == winsys::ShowState::kMinimized ? WindowState::kMinimized
+                                                 : WindowState::kMaximized;
 }
 
 std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,

@@ -13,9 +13,14 @@ constexpr char16_t kAppWindowClass[] = u"Windows.UI.Core.CoreWindow";
 }  // namespace
 
 WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h) {
+  return ProcessesOf(ws, h, ws.ClassName(h));
+}
+
+WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h,
+                            std::u16string_view windowClass) {
   WindowProcesses processes;
   processes.owner = processes.app = ws.WindowProcessId(h);
-  if (ws.ClassName(h) != kAppFrameClass) return processes;
+  if (windowClass != kAppFrameClass) return processes;
   const winsys::Handle app = ws.FindChildOfClass(h, kAppWindowClass);
   if (const winsys::ProcessId inside = app ? ws.WindowProcessId(app) : 0)
     processes.app = inside;
@@ -24,6 +29,11 @@ WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h) {
 
 winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h) {
   return ProcessesOf(ws, h).app;
+}
+
+winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h,
+                               std::u16string_view windowClass) {
+  return ProcessesOf(ws, h, windowClass).app;
 }
 
 bool IsProgramNamed(std::u16string_view name, std::u16string_view wanted) {

@@ -22,9 +22,14 @@ struct WindowProcesses {
 };
 
 WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h);
+// The same, with h's class as the caller has read it.
+WindowProcesses ProcessesOf(winsys::WindowSystem& ws, winsys::Handle h,
+                            std::u16string_view windowClass);
 
 // The process of the program that h shows.
 winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h);
+winsys::ProcessId AppProcessId(winsys::WindowSystem& ws, winsys::Handle h,
+                               std::u16string_view windowClass);
 
 // Whether the executable's file name is `wanted`, as a user names it:
 // letter case aside, as the file system compares, and ".exe" optional

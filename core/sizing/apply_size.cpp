@@ -23,9 +23,11 @@ std::optional<SizeNotification> ClientAreaNotification(winsys::WindowSystem& ws,
   const std::uint32_t packed =
       (static_cast<std::uint32_t>(size.width) & 0xFFFFu) |
       (static_cast<std::uint32_t>(size.height) << 16);
-  const std::uintptr_t kind = ws.IsMinimized(h)   ? winsys::kSizeMinimized
-                              : ws.IsMaximized(h) ? winsys::kSizeMaximized
-                                                  : winsys::kSizeRestored;
+  const std::optional<winsys::ShowState> shown = ws.ShownAs(h);
+  const std::uintptr_t kind = !shown ? winsys::kSizeRestored
+                              : *shown == winsys::ShowState::kMinimized
+                                  ? winsys::kSizeMinimized
+                                  : winsys::kSizeMaximized;
   return SizeNotification{kind, static_cast<std::intptr_t>(packed)};
 }
 

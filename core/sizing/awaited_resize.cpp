@@ -70,16 +70,16 @@ std::vector<ResizeOutcome> ResizeAllAwaited(winsys::WindowSystem& ws,
     const winsys::PositionResult result = ws.SetWindowPos(
         r.h, r.corner ? r.corner->X : 0, r.corner ? r.corner->Y : 0,
         r.size.width, r.size.height, flags);
-    if (result == winsys::PositionResult::kRefused) {
-      outcomes[i] = ResizeOutcome::kRefused;
-    } else if (!ws.IsWindow(r.h)) {
-      outcomes[i] = ResizeOutcome::kGone;
-    } else if (result != winsys::PositionResult::kDone) {
-      outcomes[i] = ResizeOutcome::kRefused;
-    } else {
+    if (result == winsys::PositionResult::kDone) {
       // Handled after the queued resize: its answer proves the resize made.
+      // A window closed meanwhile takes no probe, and is found gone then.
       probes.push_back({r.h});
       probed.push_back(i);
+    } else {
+      outcomes[i] =
+          result != winsys::PositionResult::kRefused && !ws.IsWindow(r.h)
+              ? ResizeOutcome::kGone
+              : ResizeOutcome::kRefused;
     }
   }
   const std::vector<Awaited> answers = SendAllAndAwait(ws, probes, deadline);

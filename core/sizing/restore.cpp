@@ -42,14 +42,16 @@ RestoreOutcome AwaitState(winsys::WindowSystem& ws, winsys::Handle h,
 
 RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                               const Deadline& deadline) {
-  const auto normal = [&] { return !ws.IsMinimized(h) && !ws.IsMaximized(h); };
-  if (normal()) return RestoreOutcome::kRestored;
-  const bool minimized = ws.IsMinimized(h);
+  const auto normal = [&] { return !ws.ShownAs(h); };
+  const std::optional<winsys::ShowState> before = ws.ShownAs(h);
+  if (!before) return RestoreOutcome::kRestored;
   ws.Restore(h);
   // A window minimised from maximised comes back maximised: once out of
   // its icon, it is restored once more.
   const RestoreOutcome outcome = AwaitState(ws, h, deadline, [&] {
-    return minimized ? !ws.IsMinimized(h) : normal();
+    return *before == winsys::ShowState::kMinimized
+               ? ws.ShownAs(h) != winsys::ShowState::kMinimized
+               : normal();
   });
   if (outcome != RestoreOutcome::kRestored || normal()) return outcome;
   ws.Restore(h);
@@ -58,10 +60,7 @@ RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
 
 RestoreOutcome ShowAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                            winsys::ShowState state, const Deadline& deadline) {
-  const auto reached = [&] {
-    return state == winsys::ShowState::kMinimized ? ws.IsMinimized(h)
-                                                  : ws.IsMaximized(h);
-  };
+  const auto reached = [&] { return ws.ShownAs(h) == state; };
   if (reached()) return RestoreOutcome::kRestored;
   ws.ShowAs(h, state);
   return AwaitState(ws, h, deadline, reached);

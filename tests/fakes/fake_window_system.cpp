@@ -307,14 +307,12 @@ bool FakeWindowSystem::IsTopLevel(winsys::Handle h) {
   return w && !w->child;
 }
 
-bool FakeWindowSystem::IsMinimized(winsys::Handle h) {
+std::optional<winsys::ShowState> FakeWindowSystem::ShownAs(winsys::Handle h) {
+  ++stateQueries;
   const FakeWindow* w = Find(h);
-  return w && w->minimized;
-}
-
-bool FakeWindowSystem::IsMaximized(winsys::Handle h) {
-  const FakeWindow* w = Find(h);
-  return w && w->maximized;
+  if (w && w->minimized) return winsys::ShowState::kMinimized;
+  if (w && w->maximized) return winsys::ShowState::kMaximized;
+  return std::nullopt;
 }
 
 bool FakeWindowSystem::IsHung(winsys::Handle h) {

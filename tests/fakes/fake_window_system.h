@@ -151,6 +151,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   int rectQueries = 0;
   int processQueries = 0;
   int titleCopies = 0;
+  int stateQueries = 0;
   int integrityQueries = 0;
   int nextQueries = 0;
 
@@ -184,8 +185,7 @@ class FakeWindowSystem final : public winsys::WindowSystem {
   bool HasSizingBorder(winsys::Handle h) override;
   bool SetRestoredRect(winsys::Handle h, const winsys::Rect& rect) override;
   bool IsTopLevel(winsys::Handle h) override;
-  bool IsMinimized(winsys::Handle h) override;
-  bool IsMaximized(winsys::Handle h) override;
+  std::optional<winsys::ShowState> ShownAs(winsys::Handle h) override;
   bool RestoredRect(winsys::Handle h, winsys::Rect& rect) override;
   bool IsHung(winsys::Handle h) override;
   bool GetClientRect(winsys::Handle h, winsys::Rect& rect) override;

@@ -208,12 +208,13 @@ bool Win32WindowSystem::IsTopLevel(Handle h) {
   return h != 0 && ::GetAncestor(ToHwnd(h), GA_ROOT) == ToHwnd(h);
 }
 
-bool Win32WindowSystem::IsMinimized(Handle h) {
-  return ::IsIconic(ToHwnd(h)) != FALSE;
-}
-
-bool Win32WindowSystem::IsMaximized(Handle h) {
-  return ::IsZoomed(ToHwnd(h)) != FALSE;
+std::optional<ShowState> Win32WindowSystem::ShownAs(Handle h) {
+  // The bits IsIconic and IsZoomed test, read at once: each is a call to
+  // the server under Wine.
+  const LONG_PTR style = ::GetWindowLongPtrW(ToHwnd(h), GWL_STYLE);
+  if (style & WS_MINIMIZE) return ShowState::kMinimized;
+  if (style & WS_MAXIMIZE) return ShowState::kMaximized;
+  return std::nullopt;
 }
 
 bool Win32WindowSystem::RestoredRect(Handle h, Rect& rect) {

@@ -42,8 +42,7 @@ class Win32WindowSystem final : public WindowSystem {
   Handle WindowFromPoint(Point point) override;
   Handle GetParent(Handle h) override;
   bool IsTopLevel(Handle h) override;
-  bool IsMinimized(Handle h) override;
-  bool IsMaximized(Handle h) override;
+  std::optional<ShowState> ShownAs(Handle h) override;
   bool RestoredRect(Handle h, Rect& rect) override;
   bool IsHung(Handle h) override;
   bool GetClientRect(Handle h, Rect& rect) override;

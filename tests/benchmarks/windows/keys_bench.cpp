@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ constexpr DWORD kLimitMs = 10000;
 // taken a size, before the next key or window.
 constexpr DWORD kSettleMs = 100;
 constexpr DWORD kIdleMs = 60000;
-constexpr int kPressesPerStart = 6;
+// The medians of the key presses vary from run to run with the machine's
+// load: enough of them that the difference of the two programs shows.
+constexpr int kPressesPerStart = 12;
 constexpr int kOpeningsPerStart = 6;
 // Windows that put back their own size after they show, each start.
 constexpr int kRestlessPerStart = 2;
@@ -182,11 +185,17 @@ class SizedWindows {
   // key, which a person presses long after.
   static double AwaitSize(HWND window, int width, int height,
                           LARGE_INTEGER from, bool afterPutBack = false) {
-    awaited_ = {window, width, height, false, {}, !afterPutBack};
+    awaited_ = {window, width, height, false, {}, !afterPutBack, {}};
     HandleMessages(kLimitMs, [] { return awaited_.seen; });
     const double took = awaited_.seen ? Seconds(from, awaited_.at) : 0;
     HandleMessages(kSettleMs, [] { return false; });
     return took;
+  }
+  // Of the last size awaited, the time until the window heard of its
+  // resize (its first WM_WINDOWPOSCHANGING): the part that the resident
+  // program's own work takes; the rest is the window's program at work.
+  static double UntilHeardOf(LARGE_INTEGER from) {
+    return awaited_.heardOf ? Seconds(from, *awaited_.heardOf) : 0;
   }
 
  private:
@@ -196,6 +205,7 @@ class SizedWindows {
     bool seen;
     LARGE_INTEGER at;
     bool putBack;  // it has put back its own size, or is not to
+    std::optional<LARGE_INTEGER> heardOf;
   };
 
   template <typename Done>
@@ -223,6 +233,9 @@ class SizedWindows {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    if (message == WM_WINDOWPOSCHANGING && window == awaited_.window &&
+        awaited_.putBack && !awaited_.heardOf)
+      awaited_.heardOf = Now();
     if (message == WM_SIZE && window == awaited_.window && !awaited_.seen &&
         awaited_.putBack) {
       const LARGE_INTEGER at = Now();
@@ -269,7 +282,7 @@ void RunKeysBench(const wchar_t* keysPath, const wchar_t* barePath,
   const HWND front = windows.Open(L"Окно для клавиш");
   std::vector<double> startup[kProgramCount], memory[kProgramCount],
       keyToSize[kProgramCount], ruleToSize[kProgramCount],
-      restlessToSize[kProgramCount];
+      restlessToSize[kProgramCount], keyHeardOf[kProgramCount];
   const wchar_t* const paths[kProgramCount] = {barePath, keysPath};
   for (int round = 0; round < starts; ++round) {
     for (int order = 0; order < kProgramCount; ++order) {
@@ -289,9 +302,11 @@ void RunKeysBench(const wchar_t* keysPath, const wchar_t* barePath,
             [rect.right - rect.left == kKeysBenchPresets[0].width ? 1 : 0];
         const LARGE_INTEGER pressed = Now();
         PressKey(preset.virtualKey);
-        if (const double took = SizedWindows::AwaitSize(front, preset.width,
-                                                        preset.height, pressed))
+        if (const double took = SizedWindows::AwaitSize(
+                front, preset.width, preset.height, pressed)) {
           keyToSize[program].push_back(took);
+          keyHeardOf[program].push_back(SizedWindows::UntilHeardOf(pressed));
+        }
       }
       for (int opening = 0; opening < kOpeningsPerStart; ++opening) {
         const LARGE_INTEGER opened = Now();
@@ -317,6 +332,8 @@ void RunKeysBench(const wchar_t* keysPath, const wchar_t* barePath,
     std::printf("(the bench's window was not in front for every key)\n");
   PrintMedians("key press to the window's WM_SIZE (median)", "ms", 1000,
                keyToSize);
+  PrintMedians("  of which until the window hears of it (median)", "ms", 1000,
+               keyHeardOf);
   PrintMedians("window opened to sized by a rule (median)", "ms", 1000,
                ruleToSize);
   PrintMedians("put back at 300 ms, opened to the rule's size for good", "ms",

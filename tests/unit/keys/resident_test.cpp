@@ -482,16 +482,17 @@ TEST_F(ResidentTest, AsksTheWindowsProgramNothingBeforeTheResize) {
 // What a key knows of the window is read once: each read before the
 // resize delays it (under Wine, a call to the server each), whether the
 // preset sizes once or cycles from the size the window has.
-TEST_F(ResidentTest, AKeyReadsTheWindowsRectangleProcessAndTitleOnce) {
+TEST_F(ResidentTest, AKeyReadsTheWindowsRectangleProcessTitleAndStateOnce) {
   Load(kFile);
-  // The rectangle, process and title read so far.
+  // The rectangle, process, title and state read so far.
   const auto reads = [&] {
-    return std::array{ws.rectQueries, ws.processQueries, ws.titleCopies};
+    return std::array{ws.rectQueries, ws.processQueries, ws.titleCopies,
+                      ws.stateQueries};
   };
   for (const int key : {1, 2, 2}) {
     const std::size_t resizes = ws.positionChanges.size();
-    const std::array<int, 3> start = reads();
-    std::optional<std::array<int, 3>> beforeResize;
+    const std::array<int, 4> start = reads();
+    std::optional<std::array<int, 4>> beforeResize;
     ws.onSend = [&](const fakes::SentMessage&) {
       if (!beforeResize && ws.positionChanges.size() > resizes)
         beforeResize = reads();
@@ -499,8 +500,8 @@ TEST_F(ResidentTest, AKeyReadsTheWindowsRectangleProcessAndTitleOnce) {
     Press(key);
     ws.onSend = nullptr;
     ASSERT_TRUE(beforeResize) << "key " << key;
-    EXPECT_EQ(*beforeResize,
-              (std::array{start[0] + 1, start[1] + 1, start[2] + 1}))
+    EXPECT_EQ(*beforeResize, (std::array{start[0] + 1, start[1] + 1,
+                                         start[2] + 1, start[3] + 1}))
         << "key " << key;
   }
 }

@@ -98,6 +98,23 @@ TEST_F(LayoutRestoreTest, SavedWindowsComeBackToTheirBoxes) {
   ExpectNothingActivated();
 }
 
+// A title's length is a message that its program answers in its turn: a
+// layout copies every window's title whole without asking it.
+TEST_F(LayoutRestoreTest, TitlesAreReadWholeWithoutAskingTheirLength) {
+  const std::u16string longTitle(300, u'ж');
+  const winsys::Handle notes =
+      AddWindow(kEditor, u"Notepad", longTitle, {10, 10, 510, 410});
+  int lengthsAsked = 0;
+  ws.onTextLength = [&lengthsAsked](winsys::Handle) { ++lengthsAsked; };
+  const Layout saved = layouts::CaptureLayout(ws, windows, u"Длинное");
+  ASSERT_EQ(saved.windows.size(), 1u);
+  EXPECT_EQ(saved.windows[0].title, longTitle);
+  ws.Window(notes).rect = {0, 0, 300, 300};
+  const layouts::LayoutRestore restored = Restore(saved);
+  EXPECT_TRUE(restored.windows[0].took);
+  EXPECT_EQ(lengthsAsked, 0);
+}
+
 TEST_F(LayoutRestoreTest, StatesComeBackOnTheSameMonitor) {
   ws.monitors = {{{0, 0, 1280, 1024}, {0, 0, 1280, 984}},
                  {{1280, 0, 2560, 1024}, {1280, 0, 2560, 1000}}};

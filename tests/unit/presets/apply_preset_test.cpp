@@ -114,10 +114,10 @@ TEST_F(ApplyPresetTest, RestoresAMaximisedWindowFirstUnlessThePresetSaysNo) {
   w.restored = {10, 10, 410, 310};
   Preset preset = Made({Pixels(640, 480)}, Box::kOuter, {}, false, false);
   Apply(preset);
-  EXPECT_TRUE(ws.IsMaximized(target));
+  EXPECT_EQ(ws.ShownAs(target), winsys::ShowState::kMaximized);
   preset.restore = true;
   Apply(preset);
-  EXPECT_FALSE(ws.IsMaximized(target));
+  EXPECT_EQ(ws.ShownAs(target), std::nullopt);
   EXPECT_EQ(w.rect, (Rect{10, 10, 650, 490}));
 }
 
