@@ -184,7 +184,8 @@ bool Win32WindowSystem::GetWindowRect(Handle h, Rect& rect) {
 }
 
 Handle Win32WindowSystem::GetDesktopWindow() {
-  return ToHandle(::GetDesktopWindow());
+  if (desktop_ == 0) desktop_ = ToHandle(::GetDesktopWindow());
+  return desktop_;
 }
 
 bool Win32WindowSystem::GetCursorPos(Point& point) {

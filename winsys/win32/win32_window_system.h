@@ -71,6 +71,10 @@ class Win32WindowSystem final : public WindowSystem {
   // This program's own level, which never changes: read once, as a resident
   // program asks for it at every key.
   std::optional<std::optional<std::uint32_t>> ownLevel_;
+  // The desktop window, read at the first question (its first read starts
+  // the display driver) and kept: Wine asks its server at every call, and a
+  // key asks it before its resize.
+  Handle desktop_ = 0;
 };
 
 }  // namespace winsys
