@@ -30,5 +30,8 @@ int main() {
   bench::FloorIsCloaked(dwm, window);
   bench::FloorIntegrityLevel(process);
   bench::FloorIntegrityLevel(::GetCurrentProcessId());
-  return ::IsIconic(window) + ::IsZoomed(window) + ::IsHungAppWindow(window);
+  // The state, as IsIconic and IsZoomed tell it, in one read of the style.
+  const bool shownAs = (::GetWindowLongPtrW(window, GWL_STYLE) &
+                        (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
+  return shownAs + ::IsHungAppWindow(window);
 }

@@ -62,8 +62,7 @@ int FloorList(DwmGetWindowAttributeFunction dwm) {
       ::CloseHandle(handle);
     }
     if (dwm) dwm(h, 9, &frame, sizeof frame);
-    ::IsIconic(h);
-    ::IsZoomed(h);
+    ::GetWindowLongPtrW(h, GWL_STYLE);  // minimised or maximised
     ::IsHungAppWindow(h);
     FloorIsCloaked(dwm, h);
     if (std::find(rightsRead.begin(), rightsRead.end(), process) ==

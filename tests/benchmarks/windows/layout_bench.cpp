@@ -98,8 +98,7 @@ void BareRestore(const std::map<HWND, RECT>& saved,
       ::QueryFullProcessImageNameW(handle, 0, path, &size);
       ::CloseHandle(handle);
     }
-    ::IsIconic(h);
-    ::IsZoomed(h);
+    ::GetWindowLongPtrW(h, GWL_STYLE);  // minimised or maximised
     const auto box = saved.find(h);
     if (box == saved.end()) continue;
     const RECT& r = box->second;
