@@ -65,7 +65,14 @@ CliResult RunCliWith(const std::string& loader, const std::string& executable,
   // Wine's start.exe, which starts the 64-bit program, now and then fails
   // to start it on a loaded machine and says so in its own words: the
   // program never ran, so nothing was done, and it is started again.
+  // Wine's 64-bit loader, started directly, now and then ends with status 1
+  // and not a word, as seldom as once in a whole run: sizer-cli has no
+  // status 1 and says something at every status, so it never ran either.
   constexpr char kNotStarted[] = "Application could not be started";
+  const auto neverRan = [&](const CliResult& r) {
+    return r.status == 1 &&
+           (r.out.find(kNotStarted) == 0 || (r.out.empty() && r.err.empty()));
+  };
   CliResult result;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::string errFile = TemporaryFile();
@@ -74,7 +81,7 @@ CliResult RunCliWith(const std::string& loader, const std::string& executable,
         CliCommand(loader, executable, arguments, errFile),
         ProcessOptions{CliEnvironment(), false, ""}, limit, &result.out);
     result.err = TakeFile(errFile);
-    if (result.status != 1 || result.out.find(kNotStarted) != 0) break;
+    if (!neverRan(result)) break;
   }
   return result;
 }
