@@ -56,20 +56,9 @@ sizing::ResizeOutcome PutBack(winsys::WindowSystem& ws,
                    sizing::Awaited::kInterrupted
                ? sizing::ResizeOutcome::kInterrupted
                : outcome;
-  const winsys::ShowState state =
-      entry.state == selection::WindowState::kMinimized
-          ? winsys::ShowState::kMinimized
-          : winsys::ShowState::kMaximized;
-  switch (sizing::ShowAwaited(ws, h, state, deadline)) {
-    case sizing::RestoreOutcome::kInterrupted:
-      return sizing::ResizeOutcome::kInterrupted;
-    case sizing::RestoreOutcome::kNotAnswering:
-      return sizing::ResizeOutcome::kQueued;
-    case sizing::RestoreOutcome::kGone:
-      return sizing::ResizeOutcome::kGone;
-    default:
-      return outcome;
-  }
+  // Neither normal nor the state it is in now: minimised or maximised.
+  return sizing::ResizeOutcomeOf(sizing::ShowAwaited(
+      ws, h, *selection::ShowStateOf(entry.state), deadline));
 }
 
 }  // namespace keys

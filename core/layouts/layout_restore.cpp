@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/layouts/layout_place.h"
+#include "core/selection/window_facts.h"
 #include "core/selection/window_list.h"
 #include "core/selection/window_program.h"
 #include "core/sizing/awaited_resize.h"
@@ -16,27 +17,6 @@ namespace layouts {
 namespace {
 
 using selection::WindowState;
-
-std::optional<winsys::ShowState> ShowStateOf(WindowState state) {
-  if (state == WindowState::kMaximized) return winsys::ShowState::kMaximized;
-  if (state == WindowState::kMinimized) return winsys::ShowState::kMinimized;
-  return {};
-}
-
-sizing::ResizeOutcome OutcomeOf(sizing::RestoreOutcome outcome) {
-  switch (outcome) {
-    case sizing::RestoreOutcome::kNotAnswering:
-      return sizing::ResizeOutcome::kQueued;
-    case sizing::RestoreOutcome::kInterrupted:
-      return sizing::ResizeOutcome::kInterrupted;
-    case sizing::RestoreOutcome::kGone:
-      return sizing::ResizeOutcome::kGone;
-    case sizing::RestoreOutcome::kRestored:
-    case sizing::RestoreOutcome::kStillInState:
-      break;
-  }
-  return sizing::ResizeOutcome::kApplied;
-}
 
 winsys::Point CornerOf(const winsys::Rect& r) { return {r.Left, r.Top}; }
 
@@ -104,7 +84,8 @@ class Restorer {
                                        process) != notAnswering.end();
       const sizing::Deadline deadline =
           waitedFor ? sizing::Deadline{waits_.clock, 0} : FromNow();
-      f.result->outcome = OutcomeOf(sizing::RestoreAwaited(ws_, f.h, deadline));
+      f.result->outcome =
+          sizing::ResizeOutcomeOf(sizing::RestoreAwaited(ws_, f.h, deadline));
       if (f.result->outcome != sizing::ResizeOutcome::kQueued) continue;
       if (!waitedFor) notAnswering.push_back(process);
       // Its program takes the box after the restore once it answers.
@@ -157,10 +138,11 @@ class Restorer {
   void PutStatesBack() {
     for (Found& f : found_) {
       RestoredWindow& result = *f.result;
-      const std::optional<winsys::ShowState> show = ShowStateOf(f.saved->state);
+      const std::optional<winsys::ShowState> show =
+          selection::ShowStateOf(f.saved->state);
       if (show && result.outcome == sizing::ResizeOutcome::kApplied)
-        result.outcome =
-            OutcomeOf(sizing::ShowAwaited(ws_, f.h, *show, FromNow()));
+        result.outcome = sizing::ResizeOutcomeOf(
+            sizing::ShowAwaited(ws_, f.h, *show, FromNow()));
       else if (show && result.outcome == sizing::ResizeOutcome::kQueued)
         ws_.ShowAs(f.h, *show);
       result.state = selection::StateOf(ws_, f.h);

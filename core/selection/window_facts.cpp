@@ -39,6 +39,12 @@ WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h) {
                                                  : WindowState::kMaximized;
 }
 
+std::optional<winsys::ShowState> ShowStateOf(WindowState state) {
+  if (state == WindowState::kMaximized) return winsys::ShowState::kMaximized;
+  if (state == WindowState::kMinimized) return winsys::ShowState::kMinimized;
+  return std::nullopt;
+}
+
 std::optional<WindowFacts> DescribeWindow(winsys::WindowSystem& ws,
                                           winsys::Handle h) {
   RightsCheck rights(ws);

@@ -15,6 +15,9 @@ enum class WindowState { kNormal, kMinimized, kMaximized };
 // The state h is in now.
 WindowState StateOf(winsys::WindowSystem& ws, winsys::Handle h);
 
+// The state to show a window in to give it that one; none for the normal.
+std::optional<winsys::ShowState> ShowStateOf(WindowState state);
+
 struct WindowFacts {
   winsys::Handle window = 0;
   std::u16string title;        // as the system reports it, untrimmed

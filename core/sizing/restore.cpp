@@ -66,4 +66,19 @@ RestoreOutcome ShowAwaited(winsys::WindowSystem& ws, winsys::Handle h,
   return AwaitState(ws, h, deadline, reached);
 }
 
+ResizeOutcome ResizeOutcomeOf(RestoreOutcome outcome) {
+  switch (outcome) {
+    case RestoreOutcome::kNotAnswering:
+      return ResizeOutcome::kQueued;
+    case RestoreOutcome::kInterrupted:
+      return ResizeOutcome::kInterrupted;
+    case RestoreOutcome::kGone:
+      return ResizeOutcome::kGone;
+    case RestoreOutcome::kRestored:
+    case RestoreOutcome::kStillInState:
+      break;
+  }
+  return ResizeOutcome::kApplied;
+}
+
 }  // namespace sizing

@@ -32,4 +32,9 @@ RestoreOutcome RestoreAwaited(winsys::WindowSystem& ws, winsys::Handle h,
 RestoreOutcome ShowAwaited(winsys::WindowSystem& ws, winsys::Handle h,
                            winsys::ShowState state, const Deadline& deadline);
 
+// What a restore or show that ended so makes of the window's move: made
+// (whether or not the window took the state), queued behind its program,
+// cut short, or gone.
+ResizeOutcome ResizeOutcomeOf(RestoreOutcome outcome);
+
 }  // namespace sizing
