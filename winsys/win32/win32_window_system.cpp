@@ -225,8 +225,7 @@ bool Win32WindowSystem::RestoredRect(Handle h, Rect& rect) {
   // Wine answers for another program's window with the present rectangle:
   // a minimised or maximised window's tells nothing of its normal one.
   RECT now;
-  if ((::IsIconic(ToHwnd(h)) || ::IsZoomed(ToHwnd(h))) &&
-      ::GetWindowRect(ToHwnd(h), &now) &&
+  if (ShownAs(h) && ::GetWindowRect(ToHwnd(h), &now) &&
       ::EqualRect(&now, &placement.rcNormalPosition))
     return false;
   rect = ToRect(placement.rcNormalPosition);
