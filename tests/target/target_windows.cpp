@@ -52,22 +52,20 @@ void PutBackOwnSize(HWND window, EventLog& log) {
 
 }  // namespace
 
-TargetWindows::TargetWindows(EventLog& log) : log_(log) {
-  OwnClass(kWindowClass);
-}
+TargetWindows::TargetWindows(EventLog& log) : log_(log) {}
 
-const wchar_t* TargetWindows::OwnClass(const std::wstring& name) {
+const wchar_t* TargetWindows::OwnClass(const wchar_t* name) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
-  if (GetClassInfoExW(GetModuleHandleW(nullptr), name.c_str(), &windowClass))
-    return name.c_str();
+  if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass))
+    return name;
   windowClass.lpfnWndProc = &TargetWindows::WindowProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = name.c_str();
+  windowClass.lpszClassName = name;
   RegisterClassExW(&windowClass);
-  return name.c_str();
+  return name;
 }
 
 HWND TargetWindows::Open(const WindowRequest& request) {
@@ -81,11 +79,13 @@ HWND TargetWindows::Open(const WindowRequest& request) {
   const int width = request.placed ? request.bounds.right : 400;
   const int height = request.placed ? request.bounds.bottom : 300;
   const wchar_t* const windowClass =
-      request.className.empty() ? kWindowClass : OwnClass(request.className);
+      request.className.empty() ? kWindowClass : request.className.c_str();
+  // The class is made sure of at each try: under load Wine has been seen
+  // to refuse a window for want of a class registered at the start (1411).
   const auto create = [&] {
-    return CreateWindowExW(0, windowClass, request.title.c_str(), style, left,
-                           top, width, height, request.owner, nullptr,
-                           GetModuleHandleW(nullptr), &log_);
+    return CreateWindowExW(0, OwnClass(windowClass), request.title.c_str(),
+                           style, left, top, width, height, request.owner,
+                           nullptr, GetModuleHandleW(nullptr), &log_);
   };
   HWND window = create();
   // Wine on a loaded machine has been seen to refuse a window once; the
@@ -127,9 +127,10 @@ HWND TargetWindows::AddControl(HWND parent, ControlKind kind,
 
 HWND TargetWindows::AddChild(HWND parent, const std::wstring& className,
                              const RECT& bounds) {
-  return CreateWindowExW(0, OwnClass(className), L"", WS_CHILD | WS_VISIBLE,
-                         bounds.left, bounds.top, bounds.right, bounds.bottom,
-                         parent, nullptr, GetModuleHandleW(nullptr), &log_);
+  return CreateWindowExW(0, OwnClass(className.c_str()), L"",
+                         WS_CHILD | WS_VISIBLE, bounds.left, bounds.top,
+                         bounds.right, bounds.bottom, parent, nullptr,
+                         GetModuleHandleW(nullptr), &log_);
 }
 
 bool TargetWindows::Close(HWND window) {

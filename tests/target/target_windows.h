@@ -69,7 +69,7 @@ class TargetWindows {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam);
   // Registers the class once; gives its name.
-  static const wchar_t* OwnClass(const std::wstring& name);
+  static const wchar_t* OwnClass(const wchar_t* name);
 
   EventLog& log_;
   int nextControlId_ = 1000;
