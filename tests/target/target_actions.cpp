@@ -60,9 +60,10 @@ bool ParseWindowRequest(const Arguments& args, WindowRequest& request) {
 }
 
 std::string Created(HWND window) {
-  return window != nullptr
-             ? Ok(FormatHandle(window))
-             : Fail("not created: " + std::to_string(GetLastError()));
+  if (window != nullptr) return Ok(FormatHandle(window));
+  const DWORD error = GetLastError();
+  return Fail("not created: " + std::to_string(error) + ", desktop " +
+              FormatHandle(GetDesktopWindow()));
 }
 
 }  // namespace

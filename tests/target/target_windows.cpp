@@ -87,11 +87,12 @@ HWND TargetWindows::Open(const WindowRequest& request) {
                            style, left, top, width, height, request.owner,
                            nullptr, GetModuleHandleW(nullptr), &log_);
   };
-  HWND window = create();
-  // Wine on a loaded machine has been seen to refuse a window once; the
-  // tests are about the other program, not about this helper's window.
-  if (window == nullptr) {
-    Sleep(50);
+  // Wine on a loaded machine has been seen to refuse a window for a while;
+  // the tests are about the other program, not about this helper's window.
+  HWND window = nullptr;
+  for (int attempt = 0; window == nullptr && attempt < 20; ++attempt) {
+    if (attempt > 0) Sleep(100);
+    SetLastError(0);  // so that a refusal gives its own error, not an old one
     window = create();
   }
   if (window == nullptr) return nullptr;
