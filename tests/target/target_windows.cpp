@@ -80,19 +80,19 @@ HWND TargetWindows::Open(const WindowRequest& request) {
   const int height = request.placed ? request.bounds.bottom : 300;
   const wchar_t* const windowClass =
       request.className.empty() ? kWindowClass : request.className.c_str();
-  // The class is made sure of at each try: under load Wine has been seen
-  // to refuse a window for want of a class registered at the start (1411).
   const auto create = [&] {
     return CreateWindowExW(0, OwnClass(windowClass), request.title.c_str(),
                            style, left, top, width, height, request.owner,
                            nullptr, GetModuleHandleW(nullptr), &log_);
   };
-  // Wine on a loaded machine has been seen to refuse a window for a while;
-  // the tests are about the other program, not about this helper's window.
+  // Wine on a loaded machine has been seen to refuse a window for a while,
+  // most likely until its desktop has started; the tests are about the other
+  // program, not about this helper's window. Each try makes sure of the class
+  // and clears the last error, so that a refusal reports its own cause.
   HWND window = nullptr;
   for (int attempt = 0; window == nullptr && attempt < 20; ++attempt) {
     if (attempt > 0) Sleep(100);
-    SetLastError(0);  // so that a refusal gives its own error, not an old one
+    SetLastError(0);
     window = create();
   }
   if (window == nullptr) return nullptr;

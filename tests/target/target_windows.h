@@ -68,7 +68,7 @@ class TargetWindows {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam);
-  // Registers the class once; gives its name.
+  // Registers the class unless it is there; gives its name.
   static const wchar_t* OwnClass(const wchar_t* name);
 
   EventLog& log_;
